@@ -1,0 +1,42 @@
+#pragma once
+
+#include "PostfixProgram.h"
+#include "plane/VariableBlock.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The evaluation error texts.
+namespace EvaluationText {
+inline constexpr std::string_view BadExpression = "Chybný výraz";
+inline constexpr std::string_view DivisionByZero = "Dělení nulou";
+inline constexpr std::string_view BadPowerBase = "Nepřípustný základ reálné mocniny";
+inline constexpr std::string_view BadLogarithm = "Nepřípustný argument logaritmu";
+inline constexpr std::string_view UndefinedTangent = "Nedefinovaný tangens";
+inline constexpr std::string_view NegativeSquareRoot = "Záporný argument odmocniny";
+inline constexpr std::string_view BadArcsin = "Nepřípustný argument arcsin";
+inline constexpr std::string_view BadArccos = "Nepřípustný argument arccos";
+inline constexpr std::string_view BadFactorial = "Nepřípustný argument faktoriálu";
+}  // namespace EvaluationText
+
+// Runs a program on a value stack, reading the variables K N R S T X Y Z from the block.
+// If error holds "Chybny vyraz" or "Chybne cislo" it returns 0 at once, error unchanged.
+// Otherwise error is emptied, and set to the domain fault's text when one happens; the
+// result means something only when error is empty afterwards. Each result is formed in
+// extended precision and stored as a double. Never allocates unless it writes an error.
+// Throws Fault: Range check error when an item finds too few operands; Floating point
+// overflow, Invalid floating point operation, Floating point division by zero and Integer
+// overflow where the arithmetic meets them.
+double EvaluateExpression(const PostfixProgram& program, std::string& error, const VariableBlock& variables);
+double EvaluateExpression(const PostfixProgram& program, std::string& error, const VariableBlock32& variables);
+
+// Compiles into a program of its own, then evaluates it with the same error argument.
+double EvaluateText(std::string_view text, std::string& error, const VariableBlock& variables, FormulaLanguage language);
+
+// x to the power n by |n| multiplications, each product stored as a double; 1 / that for
+// negative n.
+double IntegerPower(std::int32_t n, double x);
+
+// n! in 32-bit arithmetic: 1 for n <= 1; throws Fault (Integer overflow) from 13 on.
+std::int32_t Factorial(std::int32_t n);

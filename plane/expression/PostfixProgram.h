@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// Which formula language a program speaks: curveplot's has TRUNC and the letter U.
+enum class FormulaLanguage { Standard, WithTrunc };
+
+// Code bytes of the translated text and of the postfix items. Digits, the point, the
+// operators, parentheses and the variable letters stand for themselves; P is pi.
+namespace Code {
+constexpr unsigned char Number = '$';
+constexpr unsigned char BadNumber = '#';
+constexpr unsigned char End = '%';
+constexpr unsigned char Pi = 'P';
+constexpr unsigned char Negation = 0xC7;
+constexpr unsigned char Sin = 0xC8;
+constexpr unsigned char Cos = 0xC9;
+constexpr unsigned char Exp = 0xCA;
+constexpr unsigned char Ln = 0xCB;
+constexpr unsigned char Arctan = 0xCC;
+constexpr unsigned char Tan = 0xCD;
+constexpr unsigned char Sqr = 0xCE;
+constexpr unsigned char Sqrt = 0xCF;
+constexpr unsigned char Abs = 0xD0;
+constexpr unsigned char Arcsin = 0xD1;
+constexpr unsigned char Arccos = 0xD2;
+constexpr unsigned char Fa = 0xD3;
+constexpr unsigned char Trunc = 0xD4;
+
+constexpr bool isFunction(unsigned char code) { return code >= Sin && code <= Trunc; }
+constexpr bool isVariable(unsigned char code)
+{
+    return code == 'K' || code == 'N' || code == 'R' || code == 'S' || code == 'T' || code == 'X' || code == 'Y' || code == 'Z';
+}
+}  // namespace Code
+
+struct PostfixItem {
+    unsigned char Code;
+    double Value;
+};
+
+// 256 items; the program ends at the first End item, so it holds at most 255 before it.
+// Programs are values: copied whole, never altered by evaluation.
+struct PostfixProgram {
+    std::array<PostfixItem, 256> Items;
+
+    PostfixProgram() { Items.fill(PostfixItem{Code::End, 0}); }
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "PostfixProgram.h"
+
+#include <string>
+#include <string_view>
+
+// The text "Chybny vyraz" that translation and compilation give for a rejected formula.
+inline constexpr std::string_view BadExpressionText = "Chybny vyraz";
+
+// Checks a formula against the language and rewrites it into its code string: function
+// names become one code byte, PI the letter P, unary minus Code::Negation, unary plus
+// disappears, a comma becomes a point. Answers BadExpressionText for any text it rejects,
+// the empty text included.
+std::string TranslateExpression(std::string_view text, FormulaLanguage language);
