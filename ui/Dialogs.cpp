@@ -1,0 +1,55 @@
+#include "ui/Dialogs.h"
+
+#include "ui/ScriptMode.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QRegularExpression>
+
+namespace {
+
+// "#RRGGBB" as a colour; nothing for any other text.
+std::optional<Color> colorAnswer(const QString& answer)
+{
+    static const QRegularExpression form(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
+    if (!form.match(answer).hasMatch())
+        return std::nullopt;
+    const uint rgb = answer.mid(1).toUInt(nullptr, 16);
+    return Color{std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb)};
+}
+
+}  // namespace
+
+bool ColorDialog::execute()
+{
+    if (ScriptSession* session = ScriptSession::current()) {
+        const std::optional<QString> answer = session->takeDialogAnswer();
+        const std::optional<Color> chosen = answer ? colorAnswer(*answer) : std::nullopt;
+        if (!chosen)
+            return false;
+        color_ = *chosen;
+        return true;
+    }
+    const QColor chosen = QColorDialog::getColor(QColor(color_.R, color_.G, color_.B), parent_);
+    if (!chosen.isValid())
+        return false;
+    color_ = Color{std::uint8_t(chosen.red()), std::uint8_t(chosen.green()), std::uint8_t(chosen.blue())};
+    return true;
+}
+
+bool SavePictureDialog::execute()
+{
+    if (ScriptSession* session = ScriptSession::current()) {
+        const std::optional<QString> answer = session->takeDialogAnswer();
+        if (!answer || *answer == QStringLiteral("cancel") || answer->isEmpty())
+            return false;
+        fileName = *answer;
+        return true;
+    }
+    const QString chosen = QFileDialog::getSaveFileName(parent_, {}, initialDir, filter, nullptr,
+                                                        QFileDialog::DontConfirmOverwrite);
+    if (chosen.isEmpty())
+        return false;
+    fileName = chosen;
+    return true;
+}

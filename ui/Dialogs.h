@@ -1,0 +1,44 @@
+#pragma once
+
+#include "plane/Color.h"
+
+#include <QString>
+
+class QWidget;
+
+// The colour dialog (ColorDialog1): opens with its colour, which is the colour last
+// chosen in it (black the first time) unless the program sets it.
+// In script mode, execute() takes the next --dialog answer: "#RRGGBB" chooses that
+// colour, "cancel" (or a file name, or no answer left) cancels.
+class ColorDialog {
+public:
+    explicit ColorDialog(QWidget* parent = nullptr) : parent_(parent) {}
+
+    Color color() const { return color_; }
+    void setColor(Color color) { color_ = color; }
+    // True when the user confirmed; color() is then the chosen colour.
+    bool execute();
+
+private:
+    QWidget* parent_;
+    Color color_ = Black;
+};
+
+// The save dialog for pictures (SavePictureDialog1). No default extension is added and no
+// question is asked before an existing file is replaced. `filter` is in Qt's form,
+// e.g. "Bitmaps (*.bmp)".
+// In script mode, execute() takes the next --dialog answer as the file name; "cancel" or
+// no answer left cancels.
+class SavePictureDialog {
+public:
+    explicit SavePictureDialog(QWidget* parent = nullptr) : parent_(parent) {}
+
+    QString filter;
+    QString initialDir;
+    QString fileName;   // the chosen name, exactly as given, after a confirmed execute()
+
+    bool execute();
+
+private:
+    QWidget* parent_;
+};

@@ -1,0 +1,68 @@
+#include "ui/Guard.h"
+
+#include "common/Fault.h"
+#include "ui/MessageBoxes.h"
+
+#include <QEvent>
+#include <QWidget>
+
+#include <exception>
+
+namespace Guard {
+
+std::string currentExceptionText()
+{
+    try {
+        throw;
+    } catch (const Fault& fault) {
+        return fault.text();
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "Unknown error";
+    }
+}
+
+void run(const std::function<void()>& handler)
+{
+    std::string text;
+    try {
+        handler();
+        return;
+    } catch (...) {
+        text = currentExceptionText();
+    }
+    // The box is shown outside the catch block: it runs an event loop of its own, in which
+    // other handlers may run and throw.
+    try {
+        showFaultBox(text);
+    } catch (...) {
+        // Showing the box itself failed (out of memory): nothing more can be said.
+    }
+}
+
+namespace {
+
+class FocusLeaveFilter : public QObject {
+public:
+    FocusLeaveFilter(QWidget* widget, std::function<void()> handler) : QObject(widget), handler_(std::move(handler)) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            run(handler_);
+        return false;
+    }
+
+private:
+    std::function<void()> handler_;
+};
+
+}  // namespace
+
+void onFocusLeave(QWidget* widget, std::function<void()> handler)
+{
+    widget->installEventFilter(new FocusLeaveFilter(widget, std::move(handler)));
+}
+
+}  // namespace Guard

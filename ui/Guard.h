@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <string>
+#include <utility>
+
+class QWidget;
+
+// Every event handler of a program runs through this guard, so that no exception ever
+// leaves a handler: a Fault shows its exact text in the general error box, any other
+// std::exception its what(), anything else a generic text. The command is abandoned at
+// the point of the fault and the program goes back to waiting with its windows as they are.
+namespace Guard {
+
+void run(const std::function<void()>& handler);
+
+// The text the general error box shows for the exception being handled; call only
+// inside a catch block.
+std::string currentExceptionText();
+
+// connect() whose slot is a member handler run through the guard; the signal's
+// arguments are dropped (handlers read the panel themselves):
+//   Guard::connect(Button1, &QPushButton::clicked, this, &ControlPanel::Funkce);
+template <typename Sender, typename Signal, typename Receiver>
+QMetaObject::Connection connect(Sender* sender, Signal signal, Receiver* receiver, void (Receiver::*handler)())
+{
+    return QObject::connect(sender, signal, receiver, [receiver, handler] { run([&] { (receiver->*handler)(); }); });
+}
+
+// The same for any callable without arguments.
+template <typename Sender, typename Signal, typename Callable>
+QMetaObject::Connection connect(Sender* sender, Signal signal, QObject* context, Callable&& callable)
+{
+    return QObject::connect(sender, signal, context,
+                            [call = std::forward<Callable>(callable)]() mutable { run([&] { call(); }); });
+}
+
+// Runs `handler` through the guard whenever `widget` loses the keyboard focus (the
+// focus-leave event of an edit field, combo box or spin edit). The script mode's --set
+// delivers the same event.
+void onFocusLeave(QWidget* widget, std::function<void()> handler);
+
+}  // namespace Guard

@@ -1,0 +1,265 @@
+#include "ui/PlaneWindow.h"
+
+#include "common/Fault.h"
+#include "plane/BmpFile.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QSaveFile>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A QImage over a bitmap's own rows (B, G, R bytes, rows padded to 4): no copy is made.
+QImage wrap(const Bitmap& bitmap)
+{
+    if (bitmap.width() == 0 || bitmap.height() == 0)
+        return {};
+    return QImage(bitmap.data(), bitmap.width(), bitmap.height(), static_cast<qsizetype>(bitmap.stride()),
+                  QImage::Format_BGR888);
+}
+
+QImage wrapWritable(Bitmap& bitmap)
+{
+    if (bitmap.width() == 0 || bitmap.height() == 0)
+        return {};
+    return QImage(bitmap.data(), bitmap.width(), bitmap.height(), static_cast<qsizetype>(bitmap.stride()),
+                  QImage::Format_BGR888);
+}
+
+QColor toQColor(Color c)
+{
+    return QColor(c.R, c.G, c.B);
+}
+
+// The design's outer size less a frame as the designing platform drew it (4 pixels on
+// each side, a 19-pixel caption): the client area that the panel lives in.
+constexpr int frameWidth = 8;
+constexpr int frameHeight = 27;
+
+}  // namespace
+
+// One image control: paints its bitmap, rewrapping the rows whenever they moved.
+class LayerWidget : public QWidget {
+public:
+    LayerWidget(const Bitmap& bitmap, QWidget* parent) : QWidget(parent), bitmap_(bitmap)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    void rewrap() { image_ = wrap(bitmap_); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (image_.constBits() != bitmap_.data() || image_.width() != bitmap_.width()
+            || image_.height() != bitmap_.height()) {
+            rewrap();
+        }
+        QPainter painter(this);
+        const QRect area = event->rect();
+        if (!image_.isNull())
+            painter.drawImage(area, image_, area);
+        // The control is larger than its picture only until SetPlaneSize; show white there.
+        const QRegion rest = QRegion(area).subtracted(QRegion(image_.rect()));
+        for (const QRect& r : rest)
+            painter.fillRect(r, Qt::white);
+    }
+
+private:
+    const Bitmap& bitmap_;
+    QImage image_;
+};
+
+PlaneWindow::PlaneWindow(PlaneBase& plane, QWidget* parent)
+    : QWidget(parent, Qt::Window), plane_(plane), scroll_(new QScrollArea(this)), panel_(new QWidget)
+{
+    const PlaneWindowDesign& design = plane.profile().window;
+    setObjectName(QStringLiteral("Draw2D"));
+    setWindowTitle(QString::fromStdString(design.caption));
+    setBackgroundColor(White);
+
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(false);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->viewport()->setAutoFillBackground(false);
+    scroll_->setAutoFillBackground(false);
+    panel_->setObjectName(QStringLiteral("Panel1"));
+    panel_->setAutoFillBackground(false);
+    scroll_->setWidget(panel_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll_);
+
+    for (int i = 0; i < plane.profile().layers && i < 2; ++i) {
+        layers_[i] = new LayerWidget(i == 0 ? plane.Image1() : plane.Image2(), panel_);
+        layers_[i]->setObjectName(i == 0 ? QStringLiteral("Image1") : QStringLiteral("Image2"));
+    }
+
+    const int clientWidth = std::max(design.outerWidth - frameWidth, 1);
+    const int clientHeight = std::max(design.outerHeight - frameHeight, 1);
+    resize(clientWidth, clientHeight);
+    move(design.left, design.top);
+    setFocusPolicy(Qt::StrongFocus);
+
+    layOut();
+    plane_.setView(this);
+    plane_.setTextRenderer(this);
+    sinceSyncPaint_.start();
+}
+
+PlaneWindow::~PlaneWindow()
+{
+    plane_.setView(nullptr);
+    plane_.setTextRenderer(nullptr);
+}
+
+void PlaneWindow::setBackgroundColor(Color color)
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, toQColor(color));
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
+
+void PlaneWindow::layOut()
+{
+    const PlaneWindowDesign& design = plane_.profile().window;
+    const Bitmap& image1 = plane_.Image1();
+    // Before any size is set the design's sizes hold; afterwards the pictures' own. The
+    // panel always holds the whole picture, so no row or column of it is hidden.
+    const int width1 = image1.width() > 0 ? image1.width() : design.imageWidth;
+    const int height1 = image1.height() > 0 ? image1.height() : design.imageHeight;
+    int panelWidth = std::max(design.panelWidth, design.imageLeft + width1);
+    int panelHeight = std::max(design.panelHeight, design.imageTop + height1);
+    for (int i = 0; i < 2; ++i) {
+        LayerWidget* layer = layers_[i];
+        if (!layer)
+            continue;
+        const Bitmap& bitmap = i == 0 ? image1 : plane_.Image2();
+        const int w = bitmap.width() > 0 ? bitmap.width() : width1;
+        const int h = bitmap.height() > 0 ? bitmap.height() : height1;
+        layer->setGeometry(design.imageLeft, design.imageTop, w, h);
+        layer->rewrap();
+        panelWidth = std::max(panelWidth, design.imageLeft + w);
+        panelHeight = std::max(panelHeight, design.imageTop + h);
+    }
+    panel_->resize(panelWidth, panelHeight);
+    if (layers_[1])
+        layers_[1]->setVisible(image2Visible_);
+}
+
+void PlaneWindow::show()
+{
+    QWidget::show();
+    raise();
+}
+
+void PlaneWindow::hide()
+{
+    QWidget::hide();
+}
+
+void PlaneWindow::repaint()
+{
+    for (LayerWidget* layer : layers_)
+        if (layer && layer->isVisible())
+            layer->update();
+    // One synchronous paint per display frame lets a growing picture grow on screen even
+    // in a command that handles no events; the queued updates bring the last state.
+    if (isVisible() && sinceSyncPaint_.elapsed() >= 15) {
+        for (LayerWidget* layer : layers_)
+            if (layer && layer->isVisible())
+                layer->repaint();
+        sinceSyncPaint_.restart();
+    }
+}
+
+void PlaneWindow::imageResized()
+{
+    layOut();
+    QWidget::update();
+}
+
+void PlaneWindow::setImage2Visible(bool visible)
+{
+    image2Visible_ = visible;
+    if (layers_[1])
+        layers_[1]->setVisible(visible);
+}
+
+void PlaneWindow::drawText(Bitmap& target, int x, int y, const std::string& text, const TextStyle& style)
+{
+    QImage surface = wrapWritable(target);
+    if (surface.isNull() || text.empty())
+        return;
+    QFont font(style.family.empty() ? QStringLiteral("DejaVu Sans") : QString::fromStdString(style.family));
+    font.setItalic(style.italic);
+    // The canvas's font height is the height of the text cell (ascent + descent).
+    const int cell = std::max(style.fontHeight, 1);
+    font.setPixelSize(cell);
+    const QFontMetrics first(font);
+    const int measured = first.ascent() + first.descent();
+    if (measured > cell)
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(cell * double(cell) / measured))));
+    font.setStyleStrategy(QFont::NoAntialias);
+
+    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QPainter painter(&surface);
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    if (style.background) {
+        const QRect box(x, y, metrics.horizontalAdvance(string), metrics.ascent() + metrics.descent());
+        painter.fillRect(box, toQColor(*style.background));
+    }
+    painter.setPen(toQColor(style.color));
+    painter.drawText(QPoint(x, y + metrics.ascent()), string);
+}
+
+const Bitmap& PlaneWindow::shownBitmap() const
+{
+    if (layers_[1] && image2Visible_ && plane_.Image2().width() > 0)
+        return plane_.Image2();
+    return plane_.Image1();
+}
+
+QImage PlaneWindow::shownPicture() const
+{
+    return wrap(shownBitmap()).copy();
+}
+
+bool PlaneWindow::saveShownPicture(const QString& fileName) const
+{
+    const Bitmap& picture = shownBitmap();
+    if (picture.width() == 0 || picture.height() == 0)
+        return false;
+    if (fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+        QSaveFile file(fileName);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        if (!wrap(picture).save(&file, "PNG"))
+            return false;
+        return file.commit();
+    }
+    try {
+        WriteBmp(fileName.toStdString(), picture);
+        return true;
+    } catch (const Fault&) {
+        return false;
+    }
+}
+
+void PlaneWindow::keyPressEvent(QKeyEvent* event)
+{
+    plane_.FormKeyDown();
+    emit keyPressed();
+    event->accept();
+}

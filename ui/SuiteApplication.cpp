@@ -1,0 +1,76 @@
+#include "ui/SuiteApplication.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+// In script mode the program prints nothing but what it was asked for: Qt's own notes
+// (offscreen plugin, missing runtime folder) are dropped; fatal messages still abort.
+void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        std::cerr << message.toStdString() << std::endl;
+        std::abort();
+    }
+}
+
+// Closing the main window ends the program, even from inside a running command.
+class EndOnClose : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close)
+            SuiteApplication::endProgram(0);
+        return false;
+    }
+};
+
+}  // namespace
+
+SuiteApplication::SuiteApplication(int& argc, char** argv)
+{
+    app_ = std::make_unique<QApplication>(argc, argv);
+    QApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName());
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    script_ = parseScript(arguments);
+    if (!script_.actions.empty() || !script_.error.isEmpty())
+        qInstallMessageHandler(quietMessages);
+}
+
+SuiteApplication::~SuiteApplication() = default;
+
+int SuiteApplication::run(QWidget& panel)
+{
+    if (!script_.error.isEmpty()) {
+        std::cerr << "script: " << script_.error.toStdString() << std::endl;
+        return 2;
+    }
+    panel.installEventFilter(new EndOnClose(&panel));
+    panel.show();
+    if (script_.actions.empty())
+        return QApplication::exec();
+
+    QApplication::processEvents();
+    ScriptSession session(script_.actions, std::cout, std::cerr);
+    const int status = session.run();
+    if (status != 0 || !session.stay())
+        return status;
+    return QApplication::exec();
+}
+
+void SuiteApplication::endProgram(int exitCode)
+{
+    // "End the program at once": no command resumes, nothing is saved, the windows go.
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+}
