@@ -2,8 +2,11 @@
 
 #include "plane/Color.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // A 24-bit picture laid out exactly as in a BMP file's pixel data, except that row 0 is
@@ -49,11 +52,28 @@ public:
         p[2] = c.R;
     }
 
+    // Every pixel becomes c; the padding bytes stay zero.
     void fillAll(Color c)
     {
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x)
-                setPixel(x, y, c);
+        if (width_ == 0 || height_ == 0)
+            return;
+        for (int x = 0; x < width_; ++x)
+            setPixel(x, 0, c);
+        for (int y = 1; y < height_; ++y)
+            std::memcpy(row(y), row(0), static_cast<std::size_t>(width_) * 3);
+    }
+
+    // New size keeping the part of the picture that still fits; new pixels become `fill`.
+    void resizeKeeping(int width, int height, Color fill = White)
+    {
+        if (width == width_ && height == height_)
+            return;
+        Bitmap resized(width, height, fill);
+        const int commonWidth = std::min(width_, resized.width_);
+        const int commonHeight = std::min(height_, resized.height_);
+        for (int y = 0; y < commonHeight; ++y)
+            std::memcpy(resized.row(y), row(y), static_cast<std::size_t>(commonWidth) * 3);
+        *this = std::move(resized);
     }
 
     friend bool operator==(const Bitmap&, const Bitmap&) = default;
