@@ -1,0 +1,89 @@
+#pragma once
+
+#include "plane/Plane.h"
+#include "programs/levelsets/LevelSteps.h"
+#include "ui/PlaneWindow.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// What the control panels of levelsets and zeroset share: the formula, the "Levels" field,
+// the world window under "Scale", the buttons "Draw", "Stop" and "Exit", the plane with
+// its two images, and the stop flag. Each program's TControl_Panel lays them out, creates
+// the plane (SetDraw2D) and draws (Construction).
+class LevelPanel : public QWidget {
+    Q_OBJECT
+public:
+    ~LevelPanel() override;
+
+    Plane& plane() { return *plane_; }
+    PlaneWindow* planeWindow() const { return Draw2D; }
+    bool stopRequested() const { return StopRequested; }
+
+    // "Stop": asks a running drawing to end after its current row.
+    void SetStop();
+    // "Exit": hides the plane window and ends the program at once.
+    [[noreturn]] void Konec();
+
+protected:
+    // `levelLabel` is the bold text after the formula ("=C", "=0").
+    LevelPanel(const QString& defaultFormula, const QString& levelLabel, const WindowTexts& defaultWindow);
+
+    // Creates the plane window with both images of the given size, filled white.
+    void createPlane(const PlaneProfile& profile, int width, int height);
+
+    // Lays the controls out; `buttons` in their order, `showLevels` whether the field
+    // "Levels" is seen.
+    void layOutControls(std::initializer_list<QPushButton*> buttons, bool showLevels);
+
+    // Reading the panel: the window into the plane and the formula's text. Throws on a
+    // window field that is not a plain decimal number, before anything is changed.
+    std::string ReadPanel();
+
+    // Compiles the formula; false after reporting a formula that does not compile.
+    bool CompileFormula(const std::string& formula, PostfixProgram& program);
+
+    // Called after every row of samples: lets the panel's clicks in (so that "Stop" is
+    // heard) and answers whether to go on.
+    bool ContinueDrawing();
+
+    // True while a drawing runs: a click on "Draw" meanwhile is not started inside it,
+    // since both would share the plane's variables.
+    bool drawing_ = false;
+    bool StopRequested = false;
+
+    QPushButton* Button1;  // "Draw"
+    QPushButton* Button3;  // "Stop"
+    QPushButton* Button2;  // "Exit"
+    QLineEdit* EditEq;
+    QLineEdit* EditMaxLevels;
+    QLineEdit* EditX1;
+    QLineEdit* EditX2;
+    QLineEdit* EditY1;
+    QLineEdit* EditY2;
+
+private:
+    QLabel* levelLabel_;
+    QLabel* maxLevelsLabel_;
+    std::unique_ptr<Plane> plane_;
+    PlaneWindow* Draw2D = nullptr;  // owned; deleted before the plane
+};
+
+// Sets a flag for the lifetime of a scope, also when a fault ends the scope.
+class DrawingScope {
+public:
+    explicit DrawingScope(bool& flag) : flag_(flag) { flag_ = true; }
+    ~DrawingScope() { flag_ = false; }
+    DrawingScope(const DrawingScope&) = delete;
+    DrawingScope& operator=(const DrawingScope&) = delete;
+
+private:
+    bool& flag_;
+};

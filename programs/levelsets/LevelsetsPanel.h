@@ -1,0 +1,24 @@
+#pragma once
+
+#include "programs/levelsets/LevelPanel.h"
+
+namespace levelsets {
+
+// The control panel of levelsets: the level curves f(x, y) = C for every multiple of 1/4.
+// The zero level is found first and shown in Image2 while all levels are found.
+class TControl_Panel : public LevelPanel {
+    Q_OBJECT
+public:
+    explicit TControl_Panel();
+
+    // Creates the plane window: 500 x 500, both images white, at 320, 40.
+    void SetDraw2D();
+    // "Draw": the axes, the zero level, then every level.
+    void Construction();
+
+private:
+    bool DrawZeroLevel(const PostfixProgram& program, BandGrid& grid);
+    bool DrawAllLevels(const PostfixProgram& program, BandGrid& grid);
+};
+
+}  // namespace levelsets
