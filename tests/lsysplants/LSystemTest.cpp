@@ -37,6 +37,8 @@ const SubstituteCase substituteCases[] = {
     {"NonAsciiBytesCopied", "F\xc4\x8d", "G", "G", "G\xc4\x8d"},
 };
 
+void PrintTo(const SubstituteCase& c, std::ostream* os) { *os << c.name; }
+
 class SubstituteTable : public testing::TestWithParam<SubstituteCase> {};
 
 TEST_P(SubstituteTable, RewritesEveryFAndGOnceFromTheOldString)
@@ -64,6 +66,8 @@ const PresetLength presetLengths[] = {
     {"Plant3", "G-((F)+F)+G(+GF)-F", "GG", 6464679},
     {"Plant4", "G(+F)(-F)GF", "GG", 352243},
 };
+
+void PrintTo(const PresetLength& p, std::ostream* os) { *os << p.name; }
 
 class PresetLengthTable : public testing::TestWithParam<PresetLength> {};
 

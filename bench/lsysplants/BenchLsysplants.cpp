@@ -1,0 +1,105 @@
+// Figures for the L-system plants:
+//  - "Plant 3" at 10 substitutions drawn by the program (growing on the screen, stoppable)
+//    beside the same turtle walk drawn into a bare bitmap with no screen updates;
+//  - Substitute's time per character of its result for growing results (flat = linear).
+#include "programs/lsysplants/ControlPanel.h"
+
+#include "plane/Plane.h"
+#include "ui/PlaneWindow.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+const char* const Plant3RuleF = "G-((F)+F)+G(+GF)-F";
+const char* const Plant3RuleG = "GG";
+
+std::string plant3(int n)
+{
+    std::string s = "F";
+    for (int i = 0; i < n; ++i)
+        s = Substitute(s, Plant3RuleF, Plant3RuleG);
+    return s;
+}
+
+TurtleSettings plant3Settings() { return {22.5, StepLengthFor(11.0 / 26.0, 10), 0.0}; }
+
+// The peer: the same walk into the bitmap, nothing shown and no events handled.
+double bareWalk(const std::string& s)
+{
+    Plane plane(PlaneProfile::lsysplants());
+    plane.SetPlaneSize(900, 900);
+    plane.SetWindow(-0.6, 0.6, -0.1, 1.1);
+    RandomGenerator random;
+    Turtle turtle(plant3Settings(), random);
+    const auto start = Clock::now();
+    for (char c : s)
+        if (const auto segment = turtle.Step(c))
+            plane.DrawSegment({segment->fromX, segment->fromY}, {segment->toX, segment->toY}, 0, 0, 0);
+    return secondsSince(start);
+}
+
+// Ours: the panel's TurtleDraw, with the picture growing in its window.
+double programWalk(TForm1& panel, const std::string& s)
+{
+    panel.plane().ClearPlane(255, 255, 255);
+    panel.plane().SetWindow(-0.6, 0.6, -0.1, 1.1);
+    const auto start = Clock::now();
+    panel.TurtleDraw(s, plant3Settings());
+    return secondsSince(start);
+}
+
+template <typename F>
+double best(int runs, F&& f)
+{
+    double result = 1e300;
+    for (int i = 0; i < runs; ++i)
+        result = std::min(result, f());
+    return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TForm1 panel;
+    panel.show();
+    QApplication::processEvents();
+
+    const std::string s = plant3(10);
+    std::printf("Plant 3, n = 10: %zu characters\n", s.size());
+    const double peer = best(3, [&] { return bareWalk(s); });
+    const double ours = best(3, [&] { return programWalk(panel, s); });
+    std::printf("  drawn into the bitmap, no screen updates (peer): %8.3f s\n", peer);
+    std::printf("  drawn by lsysplants, growing on the screen:      %8.3f s  (%.2f x the peer; goal <= 1.5)\n",
+                ours, ours / peer);
+
+    std::printf("Substitute, Plant 3 rules, one round (time per character of the result; flat = linear):\n");
+    std::string before = "F";
+    for (int n = 1; n <= 10; ++n) {
+        std::string after;
+        const double seconds = best(3, [&] {
+            const auto start = Clock::now();
+            after = Substitute(before, Plant3RuleF, Plant3RuleG);
+            return secondsSince(start);
+        });
+        if (n >= 5)
+            std::printf("  n = %2d: %9zu characters %9.3f ms %6.2f ns/character\n", n, after.size(),
+                        seconds * 1e3, seconds * 1e9 / double(after.size()));
+        before = std::move(after);
+    }
+    return 0;
+}

@@ -1,0 +1,341 @@
+#include "programs/lsysplants/ControlPanel.h"
+
+#include "common/Fault.h"
+#include "common/FieldReaders.h"
+#include "ui/EventPump.h"
+#include "ui/Guard.h"
+#include "ui/PlaneWindow.h"
+#include "ui/SpinEdit.h"
+#include "ui/SuiteApplication.h"
+
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int PlaneSize = 900;
+constexpr int MaximalSubstitutions = 10;
+
+QLineEdit* makeEdit(const char* name, const char* text, QWidget* parent)
+{
+    auto* edit = new QLineEdit(QString::fromUtf8(text), parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    return edit;
+}
+
+template <typename Button>
+Button* makeButton(const char* name, const char* caption, QWidget* parent)
+{
+    auto* button = new Button(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+// The locale's decimal separator; a separator that is not one byte cannot occur in a
+// field read byte by byte, so a point stands in for it.
+char localeSeparator()
+{
+    const QString point = QLocale::system().decimalPoint();
+    return point.size() == 1 && point[0].unicode() < 128 ? char(point[0].unicode()) : '.';
+}
+
+// Shows the growing picture and lets clicks through about sixty times a second: often
+// enough for a continuous growth and an immediate Stop, rarely enough to cost little.
+// The clock is read only every few characters, as reading it is not free either.
+class ScreenPacer {
+public:
+    ScreenPacer() { clock_.start(); }
+
+    bool due()
+    {
+        if (--countdown_ > 0)
+            return false;
+        countdown_ = CharactersPerClockRead;
+        const qint64 now = clock_.elapsed();
+        if (now < nextUpdate_)
+            return false;
+        nextUpdate_ = now + FrameMilliseconds;
+        return true;
+    }
+
+private:
+    static constexpr int CharactersPerClockRead = 64;
+    static constexpr qint64 FrameMilliseconds = 16;
+    QElapsedTimer clock_;
+    qint64 nextUpdate_ = FrameMilliseconds;
+    int countdown_ = CharactersPerClockRead;
+};
+
+}  // namespace
+
+struct TForm1::Preset {
+    const char* Axiom;
+    const char* RuleF;
+    const char* RuleG;
+    const char* Length;
+    const char* Angle;
+    int substitutions;  // -1: the spin edit keeps its value
+    const char* X1;
+    const char* X2;
+    const char* Y1;
+    const char* Y2;
+};
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Control Panel"));
+    buildControls();
+    layOutControls();
+    connectHandlers();
+    Guard::run([this] { SetDraw2D(); });
+}
+
+TForm1::~TForm1() { delete Draw2D; }
+
+void TForm1::buildControls()
+{
+    EditAxiom = makeEdit("EditAxiom", "F", this);
+    EditRuleF = makeEdit("EditRuleF", "G(+F)G(-F)+F", this);
+    EditRuleG = makeEdit("EditRuleG", "G", this);
+    EditAngle = makeEdit("EditAngle", "20", this);
+    EditLength = makeEdit("EditLength", "1/15", this);
+    SpinEdit1 = new SpinEdit(0, MaximalSubstitutions, 1, 6, this);
+    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+    EditRandom = makeEdit("EditRandom", "0", this);
+    EditX1 = makeEdit("EditX1", "-0.6", this);
+    EditX2 = makeEdit("EditX2", "0.6", this);
+    EditY1 = makeEdit("EditY1", "-0.1", this);
+    EditY2 = makeEdit("EditY2", "1.1", this);
+    RadioButton1 = makeButton<QRadioButton>("RadioButton1", "Sierp. Curve", this);
+    RadioButton2 = makeButton<QRadioButton>("RadioButton2", "Plant 1", this);
+    RadioButton3 = makeButton<QRadioButton>("RadioButton3", "Plant 2", this);
+    RadioButton4 = makeButton<QRadioButton>("RadioButton4", "Plant 3", this);
+    RadioButton5 = makeButton<QRadioButton>("RadioButton5", "Plant 4", this);
+    Button1 = makeButton<QPushButton>("Button1", "Draw", this);
+    Button2 = makeButton<QPushButton>("Button2", "Stop", this);
+    Button3 = makeButton<QPushButton>("Button3", "Clear", this);
+    Button4 = makeButton<QPushButton>("Button4", "Exit", this);
+    for (QLineEdit* rule : {EditAxiom, EditRuleF, EditRuleG})
+        rule->setMinimumWidth(220);
+}
+
+void TForm1::layOutControls()
+{
+    auto* fields = new QGridLayout;
+    int row = 0;
+    auto addRow = [&](const char* label, QWidget* field) {
+        fields->addWidget(new QLabel(QString::fromUtf8(label), this), row, 0);
+        fields->addWidget(field, row, 1);
+        ++row;
+    };
+    addRow("Axiom", EditAxiom);
+    addRow("Production rule F->", EditRuleF);
+    addRow("Production rule G->", EditRuleG);
+    addRow("Angle", EditAngle);
+    addRow("Length", EditLength);
+    addRow("No of Subst.", SpinEdit1);
+    addRow("Random", EditRandom);
+
+    auto* window = new QGroupBox(QStringLiteral("2D Window"), this);
+    auto* windowRows = new QGridLayout(window);
+    windowRows->addWidget(new QLabel(QStringLiteral("x"), window), 0, 0);
+    windowRows->addWidget(EditX1, 0, 1);
+    windowRows->addWidget(EditX2, 0, 2);
+    windowRows->addWidget(new QLabel(QStringLiteral("y"), window), 1, 0);
+    windowRows->addWidget(EditY1, 1, 1);
+    windowRows->addWidget(EditY2, 1, 2);
+
+    auto* presets = new QVBoxLayout;
+    for (QRadioButton* preset : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5})
+        presets->addWidget(preset);
+
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(window, 1, Qt::AlignTop);
+    lower->addSpacing(12);
+    lower->addLayout(presets);
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {Button1, Button2, Button3, Button4})
+        buttons->addWidget(button);
+
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(fields);
+    whole->addLayout(lower);
+    whole->addSpacing(8);
+    whole->addLayout(buttons);
+    whole->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TForm1::connectHandlers()
+{
+    Guard::connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    Guard::connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    Guard::connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    Guard::connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    Guard::connect(RadioButton1, &QRadioButton::clicked, this, &TForm1::RadioButton1Click);
+    Guard::connect(RadioButton2, &QRadioButton::clicked, this, &TForm1::RadioButton2Click);
+    Guard::connect(RadioButton3, &QRadioButton::clicked, this, &TForm1::RadioButton3Click);
+    Guard::connect(RadioButton4, &QRadioButton::clicked, this, &TForm1::RadioButton4Click);
+    Guard::connect(RadioButton5, &QRadioButton::clicked, this, &TForm1::RadioButton5Click);
+}
+
+void TForm1::SetDraw2D()
+{
+    plane_ = std::make_unique<Plane>(PlaneProfile::lsysplants());
+    Draw2D = new PlaneWindow(*plane_);
+    // Two pixels more than the picture: the image sits at (1, 1) and shows whole.
+    Draw2D->resize(PlaneSize + 2, PlaneSize + 2);
+    plane().SetPlaneSize(PlaneSize, PlaneSize);
+}
+
+void TForm1::Button1Click()
+{
+    // A Draw clicked while a drawing runs would start a second walk inside the first;
+    // the running one finishes or is stopped first.
+    if (drawing_)
+        return;
+    StopRequested = false;
+    ReadWindow();
+    const DrawingFields fields = ReadFields();
+    const double StepLength = StepLengthFor(fields.Factor, fields.n);
+    const std::string s = RewriteAxiom(fields.Axiom, fields);
+    TurtleDraw(s, {fields.Delta, StepLength, fields.Amplitude});
+}
+
+void TForm1::Button2Click() { StopRequested = true; }
+
+void TForm1::Button3Click() { plane().ClearPlane(255, 255, 255); plane().Repaint(); }
+
+void TForm1::Button4Click()
+{
+    StopRequested = true;
+    SuiteApplication::endProgram();
+}
+
+// A rejected text is not reported: the value the engine answers for it is used.
+double TForm1::ReadFormula(const QLineEdit* field)
+{
+    return plane().EvaluateText(field->text().toStdString(), plane().ErrorText);
+}
+
+void TForm1::ReadWindow()
+{
+    const double x1 = ReadFormula(EditX1);
+    const double x2 = ReadFormula(EditX2);
+    const double y1 = ReadFormula(EditY1);
+    const double y2 = ReadFormula(EditY2);
+    plane().X1 = x1;
+    plane().X2 = x2;
+    plane().Y1 = y1;
+    plane().Y2 = y2;
+    plane().SetWindow(x1, x2, y1, y2);
+}
+
+DrawingFields TForm1::ReadFields()
+{
+    DrawingFields fields;
+    fields.Axiom = EditAxiom->text().toStdString();
+    fields.RuleF = EditRuleF->text().toStdString();
+    fields.RuleG = EditRuleG->text().toStdString();
+    fields.Factor = ReadFormula(EditLength);
+    fields.Delta = ReadDouble(EditAngle->text().toStdString(), localeSeparator());
+    // The spin edit brings its text into its range only when the focus leaves it.
+    fields.n = std::clamp(SpinEdit1->value(), 0, MaximalSubstitutions);
+    fields.Amplitude = ReadFormula(EditRandom);
+    return fields;
+}
+
+std::string TForm1::RewriteAxiom(std::string Axiom, const DrawingFields& fields)
+{
+    for (int i = 0; i < fields.n; ++i)
+        Axiom = Substitute(Axiom, fields.RuleF, fields.RuleG);
+    return Axiom;
+}
+
+void TForm1::TurtleDraw(const std::string& s, const TurtleSettings& settings)
+{
+    drawing_ = true;
+    Button1->setEnabled(false);
+    struct DrawingEnd {
+        TForm1& form;
+        ~DrawingEnd()
+        {
+            form.drawing_ = false;
+            form.Button1->setEnabled(true);
+            form.plane().Repaint();
+        }
+    } end{*this};
+
+    Plane& plane = this->plane();
+    Turtle turtle(settings, random_);
+    ScreenPacer pacer;
+    for (char c : s) {
+        if (StopRequested)
+            break;
+        if (const auto segment = turtle.Step(c))
+            plane.DrawSegment({segment->fromX, segment->fromY}, {segment->toX, segment->toY}, 0, 0, 0);
+        if (pacer.due()) {
+            plane.Repaint();
+            EventPump::processPendingEvents();
+        }
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // The running drawing, if any, must not go on behind a closed panel.
+    StopRequested = true;
+    QWidget::closeEvent(event);
+}
+
+void TForm1::ApplyPreset(const Preset& preset)
+{
+    EditAxiom->setText(QString::fromUtf8(preset.Axiom));
+    EditRuleF->setText(QString::fromUtf8(preset.RuleF));
+    EditRuleG->setText(QString::fromUtf8(preset.RuleG));
+    EditLength->setText(QString::fromUtf8(preset.Length));
+    EditAngle->setText(QString::fromUtf8(preset.Angle));
+    if (preset.substitutions >= 0)
+        SpinEdit1->setValue(preset.substitutions);
+    EditX1->setText(QString::fromUtf8(preset.X1));
+    EditX2->setText(QString::fromUtf8(preset.X2));
+    EditY1->setText(QString::fromUtf8(preset.Y1));
+    EditY2->setText(QString::fromUtf8(preset.Y2));
+}
+
+void TForm1::RadioButton1Click()
+{
+    ApplyPreset({"F", "G-F-G", "F+G+F", "1/2", "60", 0, "-0.8", "1", "-0.2", "1.6"});
+}
+
+void TForm1::RadioButton2Click()
+{
+    ApplyPreset({"F", "G(+F)G(-F)+F", "G", "2/3", "20", 6, "-1", "1", "-0.1", "1.9"});
+}
+
+void TForm1::RadioButton3Click()
+{
+    ApplyPreset({"F", "G(+F)G(-F)+F", "GG", "7/15", "20", 6, "-1", "1", "-0.1", "1.9"});
+}
+
+void TForm1::RadioButton4Click()
+{
+    ApplyPreset({"F", "G-((F)+F)+G(+GF)-F", "GG", "11/26", "22,5", -1, "-0.6", "0.6", "-0.1", "1.1"});
+}
+
+void TForm1::RadioButton5Click()
+{
+    ApplyPreset({"F", "G(+F)(-F)GF", "GG", "4/9", "26", -1, "-0.6", "0.6", "-0.1", "1.1"});
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "plane/Plane.h"
+#include "programs/lsysplants/LSystem.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+class PlaneWindow;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class SpinEdit;
+
+// What one drawing reads from the panel, after the world window.
+struct DrawingFields {
+    std::string Axiom, RuleF, RuleG;
+    double Factor = 0;
+    double Delta = 0;
+    int n = 0;
+    double Amplitude = 0;
+};
+
+// The control panel of the L-system plants (form TForm1, "Control Panel"): the fields of
+// an L-system, five presets, and Draw, Stop, Clear, Exit. The plane window Draw2D is
+// created with the panel and lives as long as it.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    Plane& plane() { return *plane_; }
+    PlaneWindow* Draw2D = nullptr;  // top-level; deleted before the plane
+
+    // Set by Stop, cleared when a drawing starts, tested before every character.
+    bool StopRequested = false;
+
+    // Handlers, named after the form events that run them.
+    void SetDraw2D();
+    void Button1Click();  // Draw
+    void Button2Click();  // Stop
+    void Button3Click();  // Clear
+    void Button4Click();  // Exit
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void RadioButton4Click();
+    void RadioButton5Click();
+
+    // The steps of a drawing.
+    void ReadWindow();
+    DrawingFields ReadFields();
+    static std::string RewriteAxiom(std::string Axiom, const DrawingFields& fields);
+    // Walks s with the turtle, drawing every step into the plane and letting the picture
+    // grow on the screen; ends early when StopRequested is set.
+    void TurtleDraw(const std::string& s, const TurtleSettings& settings);
+
+    bool drawing() const { return drawing_; }
+    const RandomGenerator& random() const { return random_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void layOutControls();
+    void connectHandlers();
+    double ReadFormula(const QLineEdit* field);
+
+    struct Preset;
+    void ApplyPreset(const Preset& preset);
+
+    QLineEdit* EditAxiom;
+    QLineEdit* EditRuleF;
+    QLineEdit* EditRuleG;
+    QLineEdit* EditAngle;
+    QLineEdit* EditLength;
+    SpinEdit* SpinEdit1;
+    QLineEdit* EditRandom;
+    QLineEdit* EditX1;
+    QLineEdit* EditX2;
+    QLineEdit* EditY1;
+    QLineEdit* EditY2;
+    QRadioButton* RadioButton1;
+    QRadioButton* RadioButton2;
+    QRadioButton* RadioButton3;
+    QRadioButton* RadioButton4;
+    QRadioButton* RadioButton5;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+    QPushButton* Button4;
+
+    std::unique_ptr<Plane> plane_;
+    // Lives as long as the program: the sequence continues from one drawing to the next.
+    RandomGenerator random_;
+    bool drawing_ = false;
+};

@@ -1,0 +1,273 @@
+#include "programs/lsysplants/ControlPanel.h"
+
+#include "ui/PlaneWindow.h"
+#include "ui/ProgramRun.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Pixel = std::pair<int, int>;  // column, row
+using PixelSet = std::set<Pixel>;
+
+PixelSet blackPixels(const Bitmap& bitmap)
+{
+    PixelSet pixels;
+    for (int y = 0; y < bitmap.height(); ++y)
+        for (int x = 0; x < bitmap.width(); ++x)
+            if (bitmap.pixel(x, y) == Black)
+                pixels.insert({x, y});
+    return pixels;
+}
+
+bool onlyBlackAndWhite(const Bitmap& bitmap)
+{
+    for (int y = 0; y < bitmap.height(); ++y)
+        for (int x = 0; x < bitmap.width(); ++x)
+            if (bitmap.pixel(x, y) != Black && bitmap.pixel(x, y) != White)
+                return false;
+    return true;
+}
+
+// The pixels of a vertical or horizontal run, both ends included.
+PixelSet run(Pixel from, Pixel to)
+{
+    PixelSet pixels;
+    for (int x = std::min(from.first, to.first); x <= std::max(from.first, to.first); ++x)
+        for (int y = std::min(from.second, to.second); y <= std::max(from.second, to.second); ++y)
+            pixels.insert({x, y});
+    return pixels;
+}
+
+PixelSet operator+(PixelSet a, const PixelSet& b)
+{
+    a.insert(b.begin(), b.end());
+    return a;
+}
+
+QStringList args(std::initializer_list<const char*> list)
+{
+    QStringList result;
+    for (const char* a : list)
+        result << QString::fromUtf8(a);
+    return result;
+}
+
+class LsysplantsPanel : public testing::Test {
+protected:
+    TForm1 panel;
+
+    const Bitmap& picture() { return panel.plane().Image1(); }
+
+    ScriptResult script(std::initializer_list<const char*> list) { return runScript(args(list)); }
+
+    // An unrotated drawing of `axiom` at n = 0 in the window -2..2 x -2..2: the origin is
+    // pixel (450, 450) and one world unit is 225 pixels.
+    ScriptResult drawAxiom(const char* axiom, const char* angle = "90")
+    {
+        return runScript(args({"--set", "EditX1=-2", "--set", "EditX2=2", "--set", "EditY1=-2", "--set",
+                               "EditY2=2", "--set", "SpinEdit1=0", "--set", "EditRandom=0", "--set"})
+                         << QStringLiteral("EditAngle=") + QString::fromUtf8(angle) << QStringLiteral("--set")
+                         << QStringLiteral("EditAxiom=") + QString::fromUtf8(axiom)
+                         << QStringLiteral("--click") << QStringLiteral("Button1"));
+    }
+};
+
+TEST_F(LsysplantsPanel, StartsWithAWhite900By900Plane)
+{
+    EXPECT_EQ(picture().width(), 900);
+    EXPECT_EQ(picture().height(), 900);
+    EXPECT_TRUE(blackPixels(picture()).empty());
+}
+
+TEST_F(LsysplantsPanel, SierpinskiPresetWithoutSubstitutionIsOneVerticalUnitSegment)
+{
+    const ScriptResult result = script({"--check", "RadioButton1=on", "--click", "Button1", "--print", "SpinEdit1"});
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, "SpinEdit1=0\n");
+    // Window -0.8..1 x -0.2..1.6: x = 0 is column 400, y = 0 row 800, y = 1 row 300; the
+    // line leaves out its last pixel.
+    EXPECT_EQ(blackPixels(picture()), run({400, 301}, {400, 800}));
+    EXPECT_TRUE(onlyBlackAndWhite(picture()));
+}
+
+struct AxiomPicture {
+    const char* name;
+    const char* axiom;
+    PixelSet expected;
+};
+
+void PrintTo(const AxiomPicture& picture, std::ostream* os) { *os << picture.axiom; }
+
+class AxiomPictures : public LsysplantsPanel, public testing::WithParamInterface<AxiomPicture> {};
+
+TEST_P(AxiomPictures, DrawExactlyTheseSegments)
+{
+    const ScriptResult result = drawAxiom(GetParam().axiom);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(blackPixels(picture()), GetParam().expected);
+}
+
+// Origin (450, 450); (0, 1) is (450, 225); (-1, 1) is (225, 225); (0, 2) is (450, 0).
+INSTANTIATE_TEST_SUITE_P(
+    Turtle, AxiomPictures,
+    testing::Values(
+        AxiomPicture{"PlusTurnsLeft", "F+F", run({450, 226}, {450, 450}) + run({226, 225}, {450, 225})},
+        AxiomPicture{"MinusTurnsRight", "F-F", run({450, 226}, {450, 450}) + run({450, 225}, {674, 225})},
+        AxiomPicture{"BracketsRestorePositionAndHeading", "F(+F)F",
+                     run({450, 1}, {450, 450}) + run({226, 225}, {450, 225})},
+        AxiomPicture{"LowerCaseFMovesWithoutALine", "fF", run({450, 1}, {450, 225})},
+        AxiomPicture{"SquareBracketsAndBlanksAreIgnored", "F[+] F", run({450, 226}, {450, 450}) + run({226, 225}, {450, 225})},
+        AxiomPicture{"UnmatchedClosingBracketChangesNothing", ")F)", run({450, 226}, {450, 450})},
+        AxiomPicture{"OnlyTheAxiomAtNZero", "G", run({450, 226}, {450, 450})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LsysplantsPanel, DrawWithoutClearDrawsOverThePreviousPicture)
+{
+    drawAxiom("F+F");
+    drawAxiom("F-F");
+    EXPECT_EQ(blackPixels(picture()),
+              run({450, 226}, {450, 450}) + run({226, 225}, {450, 225}) + run({450, 225}, {674, 225}));
+    script({"--click", "Button3"});
+    EXPECT_TRUE(blackPixels(picture()).empty());
+}
+
+TEST_F(LsysplantsPanel, PresetsFillTheFieldsAndKeepRandomAndSometimesTheSpinEdit)
+{
+    const ScriptResult result = script({"--set", "EditRandom=0.3", "--set", "SpinEdit1=4", "--check",
+                                        "RadioButton4=on", "--print", "EditRuleF", "--print", "EditAngle",
+                                        "--print", "SpinEdit1", "--print", "EditRandom", "--check",
+                                        "RadioButton2=on", "--print", "EditLength", "--print", "SpinEdit1",
+                                        "--print", "EditY2"});
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out,
+              "EditRuleF=G-((F)+F)+G(+GF)-F\nEditAngle=22,5\nSpinEdit1=4\nEditRandom=0.3\n"
+              "EditLength=2/3\nSpinEdit1=6\nEditY2=1.9\n");
+    EXPECT_TRUE(blackPixels(picture()).empty());  // a preset draws nothing
+}
+
+TEST_F(LsysplantsPanel, SecondDrawingWithAmplitudeDiffersFromTheFirst)
+{
+    script({"--check", "RadioButton2=on", "--set", "SpinEdit1=3", "--set", "EditRandom=0.02", "--click", "Button1"});
+    const PixelSet first = blackPixels(picture());
+    script({"--click", "Button3", "--click", "Button1"});
+    EXPECT_FALSE(first.empty());
+    EXPECT_NE(blackPixels(picture()), first);
+}
+
+TEST_F(LsysplantsPanel, RejectedFormulaFieldsAreNotReported)
+{
+    const ScriptResult result = script({"--set", "SpinEdit1=1", "--set", "EditRandom=1/0", "--click", "Button1"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err.find("Dělení nulou"), std::string::npos) << result.err;
+}
+
+TEST_F(LsysplantsPanel, AngleThatIsNoNumberEndsTheDrawingWithTheFieldText)
+{
+    const ScriptResult result = script({"--set", "EditAngle=2O", "--click", "Button1"});
+    EXPECT_EQ(result.err, "error: '2O' is not a valid floating point value\n");
+    EXPECT_TRUE(blackPixels(picture()).empty());
+}
+
+TEST_F(LsysplantsPanel, StringTooLongForMemoryIsRefusedWithAMessage)
+{
+    const ScriptResult result =
+        script({"--set", "EditRuleF=FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF", "--set", "SpinEdit1=10", "--click", "Button1"});
+    EXPECT_THAT(result.err, testing::HasSubstr("error: The substituted string would be longer than"));
+    EXPECT_TRUE(blackPixels(picture()).empty());
+}
+
+TEST_F(LsysplantsPanel, StopEndsARunningDrawingAndKeepsWhatIsDrawn)
+{
+    // Plant 3 at n = 10 has 2,619,904 steps; the Stop click waits in the queue and arrives
+    // with the first events the drawing lets through.
+    script({"--check", "RadioButton4=on", "--set", "EditAngle=22.5", "--set", "SpinEdit1=10"});
+    QTimer::singleShot(0, &panel, [this] { panel.findChild<QPushButton*>("Button2")->click(); });
+    panel.Button1Click();
+    EXPECT_TRUE(panel.StopRequested);
+    EXPECT_FALSE(panel.drawing());
+    EXPECT_FALSE(blackPixels(picture()).empty());
+
+    RandomGenerator full;
+    for (long i = 0; i < 6L * 2619904; ++i)
+        full.next();
+    EXPECT_NE(panel.random().seed(), full.seed());
+    EXPECT_NE(panel.random().seed(), 0u);
+    // Drawing again after a Stop starts afresh.
+    script({"--set", "SpinEdit1=0", "--click", "Button1"});
+    EXPECT_FALSE(panel.StopRequested);
+}
+
+// The program as a user starts it, in a locale of its own. Only the message boxes' lines
+// are kept from its stderr (Qt may add warnings of its own there).
+ScriptResult runLsysplants(const char* locale, const QStringList& arguments)
+{
+    qputenv("LC_ALL", locale);
+    ScriptResult result = runProgram(QStringLiteral(LSYSPLANTS_EXECUTABLE), arguments);
+    qunsetenv("LC_ALL");
+    std::string boxes;
+    for (const QString& line : QString::fromStdString(result.err).split('\n'))
+        if (line.startsWith(QStringLiteral("error: ")))
+            boxes += line.toStdString() + "\n";
+    result.err = boxes;
+    return result;
+}
+
+TEST(LsysplantsProgram, CommaAngleOfPlant3IsANumberOnlyInACommaLocale)
+{
+    const QStringList draw = args({"--check", "RadioButton4=on", "--set", "SpinEdit1=0", "--click", "Button1"});
+    const ScriptResult point = runLsysplants("C", draw);
+    EXPECT_EQ(point.exitCode, 0);
+    EXPECT_EQ(point.err, "error: '22,5' is not a valid floating point value\n");
+
+    const ScriptResult comma = runLsysplants("cs_CZ.UTF-8", draw);
+    EXPECT_EQ(comma.exitCode, 0);
+    EXPECT_EQ(comma.err, "");
+
+    const ScriptResult pointAngle = runLsysplants("C", args({"--check", "RadioButton4=on", "--set", "EditAngle=22.5",
+                                                             "--set", "SpinEdit1=0", "--click", "Button1"}));
+    EXPECT_EQ(pointAngle.err, "");
+}
+
+TEST(LsysplantsProgram, FirstDrawingAfterStartUpIsTheSameInEveryRun)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QList<QImage> pictures;
+    for (const char* name : {"first.bmp", "second.bmp"}) {
+        const QString file = dir.filePath(QString::fromLatin1(name));
+        const ScriptResult result = runLsysplants(
+            "C", args({"--check", "RadioButton3=on", "--set", "SpinEdit1=4", "--set", "EditRandom=0.03", "--click",
+                       "Button1", "--save-plane"})
+                     << file);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        pictures << QImage(file);
+    }
+    ASSERT_FALSE(pictures[0].isNull());
+    EXPECT_EQ(pictures[0], pictures[1]);
+    EXPECT_NE(pictures[0], QImage(pictures[0].size(), pictures[0].format()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
