@@ -353,7 +353,7 @@ void ScriptSession::click(QWidget* control)
         clickAtCentre(control);
 }
 
-bool ScriptSession::savePlane(const QString& fileName)
+bool ScriptSession::savePlane([[maybe_unused]] const QString& fileName)
 {
 #ifdef SUITE_HAVE_PLANE
     auto* window = qobject_cast<PlaneWindow*>(planeWindow());

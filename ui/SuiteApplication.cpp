@@ -36,13 +36,20 @@ public:
 
 SuiteApplication::SuiteApplication(int& argc, char** argv)
 {
+    // Qt may speak while it starts (runtime folder, platform plugin): a script (options
+    // with two dashes; Qt's own have one) is quiet from the first moment.
+    bool scripted = false;
+    for (int i = 1; i < argc; ++i)
+        scripted = scripted || QByteArray(argv[i]).startsWith("--");
+    if (scripted)
+        qInstallMessageHandler(quietMessages);
     app_ = std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName());
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     script_ = parseScript(arguments);
-    if (!script_.actions.empty() || !script_.error.isEmpty())
-        qInstallMessageHandler(quietMessages);
+    if (scripted && script_.actions.empty() && script_.error.isEmpty())
+        qInstallMessageHandler(nullptr);
 }
 
 SuiteApplication::~SuiteApplication() = default;

@@ -1,0 +1,64 @@
+#include "TestPanel.h"
+
+#include "ui/EventPump.h"
+#include "ui/ProgramRun.h"
+
+#include <gtest/gtest.h>
+
+using Log = std::vector<std::string>;
+
+TEST(EventPump, ClickDuringProcessPendingEventsRunsNestedInTheCommand)
+{
+    TestPanel panel;
+    const ScriptResult r = runScript({"--click", "Nest"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(panel.log, (Log{"before", "after 1"}));
+}
+
+TEST(EventPump, KeyWaitTakesTheScriptsKeysAndRunsTheActionsBetween)
+{
+    TestPanel panel;
+    const ScriptResult r = runScript({"--click", "WaitForKeys", "--print", "Stage", "--click", "Count", "--key",
+                                      "--print", "Stage", "--key", "--print", "Stage", "--key", "--print", "Stage"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "Stage=stage 1\nStage=stage 2\nStage=stage 3\nStage=done\n");
+    EXPECT_EQ(panel.clicks, 1);
+}
+
+TEST(EventPump, KeyWaitWithoutKeysLeftEndsAtOnce)
+{
+    TestPanel panel;
+    const ScriptResult r = runScript({"--click", "WaitForKeys", "--print", "Stage"});
+    EXPECT_EQ(r.out, "Stage=done\n");
+    EXPECT_FALSE(panel.plane->KeyAwaited);
+}
+
+TEST(EventPump, KeyOutsideAWaitReachesThePlaneWindow)
+{
+    TestPanel panel;
+    panel.plane->KeyAwaited = true;
+    EXPECT_EQ(runScript({"--key"}).exitCode, 0);
+    EXPECT_FALSE(panel.plane->KeyAwaited);
+}
+
+TEST(EventPump, NoWaitTicksTheTimerThroughItsHandler)
+{
+    TestPanel panel;
+    const ScriptResult r = runScript({"--no-wait", "--click", "Roll"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(panel.log, (Log{"rolled 5"}));
+}
+
+TEST(EventPump, NoWaitPauseReturns)
+{
+    TestPanel panel;
+    runScript({"--no-wait", "--click", "Pause", "--click", "Pause"});
+    EXPECT_EQ(panel.log, (Log{"paused", "paused"}));
+}
+
+TEST(EventPump, PauseOfNothingReturns)
+{
+    EventPump::pause(0);
+    EventPump::pause(-5);
+    SUCCEED();
+}
