@@ -1,0 +1,183 @@
+#include "Pictures.h"
+#include "common/Fault.h"
+#include "plane/Axes.h"
+#include "plane/Plane.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> range(int from, int to)
+{
+    std::vector<std::string> labels;
+    for (int i = from; i <= to; ++i)
+        labels.push_back(std::to_string(i));
+    return labels;
+}
+
+std::vector<std::string> textsOf(const RecordingTextRenderer& recorder)
+{
+    std::vector<std::string> texts;
+    for (const RecordedText& t : recorder.texts)
+        texts.push_back(t.text);
+    return texts;
+}
+
+struct AxisCase {
+    double start, end;
+    int k;
+    std::vector<std::string> labels;
+};
+
+class AxisScale : public testing::TestWithParam<AxisCase> {};
+
+TEST_P(AxisScale, TicksAndExponentFollowTheSpacingRule)
+{
+    const AxisCase c = GetParam();
+    EXPECT_EQ(axisSpacing(c.start, c.end).k, c.k);
+
+    Plane plane(PlaneProfile::halfcircles());
+    RecordingTextRenderer recorder;
+    plane.setTextRenderer(&recorder);
+    plane.SetWindow(c.start, c.end, c.start, c.end);
+    plane.DrawAxisX(c.start, c.end, (c.start + c.end) / 2, 200, 0, 0);
+    std::vector<std::string> expected = c.labels;
+    expected.push_back("*10");
+    expected.push_back(std::to_string(c.k));
+    EXPECT_EQ(textsOf(recorder), expected);
+
+    recorder.texts.clear();
+    plane.DrawAxisY(c.start, c.end, (c.start + c.end) / 2, 200, 0, 0);
+    expected.insert(expected.end() - 2, "    ");
+    EXPECT_EQ(textsOf(recorder), expected);
+}
+
+// The last case: a start at 0 or above gets the least i with (i + 1) * m above it, so an
+// axis from 1e6 has its first tick one spacing before its start; far from 0 the index is
+// found without walking up from 1.
+INSTANTIATE_TEST_SUITE_P(ListedRanges, AxisScale,
+                         testing::Values(AxisCase{-9, 9, 0, range(-8, 7)}, AxisCase{0, 10, 0, range(1, 8)},
+                                         AxisCase{-5, 25, 0, range(-4, 23)}, AxisCase{0, 100, 1, range(1, 8)},
+                                         AxisCase{-1, 1, -1, range(-9, 8)}, AxisCase{0, 1, -1, range(1, 8)},
+                                         AxisCase{0.002, 0.047, -2, range(1, 3)}, AxisCase{-2, 2, 0, range(-1, 0)},
+                                         AxisCase{1e6, 1e6 + 10, 0, range(999999, 1000008)}));
+
+TEST(AxisSpacing, StaysALittleAboveThePowerOfTen)
+{
+    EXPECT_EQ(axisSpacing(0, 100).m, 10.000000000000004);
+    EXPECT_EQ(axisSpacing(-9, 9).m, 1.0000000000000004);
+    EXPECT_EQ(axisSpacing(-1, 1).m, 0.10000000000000005);
+}
+
+TEST(AxisSpacing, EqualEndsAreInvalidAndReversedEndsDivideByZero)
+{
+    try {
+        axisSpacing(3, 3);
+        ADD_FAILURE();
+    } catch (const Fault& fault) {
+        EXPECT_EQ(fault.kind(), FaultKind::InvalidOperation);
+    }
+    try {
+        axisSpacing(3, 2);
+        ADD_FAILURE();
+    } catch (const Fault& fault) {
+        EXPECT_EQ(fault.kind(), FaultKind::DivisionByZero);
+    }
+}
+
+TEST(AxisSpacing, TickIndexBeyond32BitsIsIntegerOverflowNotAHang)
+{
+    try {
+        firstTick(1e15, axisSpacing(1e15, 1e15 + 10).m);
+        ADD_FAILURE();
+    } catch (const Fault& fault) {
+        EXPECT_EQ(fault.kind(), FaultKind::IntegerOverflow);
+    }
+}
+
+TEST(AxisX, LabelsAndExponentSitWhereTheScaleSaysAndTheArrowVersionWhitensTheBrush)
+{
+    Plane plane(PlaneProfile::curveplot());
+    plane.SetPlaneSize(500, 500);
+    RecordingTextRenderer recorder;
+    plane.setTextRenderer(&recorder);
+    plane.SetWindow(-10, 10, -10, 10);
+    plane.canvas().brush.color = {1, 2, 3};
+    plane.DrawAxisX(-9, 9, 0, 255, 0, 0);
+    ASSERT_EQ(recorder.texts.front().text, "-8");
+    EXPECT_EQ(recorder.texts.front().x, plane.WorldToPixelX(-8 * 1.0000000000000004) + 3);
+    EXPECT_EQ(recorder.texts.front().y, 250 + 5);
+    EXPECT_EQ(recorder.texts.front().style.background, (Color{1, 2, 3}));
+    const RecordedText& times10 = recorder.texts[recorder.texts.size() - 2];
+    const RecordedText& k = recorder.texts.back();
+    EXPECT_EQ(times10.x, plane.WorldToPixelX(9) - 45);
+    EXPECT_EQ(times10.y, 255);
+    EXPECT_EQ(k.x, plane.WorldToPixelX(9) - 25);
+    EXPECT_EQ(k.y, 251);
+    EXPECT_EQ(k.style.background, White);
+    EXPECT_EQ(k.style.color, (Color{255, 0, 0}));
+    EXPECT_EQ(plane.canvas().pen.width, 1);
+    EXPECT_EQ(plane.canvas().brush.color, White);
+}
+
+TEST(AxisX, PlainVersionHasNoArrowAndKeepsTheBrush)
+{
+    Plane plane(PlaneProfile::familyplot());
+    RecordingTextRenderer recorder;
+    plane.setTextRenderer(&recorder);
+    plane.SetWindow(-10, 10, -10, 10);
+    plane.canvas().brush.color = {1, 2, 3};
+    plane.DrawAxisX(-9, 9, 0, 0, 0, 0);
+    const RecordedText& times10 = recorder.texts[recorder.texts.size() - 2];
+    EXPECT_EQ(times10.x, plane.WorldToPixelX(9) - 40);
+    EXPECT_EQ(recorder.texts.back().x, plane.WorldToPixelX(9) - 20);
+    EXPECT_EQ(recorder.texts.back().style.background, (Color{1, 2, 3}));
+    // The axis line ends one pixel before x = 9; an arrowhead would reach back 15 pixels
+    // above and below the axis.
+    const int end = plane.WorldToPixelX(9);
+    EXPECT_EQ(plane.Image1().pixel(end - 10, 248), White);
+    EXPECT_EQ(plane.Image1().pixel(end - 10, 252), White);
+}
+
+TEST(AxisX, TicksAreSixPixelsBecauseTheLineOmitsItsLastPixel)
+{
+    Plane plane(PlaneProfile::familyplot());
+    plane.SetWindow(-10, 10, -10, 10);  // 25 pixels per unit, the origin at (250, 250)
+    plane.DrawAxisX(-9, 9, 0, 0, 0, 0);
+    EXPECT_EQ(pictureOf(plane.Image1(), 274, 245, 3, 10),
+              picture({"...", "...", ".#.", ".#.", ".#.", "###", ".#.", ".#.", "...", "..."}));
+}
+
+TEST(AxisX, CurveplotDrawsGreyGridAcrossTheStoredWindowAndOneBeyondTheLastTick)
+{
+    Plane plane(PlaneProfile::curveplot());
+    plane.SetPlaneSize(100, 100);
+    plane.X1 = -5, plane.X2 = 5, plane.Y1 = -5, plane.Y2 = 5;
+    plane.SetWindow(-5, 5, -5, 5);
+    plane.DrawAxisX(-2, 2, 0, 255, 0, 0);  // ticks -1 and 0, grid also at 1
+    const Bitmap& image = plane.Image1();
+    for (const int x : {40, 50, 60}) {
+        EXPECT_EQ(image.pixel(x, 99), (Color{200, 200, 200})) << x;
+        EXPECT_EQ(image.pixel(x, 1), (Color{200, 200, 200})) << x;
+        EXPECT_EQ(image.pixel(x, 0), White) << "the line from Y1 up to Y2 omits its last pixel";
+    }
+    EXPECT_EQ(image.pixel(70, 99), White);
+    EXPECT_EQ(image.pixel(50, 50), (Color{255, 0, 0})) << "the tick is drawn over the grid";
+}
+
+TEST(AxisY, CurveplotGridRunsAlongRows)
+{
+    Plane plane(PlaneProfile::curveplot());
+    plane.SetPlaneSize(100, 100);
+    plane.X1 = -5, plane.X2 = 5, plane.Y1 = -5, plane.Y2 = 5;
+    plane.SetWindow(-5, 5, -5, 5);
+    plane.DrawAxisY(-2, 2, 0, 255, 0, 0);
+    for (const int y : {40, 50, 60})
+        EXPECT_EQ(plane.Image1().pixel(0, y), (Color{200, 200, 200})) << y;
+    EXPECT_EQ(plane.Image1().pixel(0, 30), White);
+}
+
+}  // namespace
