@@ -1,0 +1,196 @@
+#include "programs/familyplot/ControlPanel.h"
+
+#include "programs/familyplot/FamilyPlot.h"
+
+#include "common/Fault.h"
+#include "common/FieldReaders.h"
+#include "ui/Guard.h"
+#include "ui/MessageBoxes.h"
+#include "ui/PlaneWindow.h"
+#include "ui/SuiteApplication.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int PlaneSize = 500;
+constexpr Color DrawingBackground{255, 0, 0};
+
+QLineEdit* makeEdit(const char* name, const char* text, QWidget* parent)
+{
+    auto* edit = new QLineEdit(QString::fromUtf8(text), parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    return edit;
+}
+
+template <typename Button>
+Button* makeButton(const char* name, const char* caption, QWidget* parent)
+{
+    auto* button = new Button(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+QLabel* makeLabel(const char* caption, QWidget* parent) { return new QLabel(QString::fromUtf8(caption), parent); }
+
+// The locale's decimal separator; one that is not a single byte cannot occur in a field
+// read byte by byte, so the point stands in for it.
+char localeSeparator()
+{
+    const QString point = QLocale::system().decimalPoint();
+    return point.size() == 1 && point[0].unicode() < 128 ? char(point[0].unicode()) : '.';
+}
+
+double readDecimal(const QLineEdit* edit) { return ReadDouble(edit->text().toStdString(), localeSeparator()); }
+
+// A plain decimal number with its fraction cut off toward zero; beyond the 32-bit range
+// the truncation itself fails, as the processor's would.
+int readTruncated(const QLineEdit* edit)
+{
+    const double value = std::trunc(readDecimal(edit));
+    if (!(value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max()))
+        Fault::invalidOperation();
+    return static_cast<int>(value);
+}
+
+}  // namespace
+
+TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent), plane_(std::make_unique<Plane>(PlaneProfile::familyplot()))
+{
+    setObjectName(QStringLiteral("Control_Panel"));
+    setWindowTitle(QStringLiteral("y=f(x) control panel"));
+    buildControls();
+    layOutControls();
+    connectHandlers();
+    Guard::run([this] { SetDraw2D(); });
+}
+
+// The window goes before the plane it shows.
+TControl_Panel::~TControl_Panel() { delete Draw2D; }
+
+void TControl_Panel::buildControls()
+{
+    Button1 = makeButton<QPushButton>("Button1", "Draw", this);
+    Button2 = makeButton<QPushButton>("Button2", "Exit", this);
+    EditFunction = makeEdit("EditFunction", "1/k*((x*x*k*k+abs(k*x)-6)/(x*x*k*k+abs(k*x)+2)-sqrt(16-x*x*k*k))", this);
+    EditC1 = makeEdit("EditC1", "0.5", this);
+    EditC2 = makeEdit("EditC2", "4", this);
+    EditStep = makeEdit("EditStep", "0.1", this);
+    EditX1 = makeEdit("EditX1", "-10", this);
+    EditX2 = makeEdit("EditX2", "10", this);
+    EditY1 = makeEdit("EditY1", "-15", this);
+    EditY2 = makeEdit("EditY2", "10", this);
+    EditSeg = makeEdit("EditSeg", "500", this);
+    CheckBox1 = makeButton<QCheckBox>("CheckBox1", "Show Coor. Axes", this);
+    CheckBox1->setChecked(true);
+}
+
+void TControl_Panel::layOutControls()
+{
+    auto* function = new QHBoxLayout;
+    function->addWidget(makeLabel("f(x)=", this));
+    function->addWidget(EditFunction, 1);
+
+    auto* parameter = new QGridLayout;
+    parameter->addWidget(makeLabel("Parameter", this), 0, 0, 1, 3);
+    parameter->addWidget(makeLabel("c", this), 1, 0);
+    parameter->addWidget(EditC1, 1, 1);
+    parameter->addWidget(EditC2, 1, 2);
+    parameter->addWidget(makeLabel("Step", this), 2, 0);
+    parameter->addWidget(EditStep, 2, 1);
+
+    auto* scale = new QGridLayout;
+    scale->addWidget(makeLabel("Scale", this), 0, 0, 1, 3);
+    scale->addWidget(makeLabel("x", this), 1, 0);
+    scale->addWidget(EditX1, 1, 1);
+    scale->addWidget(EditX2, 1, 2);
+    scale->addWidget(makeLabel("y", this), 2, 0);
+    scale->addWidget(EditY1, 2, 1);
+    scale->addWidget(EditY2, 2, 2);
+
+    auto* segments = new QHBoxLayout;
+    segments->addWidget(makeLabel("Number of Segments", this));
+    segments->addWidget(EditSeg);
+    segments->addStretch();
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    buttons->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(function);
+    layout->addLayout(parameter);
+    layout->addLayout(scale);
+    layout->addLayout(segments);
+    layout->addWidget(CheckBox1);
+    layout->addLayout(buttons);
+    layout->addStretch();
+    resize(520, sizeHint().height());
+}
+
+void TControl_Panel::connectHandlers()
+{
+    Guard::connect(Button1, &QPushButton::clicked, this, &TControl_Panel::Explicit_Curve);
+    Guard::connect(Button2, &QPushButton::clicked, this, &TControl_Panel::Finish);
+}
+
+void TControl_Panel::SetDraw2D()
+{
+    Draw2D = new PlaneWindow(*plane_);
+    plane_->SetPlaneSize(PlaneSize, PlaneSize);
+    plane_->FillPlane(255, 255, 255);
+    Draw2D->setWindowTitle(QStringLiteral("Function y=f(x)"));
+    plane_->Show();
+    plane_->SetPlaneSize(PlaneSize, PlaneSize);
+    plane_->Show();
+    FirstDraw = true;
+}
+
+void TControl_Panel::readPanel()
+{
+    Plane& plane = *plane_;
+    formula_ = EditFunction->text().toStdString();
+    plane.K1 = readDecimal(EditC1);
+    plane.K2 = readDecimal(EditC2);
+    ParamStep = readDecimal(EditStep);
+    plane.X1 = readDecimal(EditX1);
+    plane.X2 = readDecimal(EditX2);
+    plane.Y1 = readDecimal(EditY1);
+    plane.Y2 = readDecimal(EditY2);
+    n_ = readTruncated(EditSeg);
+}
+
+void TControl_Panel::Explicit_Curve()
+{
+    readPanel();
+    Draw2D->setBackgroundColor(DrawingBackground);
+    FamilyOptions options;
+    options.ParamStep = ParamStep;
+    options.n = n_;
+    options.drawAxes = CheckBox1->isChecked();
+    options.FirstDraw = FirstDraw;
+    const FamilyOutcome outcome = FamilyPlot(*plane_, formula_, options);
+    plane_->Repaint();
+    if (outcome.error) {
+        showErrorBox(*outcome.error, this);
+        return;
+    }
+    FirstDraw = false;
+}
+
+void TControl_Panel::Finish()
+{
+    Draw2D->hide();
+    SuiteApplication::endProgram();
+}

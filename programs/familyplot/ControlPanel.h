@@ -1,0 +1,58 @@
+#pragma once
+
+#include "plane/Plane.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+class PlaneWindow;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+// The control panel "y=f(x) control panel" of familyplot: a family of graphs y = f(x, k)
+// for k from c1 in steps up to c2, drawn into one picture.
+class TControl_Panel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TControl_Panel(QWidget* parent = nullptr);
+    ~TControl_Panel() override;
+
+    Plane& plane() { return *plane_; }
+    PlaneWindow* Draw2D = nullptr;
+    // True from start-up until the end of the first drawing.
+    bool FirstDraw = true;
+
+    // The form's handlers, each run through the guard by its control.
+    void SetDraw2D();
+    void Explicit_Curve();
+    void Finish();
+
+private:
+    void buildControls();
+    void layOutControls();
+    void connectHandlers();
+    void readPanel();
+
+    std::unique_ptr<Plane> plane_;
+
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QLineEdit* EditFunction;
+    QLineEdit* EditC1;
+    QLineEdit* EditC2;
+    QLineEdit* EditStep;
+    QLineEdit* EditX1;
+    QLineEdit* EditX2;
+    QLineEdit* EditY1;
+    QLineEdit* EditY2;
+    QLineEdit* EditSeg;
+    QCheckBox* CheckBox1;
+
+    // Read at each drawing.
+    std::string formula_;
+    int n_ = 0;
+    double ParamStep = 0;
+};

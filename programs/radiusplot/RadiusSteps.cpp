@@ -1,0 +1,47 @@
+#include "programs/radiusplot/RadiusSteps.h"
+
+#include "common/Fault.h"
+
+#include <cmath>
+
+double BaseStep(double t1, double t2, int n, Parametrization parametrization)
+{
+    if (n <= 0)
+        Fault::input("Počet segmentů musí být kladné celé číslo.");
+    if (!(t1 < t2))
+        Fault::input("Interval parametru t musí splňovat t1 < t2.");
+    const double base = checkedResult(((long double)t2 - t1) / n);
+    // The quarter is exact in binary: no rounding of its own.
+    return parametrization == Parametrization::ByArc ? base * 0.25 : base;
+}
+
+double PlainStep(double baseStep) { return checkedResult(0.2L * baseStep); }
+
+double ParameterStep(Parametrization parametrization, double baseStep, double r)
+{
+    switch (parametrization) {
+    case Parametrization::Plain:
+        return PlainStep(baseStep);
+    case Parametrization::ByArc:
+        if (r == 0)
+            Fault::divisionByZero();
+        return checkedResult(baseStep / std::fabs((long double)r));
+    case Parametrization::ByArea: {
+        const long double square = (long double)r * r;
+        if (square == 0)
+            Fault::divisionByZero();
+        return checkedResult(baseStep / square);
+    }
+    }
+    return PlainStep(baseStep);
+}
+
+double AdvanceParameter(double t, double step)
+{
+    const double next = checkedResult((long double)t + step);
+    if (next == t)
+        Fault::input("Krok parametru t je příliš malý: t se nemění.");
+    return next;
+}
+
+bool ParameterContinues(double t, double t2, double step) { return (long double)t <= (long double)t2 + step; }

@@ -1,0 +1,198 @@
+#include "programs/radiusplot/ControlPanel.h"
+
+#include "ui/PlaneWindow.h"
+#include "ui/ProgramRun.h"
+#include "ui/ScriptMode.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+
+#include <string>
+
+namespace {
+
+constexpr Color Blue200{0, 0, 200};
+constexpr Color Complement{255, 255, 55};
+constexpr Color AxisColour{200, 0, 0};
+constexpr Color Red{255, 0, 0};
+
+QStringList args(std::initializer_list<const char*> list)
+{
+    QStringList result;
+    for (const char* a : list)
+        result << QString::fromUtf8(a);
+    return result;
+}
+
+int countOf(const Bitmap& bitmap, Color c)
+{
+    int count = 0;
+    for (int y = 0; y < bitmap.height(); ++y)
+        for (int x = 0; x < bitmap.width(); ++x)
+            count += bitmap.pixel(x, y) == c;
+    return count;
+}
+
+class RadiusplotPanel : public testing::Test {
+protected:
+    TControl_Panel panel;
+
+    const Bitmap& picture() { return panel.plane().Image1(); }
+    Color colour() { return {panel.plane().Red, panel.plane().Green, panel.plane().Blue}; }
+    ScriptResult script(std::initializer_list<const char*> list) { return runScript(args(list)); }
+    Color indicator()
+    {
+        const QImage image = findControl("ColorIndicator")->property("pixmap").value<QPixmap>().toImage();
+        const QColor c = image.pixelColor(40, 12);
+        return {std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())};
+    }
+};
+
+TEST_F(RadiusplotPanel, CaptionsAndDefaultsAreThePanelsOwn)
+{
+    EXPECT_EQ(panel.windowTitle(), "Control_Panel");
+    EXPECT_EQ(panel.Draw2D->windowTitle(), "Radius Plot");
+    const std::pair<const char*, const char*> captions[] = {
+        {"Button1", "Kresli"},       {"Button3", "Vymaž"},
+        {"Button2", "Konec"},        {"Button4", "Barva"},
+        {"RadioButton1", "prostá parametrizace "}, {"RadioButton2", "parametrizace obloukem"},
+        {"RadioButton3", "parametrizace plochou"}, {"CheckBox1", "zobraz osy"},
+        {"CheckBox2", "zobraz plochy"}};
+    for (auto [name, caption] : captions)
+        EXPECT_EQ(qobject_cast<QAbstractButton*>(findControl(name))->text(), QString::fromUtf8(caption)) << name;
+    const std::pair<const char*, const char*> texts[] = {
+        {"EditEq", "-1/(1+0.8*cos(t))"}, {"EditX1", "-2"}, {"EditX2", "6"},   {"EditY1", "-4"},
+        {"EditY2", "4"},                 {"EditFi1", "-pi"}, {"EditFi2", "pi"}, {"EditSeg", "500"}};
+    for (auto [name, text] : texts)
+        EXPECT_EQ(qobject_cast<QLineEdit*>(findControl(name))->text(), QString::fromUtf8(text)) << name;
+    EXPECT_EQ(picture().width(), 700);
+    EXPECT_EQ(picture().height(), 700);
+    EXPECT_EQ(colour(), Blue200);
+    EXPECT_EQ(indicator(), Blue200);
+}
+
+// The framed clear at start-up outlines in the dialog's colour, still black then.
+TEST_F(RadiusplotPanel, StartUpFrameIsBlackAndLeavesTheLastColumnAndRow)
+{
+    for (int i : {0, 350, 698}) {
+        EXPECT_EQ(picture().pixel(0, i), Black) << i;
+        EXPECT_EQ(picture().pixel(698, i), Black) << i;
+        EXPECT_EQ(picture().pixel(i, 0), Black) << i;
+        EXPECT_EQ(picture().pixel(i, 698), Black) << i;
+        EXPECT_EQ(picture().pixel(699, i), White) << i;
+        EXPECT_EQ(picture().pixel(i, 699), White) << i;
+    }
+    EXPECT_EQ(picture().pixel(1, 1), White);
+    EXPECT_EQ(picture().pixel(697, 697), White);
+}
+
+TEST_F(RadiusplotPanel, ClearWithRedChosenLeavesARedFrameAndKeepsTheColour)
+{
+    const ScriptResult result = script({"--click", "Button1", "--dialog", "#FF0000", "--click", "Button4", "--click", "Button3"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    for (int i : {0, 100, 698}) {
+        EXPECT_EQ(picture().pixel(0, i), Red) << i;
+        EXPECT_EQ(picture().pixel(i, 0), Red) << i;
+        EXPECT_EQ(picture().pixel(698, i), Red) << i;
+        EXPECT_EQ(picture().pixel(i, 698), Red) << i;
+    }
+    // The x axis reached the last column at row 350; that pixel keeps its colour.
+    EXPECT_EQ(picture().pixel(699, 350), AxisColour);
+    EXPECT_EQ(countOf(picture(), Blue200), 0);
+    EXPECT_EQ(countOf(picture(), Red), 4 * 698);
+    EXPECT_EQ(colour(), Red);
+    EXPECT_EQ(indicator(), Red);
+}
+
+TEST_F(RadiusplotPanel, CancelledColourDialogKeepsTheColour)
+{
+    const ScriptResult result = script({"--dialog", "cancel", "--click", "Button4"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(colour(), Blue200);
+    EXPECT_EQ(indicator(), Blue200);
+}
+
+TEST_F(RadiusplotPanel, DefaultDrawingIsTheEllipseInBlue)
+{
+    const ScriptResult result = script({"--click", "Button1"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_GT(countOf(picture(), Blue200), 1000);
+    EXPECT_GT(countOf(picture(), AxisColour), 700);
+    EXPECT_EQ(colour(), Blue200);
+}
+
+TEST_F(RadiusplotPanel, AreasByAreaAlternateAndTheNextDrawingStartsInTheColourLeft)
+{
+    const ScriptResult result =
+        script({"--check", "RadioButton3=on", "--check", "CheckBox2=on", "--click", "Button1", "--print", "RadioButton1"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "RadioButton1=off\n");
+    EXPECT_GT(countOf(picture(), Blue200), 20000);
+    EXPECT_GT(countOf(picture(), Complement), 20000);
+    const Color left = colour();
+    EXPECT_TRUE(left == Blue200 || left == Complement);
+    EXPECT_EQ(indicator(), Blue200);  // the indicator shows the colour chosen last
+}
+
+struct Refusal {
+    const char* field;
+    const char* text;
+    const char* error;
+};
+
+class RadiusplotRefusals : public RadiusplotPanel, public testing::WithParamInterface<Refusal> {};
+
+// Every field takes any text; a text that cannot be used is reported and nothing of the
+// curve is drawn.
+TEST_P(RadiusplotRefusals, FaultyFieldIsReportedAndNoCurveDrawn)
+{
+    const Refusal r = GetParam();
+    const std::string set = std::string(r.field) + "=" + r.text;
+    const ScriptResult result = script({"--set", set.c_str(), "--click", "Button1"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, std::string("error: ") + r.error + "\n");
+    EXPECT_EQ(countOf(picture(), Blue200), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RadiusplotRefusals,
+    testing::Values(Refusal{"EditEq", "-1/(1+0.8*cos(t)", "Chybny vyraz"},
+                    Refusal{"EditEq", "sqrt(t)", "Záporný argument odmocniny"},
+                    Refusal{"EditFi1", "1/0", "Dělení nulou"},
+                    Refusal{"EditFi2", "2*(pi", "Chybny vyraz"},
+                    Refusal{"EditFi2", "pi+", "Range check error"},
+                    Refusal{"EditFi1", "pi", "Interval parametru t musí splňovat t1 < t2."},
+                    Refusal{"EditX1", "-2,5x", "'-2,5x' is not a valid floating point value"},
+                    Refusal{"EditY2", "", "'' is not a valid floating point value"},
+                    Refusal{"EditSeg", "0", "Počet segmentů musí být kladné celé číslo."},
+                    Refusal{"EditSeg", "0.9", "Počet segmentů musí být kladné celé číslo."},
+                    Refusal{"EditSeg", "-500", "Počet segmentů musí být kladné celé číslo."},
+                    Refusal{"EditSeg", "1e20", "Invalid floating point operation"},
+                    Refusal{"EditX2", "-2", "Floating point division by zero"}));
+
+TEST_F(RadiusplotPanel, SegmentCountIsCutTowardZero)
+{
+    // 2.9 segments draw as 2: t advances by 2 pi / 10 a step.
+    const ScriptResult result = script({"--set", "EditSeg=2.9", "--click", "Button1"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_DOUBLE_EQ(panel.plane().HW, 2 * 3.141592653589793 / 10);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,266 @@
+#include "programs/radiusplot/RadiusPlot.h"
+#include "programs/radiusplot/RadiusSteps.h"
+
+#include "common/Fault.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace {
+
+constexpr Color Blue200{0, 0, 200};
+constexpr Color Complement{255, 255, 55};
+constexpr Color AxisColour{200, 0, 0};
+
+int countOf(const Bitmap& bitmap, Color c)
+{
+    int count = 0;
+    for (int y = 0; y < bitmap.height(); ++y)
+        for (int x = 0; x < bitmap.width(); ++x)
+            count += bitmap.pixel(x, y) == c;
+    return count;
+}
+
+std::string faultText(auto&& action)
+{
+    try {
+        action();
+    } catch (const Fault& fault) {
+        return fault.text();
+    }
+    return "no fault";
+}
+
+// --- The steps of t ---------------------------------------------------------------------
+
+struct RefusedInterval {
+    double t1, t2;
+    int n;
+    const char* message;
+};
+
+class RefusedIntervals : public testing::TestWithParam<RefusedInterval> {};
+
+// Each of these would keep t from ever passing t2 (or divide by zero): refused up front.
+TEST_P(RefusedIntervals, BaseStepRefusesWhatWouldNeverEnd)
+{
+    const RefusedInterval c = GetParam();
+    EXPECT_EQ(faultText([&] { BaseStep(c.t1, c.t2, c.n, Parametrization::Plain); }), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedIntervals,
+    testing::Values(RefusedInterval{-3, 3, 0, "Počet segmentů musí být kladné celé číslo."},
+                    RefusedInterval{-3, 3, -500, "Počet segmentů musí být kladné celé číslo."},
+                    RefusedInterval{1, 1, 500, "Interval parametru t musí splňovat t1 < t2."},
+                    RefusedInterval{3, -3, 500, "Interval parametru t musí splňovat t1 < t2."}));
+
+TEST(RadiusSteps, ArcTakesAQuarterOfTheBaseStep)
+{
+    EXPECT_EQ(BaseStep(0, 8, 4, Parametrization::Plain), 2.0);
+    EXPECT_EQ(BaseStep(0, 8, 4, Parametrization::ByArea), 2.0);
+    EXPECT_EQ(BaseStep(0, 8, 4, Parametrization::ByArc), 0.5);
+}
+
+// A positive r by arc must advance toward t2 exactly as a negative one does.
+TEST(RadiusSteps, ArcStepAdvancesForEitherSignOfR)
+{
+    EXPECT_EQ(ParameterStep(Parametrization::ByArc, 0.5, -2), 0.25);
+    EXPECT_EQ(ParameterStep(Parametrization::ByArc, 0.5, 2), 0.25);
+    EXPECT_EQ(ParameterStep(Parametrization::ByArea, 0.5, -2), 0.125);
+    EXPECT_EQ(ParameterStep(Parametrization::Plain, 0.5, -2), PlainStep(0.5));
+}
+
+TEST(RadiusSteps, ZeroRadiusByArcOrAreaIsDivisionByZero)
+{
+    EXPECT_EQ(faultText([] { ParameterStep(Parametrization::ByArc, 0.5, 0); }), "Floating point division by zero");
+    EXPECT_EQ(faultText([] { ParameterStep(Parametrization::ByArea, 0.5, 0); }), "Floating point division by zero");
+    EXPECT_EQ(faultText([] { ParameterStep(Parametrization::Plain, 0.5, 0); }), "no fault");
+}
+
+TEST(RadiusSteps, StepTooSmallToMoveTIsRefused)
+{
+    EXPECT_EQ(faultText([] { AdvanceParameter(std::numbers::pi, 1e-20); }),
+              "Krok parametru t je příliš malý: t se nemění.");
+    EXPECT_EQ(AdvanceParameter(1, 0.5), 1.5);
+}
+
+// --- Drawings on a plane without a window -------------------------------------------------
+
+class RadiusDrawing : public testing::Test {
+protected:
+    RadiusDrawing() : plane(PlaneProfile::radiusplot())
+    {
+        plane.SetPlaneSize(700, 700);
+        plane.ClearPlane(255, 255, 255);
+        plane.X1 = -2;
+        plane.X2 = 6;
+        plane.Y1 = -4;
+        plane.Y2 = 4;
+        plane.W1 = -std::numbers::pi;
+        plane.W2 = std::numbers::pi;
+        setColour(Blue200);
+    }
+
+    void setColour(Color c)
+    {
+        plane.Red = c.R;
+        plane.Green = c.G;
+        plane.Blue = c.B;
+    }
+    Color colour() const { return {plane.Red, plane.Green, plane.Blue}; }
+    const Bitmap& picture() const { return plane.Image1(); }
+    // The pixel of a world point.
+    Color at(double x, double y) const { return picture().pixel(plane.WorldToPixelX(x), plane.WorldToPixelY(y)); }
+    // Whether the colour is among the 3 x 3 pixels around a world point.
+    bool near(double x, double y, Color c) const
+    {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (picture().pixel(plane.WorldToPixelX(x) + dx, plane.WorldToPixelY(y) + dy) == c)
+                    return true;
+        return false;
+    }
+
+    RadiusOutcome draw(const char* formula, RadiusOptions options = {}) { return RadiusPlot(plane, formula, options); }
+
+    Plane plane;
+};
+
+TEST_F(RadiusDrawing, DefaultEllipseGoesOnceAroundInAbout2502Segments)
+{
+    const RadiusOutcome outcome = draw("-1/(1+0.8*cos(t))");
+    EXPECT_FALSE(outcome.error);
+    // Exact sums would make 5n + 2 = 2502; the rounded sums of t pass t2 + HW one step
+    // earlier.
+    EXPECT_EQ(outcome.steps, 2501);
+    EXPECT_EQ(outcome.sectors, 0);
+    EXPECT_GT(plane.T, std::numbers::pi);
+    EXPECT_LT(plane.T, std::numbers::pi + 2 * plane.HW);
+    EXPECT_EQ(colour(), Blue200);
+    // The ends of the major axis: r(0) = -1/1.8 lies left of the focus, r(pi) = -5 right;
+    // the ends of the minor axis at x = 2.22 (the centre), y = +-1/0.6.
+    EXPECT_TRUE(near(-1 / 1.8, 0, Blue200));
+    EXPECT_TRUE(near(5, 0, Blue200));
+    EXPECT_TRUE(near(1 / 0.36 - 5 / 9.0, 1 / 0.6, Blue200));
+    EXPECT_TRUE(near(1 / 0.36 - 5 / 9.0, -1 / 0.6, Blue200));
+    EXPECT_FALSE(near(2, 0, Blue200));
+    EXPECT_GT(countOf(picture(), AxisColour), 0);
+}
+
+TEST_F(RadiusDrawing, NegativeConstantByArcIsTheUnitCircleOppositeItsAngle)
+{
+    RadiusOptions options;
+    options.parametrization = Parametrization::ByArc;
+    const RadiusOutcome outcome = draw("-1", options);
+    EXPECT_FALSE(outcome.error);
+    // t advances by 2 pi / 2000 a step.
+    EXPECT_EQ(outcome.steps, 2002);
+    for (double angle : {0.0, 0.5, 1.5, 2.5, 4.0}) {
+        EXPECT_EQ(at(std::cos(angle), std::sin(angle)), Blue200) << angle;
+        EXPECT_EQ(at(-std::cos(angle), -std::sin(angle)), Blue200) << angle;
+    }
+}
+
+TEST_F(RadiusDrawing, PositiveConstantByArcEndsLikeTheNegativeOne)
+{
+    RadiusOptions options;
+    options.parametrization = Parametrization::ByArc;
+    const RadiusOutcome outcome = draw("1", options);
+    EXPECT_FALSE(outcome.error);
+    EXPECT_EQ(outcome.steps, 2002);
+    EXPECT_EQ(at(1, 0), Blue200);
+    EXPECT_EQ(at(0, 1), Blue200);
+}
+
+TEST_F(RadiusDrawing, AreaSectorsAlternateTheColourAndItsComplement)
+{
+    RadiusOptions options;
+    options.parametrization = Parametrization::ByArea;
+    options.showAreas = true;
+    const RadiusOutcome outcome = draw("-1/(1+0.8*cos(t))", options);
+    EXPECT_FALSE(outcome.error);
+    EXPECT_EQ(outcome.sectors, outcome.steps / 50);
+    EXPECT_GE(outcome.sectors, 2);
+    // The colour is not restored: the next drawing starts in the complement after an
+    // odd number of sectors.
+    EXPECT_EQ(colour(), outcome.sectors % 2 ? Complement : Blue200);
+    // Equal areas: both colours cover a comparable part of the ellipse.
+    const int blue = countOf(picture(), Blue200);
+    const int yellow = countOf(picture(), Complement);
+    EXPECT_GT(blue, 20000);
+    EXPECT_GT(yellow, 20000);
+    EXPECT_LT(std::abs(blue - yellow), (blue + yellow) / 5);
+}
+
+TEST_F(RadiusDrawing, PlainSectorsAreFilledToo)
+{
+    RadiusOptions options;
+    options.showAreas = true;
+    const RadiusOutcome outcome = draw("-1/(1+0.8*cos(t))", options);
+    EXPECT_EQ(outcome.sectors, 50);
+    EXPECT_EQ(colour(), Blue200);  // an even number of sectors
+    EXPECT_GT(countOf(picture(), Complement), 10000);
+}
+
+TEST_F(RadiusDrawing, FormulaThatDoesNotCompileDrawsAxesButNoPoint)
+{
+    const RadiusOutcome outcome = draw("-1/(1+0.8*cos(t)");
+    ASSERT_TRUE(outcome.error);
+    EXPECT_EQ(*outcome.error, "Chybny vyraz");
+    EXPECT_EQ(outcome.steps, 0);
+    EXPECT_EQ(countOf(picture(), Blue200), 0);
+    EXPECT_GT(countOf(picture(), AxisColour), 0);
+}
+
+TEST_F(RadiusDrawing, UndefinedSampleEndsTheDrawingWithTheEngineText)
+{
+    // sqrt(t) is undefined from the start, t = -pi.
+    const RadiusOutcome outcome = draw("sqrt(t)");
+    ASSERT_TRUE(outcome.error);
+    EXPECT_EQ(*outcome.error, "Záporný argument odmocniny");
+    // Defined at first, undefined once t passes 0: the curve stops there.
+    plane.W1 = 0.5;
+    const RadiusOutcome later = draw("sqrt(1-t)");
+    ASSERT_TRUE(later.error);
+    EXPECT_EQ(*later.error, "Záporný argument odmocniny");
+    EXPECT_GT(later.steps, 0);
+    EXPECT_LE(plane.T, 1.0 + 0.01);
+}
+
+TEST_F(RadiusDrawing, ZeroRadiusByAreaIsDivisionByZero)
+{
+    RadiusOptions options;
+    options.parametrization = Parametrization::ByArea;
+    EXPECT_EQ(faultText([&] { draw("0", options); }), "Floating point division by zero");
+}
+
+TEST_F(RadiusDrawing, RefusedSegmentCountDrawsNothing)
+{
+    RadiusOptions options;
+    options.n = 0;
+    const Bitmap before = picture();
+    EXPECT_EQ(faultText([&] { draw("-1", options); }), "Počet segmentů musí být kladné celé číslo.");
+    EXPECT_EQ(picture(), before);
+}
+
+// A huge radius by area makes a step that cannot move t: refused instead of a hang.
+TEST_F(RadiusDrawing, RadiusTooLargeForAnAreaStepIsRefused)
+{
+    plane.X1 = plane.Y1 = -1e9;
+    plane.X2 = plane.Y2 = 1e9;
+    RadiusOptions options;
+    options.parametrization = Parametrization::ByArea;
+    EXPECT_EQ(faultText([&] { draw("100000000", options); }), "Krok parametru t je příliš malý: t se nemění.");
+}
+
+TEST_F(RadiusDrawing, ReversedWindowEndsFailLikeThePlatform)
+{
+    plane.X2 = plane.X1;
+    EXPECT_EQ(faultText([&] { draw("-1"); }), "Floating point division by zero");
+}
+
+}  // namespace
