@@ -97,8 +97,9 @@ int main(int argc, char** argv)
             return secondsSince(start);
         });
         if (n >= 5)
-            std::printf("  n = %2d: %9zu characters %9.3f ms %6.2f ns/character\n", n, after.size(),
-                        seconds * 1e3, seconds * 1e9 / double(after.size()));
+            std::printf("  n = %2d: %9zu characters %9.3f ms %6.2f ns/character, buffer %.2f x the result\n", n,
+                        after.size(), seconds * 1e3, seconds * 1e9 / double(after.size()),
+                        double(after.capacity()) / double(after.size()));
         before = std::move(after);
     }
     return 0;

@@ -8,7 +8,6 @@
 #include "ui/SpinEdit.h"
 #include "ui/SuiteApplication.h"
 
-#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -216,13 +215,14 @@ void TForm1::Button1Click()
 
 void TForm1::Button2Click() { StopRequested = true; }
 
-void TForm1::Button3Click() { plane().ClearPlane(255, 255, 255); plane().Repaint(); }
-
-void TForm1::Button4Click()
+void TForm1::Button3Click()
 {
-    StopRequested = true;
-    SuiteApplication::endProgram();
+    plane().ClearPlane(255, 255, 255);
+    plane().Repaint();
 }
+
+// Ends the program at once, also from inside a running drawing.
+void TForm1::Button4Click() { SuiteApplication::endProgram(); }
 
 // A rejected text is not reported: the value the engine answers for it is used.
 double TForm1::ReadFormula(const QLineEdit* field)
@@ -291,13 +291,6 @@ void TForm1::TurtleDraw(const std::string& s, const TurtleSettings& settings)
             EventPump::processPendingEvents();
         }
     }
-}
-
-void TForm1::closeEvent(QCloseEvent* event)
-{
-    // The running drawing, if any, must not go on behind a closed panel.
-    StopRequested = true;
-    QWidget::closeEvent(event);
 }
 
 void TForm1::ApplyPreset(const Preset& preset)

@@ -61,9 +61,6 @@ public:
     bool drawing() const { return drawing_; }
     const RandomGenerator& random() const { return random_; }
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void buildControls();
     void layOutControls();

@@ -211,6 +211,28 @@ TEST_F(LsysplantsPanel, StopEndsARunningDrawingAndKeepsWhatIsDrawn)
     EXPECT_FALSE(panel.StopRequested);
 }
 
+TEST_F(LsysplantsPanel, DrawDuringADrawingIsIgnoredAndDoesNotUndoStop)
+{
+    script({"--check", "RadioButton4=on", "--set", "EditAngle=22.5", "--set", "SpinEdit1=10"});
+    bool wasDrawing = false;
+    bool drawWasEnabled = true;
+    QTimer::singleShot(0, &panel, [&] {
+        wasDrawing = panel.drawing();
+        drawWasEnabled = panel.findChild<QPushButton*>("Button1")->isEnabled();
+        panel.findChild<QPushButton*>("Button2")->click();
+        panel.Button1Click();  // would clear the Stop and start a second walk inside the first
+    });
+    panel.Button1Click();
+    EXPECT_TRUE(wasDrawing);
+    EXPECT_FALSE(drawWasEnabled);
+    EXPECT_TRUE(panel.StopRequested);
+    EXPECT_TRUE(panel.findChild<QPushButton*>("Button1")->isEnabled());
+    RandomGenerator full;
+    for (long i = 0; i < 6L * 2619904; ++i)
+        full.next();
+    EXPECT_NE(panel.random().seed(), full.seed());
+}
+
 // The program as a user starts it, in a locale of its own. Only the message boxes' lines
 // are kept from its stderr (Qt may add warnings of its own there).
 ScriptResult runLsysplants(const char* locale, const QStringList& arguments)
