@@ -134,25 +134,20 @@ void PlaneWindow::layOut()
 {
     const PlaneWindowDesign& design = plane_.profile().window;
     const Bitmap& image1 = plane_.Image1();
-    // Before any size is set the design's sizes hold; afterwards the pictures' own. The
-    // panel always holds the whole picture, so no row or column of it is hidden.
-    const int width1 = image1.width() > 0 ? image1.width() : design.imageWidth;
-    const int height1 = image1.height() > 0 ? image1.height() : design.imageHeight;
-    int panelWidth = std::max(design.panelWidth, design.imageLeft + width1);
-    int panelHeight = std::max(design.panelHeight, design.imageTop + height1);
+    // The panel has its designed size until SetPlaneSize gives it the picture's size; an
+    // image placed at (1, 1) then loses its last row and column behind the panel's edge,
+    // as on the designing platform. The window keeps its size; scroll bars appear only
+    // when the panel is larger than the window (seriescheck's design).
+    const int panelWidth = sized_ ? image1.width() : design.panelWidth;
+    const int panelHeight = sized_ ? image1.height() : design.panelHeight;
     for (int i = 0; i < 2; ++i) {
-        LayerWidget* layer = layers_[i];
-        if (!layer)
-            continue;
-        const Bitmap& bitmap = i == 0 ? image1 : plane_.Image2();
-        const int w = bitmap.width() > 0 ? bitmap.width() : width1;
-        const int h = bitmap.height() > 0 ? bitmap.height() : height1;
-        layer->setGeometry(design.imageLeft, design.imageTop, w, h);
-        layer->rewrap();
-        panelWidth = std::max(panelWidth, design.imageLeft + w);
-        panelHeight = std::max(panelHeight, design.imageTop + h);
+        if (LayerWidget* layer = layers_[i]) {
+            const Bitmap& bitmap = i == 0 ? image1 : plane_.Image2();
+            layer->setGeometry(design.imageLeft, design.imageTop, bitmap.width(), bitmap.height());
+            layer->rewrap();
+        }
     }
-    panel_->resize(panelWidth, panelHeight);
+    panel_->resize(std::max(panelWidth, 1), std::max(panelHeight, 1));
     if (layers_[1])
         layers_[1]->setVisible(image2Visible_);
 }
@@ -185,6 +180,7 @@ void PlaneWindow::repaint()
 
 void PlaneWindow::imageResized()
 {
+    sized_ = true;
     layOut();
     QWidget::update();
 }

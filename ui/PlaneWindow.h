@@ -70,5 +70,6 @@ private:
     QWidget* panel_;
     std::array<LayerWidget*, 2> layers_{};
     bool image2Visible_ = true;
+    bool sized_ = false;   // SetPlaneSize has given the panel the picture's size
     QElapsedTimer sinceSyncPaint_;
 };

@@ -29,13 +29,19 @@ ScriptResult runScript(const QStringList& arguments)
     return result;
 }
 
-ScriptResult runProgram(const QString& executable, const QStringList& arguments, int timeoutMs)
+ScriptResult runProgram(const QString& executable, const QStringList& arguments, int timeoutMs,
+                        const QStringList& environment)
 {
     ScriptResult result;
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    variables.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const QString& assignment : environment) {
+        const qsizetype equals = assignment.indexOf(u'=');
+        if (equals > 0)
+            variables.insert(assignment.left(equals), assignment.mid(equals + 1));
+    }
+    process.setProcessEnvironment(variables);
     process.start(executable, QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")} + arguments);
     if (!process.waitForStarted(timeoutMs)) {
         result.exitCode = -1;

@@ -22,4 +22,6 @@ ScriptResult runScript(const QStringList& arguments);
 
 // Out of process: starts a built program with "-platform offscreen" and the arguments,
 // waits for it (killing it after `timeoutMs`, exit status -1 then) and collects its output.
-ScriptResult runProgram(const QString& executable, const QStringList& arguments, int timeoutMs = 120000);
+// `environment` adds or replaces variables ("LC_ALL=cs_CZ.UTF-8").
+ScriptResult runProgram(const QString& executable, const QStringList& arguments, int timeoutMs = 120000,
+                        const QStringList& environment = {});

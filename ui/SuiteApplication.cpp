@@ -2,8 +2,10 @@
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QTimer>
 #include <QWidget>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -20,16 +22,24 @@ void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
     }
 }
 
-// Closing the main window ends the program, even from inside a running command.
+// Closing the main window ends the program, even from inside a running command. The
+// panel's own close handler runs first and may keep it open.
 class EndOnClose : public QObject {
 public:
-    using QObject::QObject;
+    explicit EndOnClose(QWidget* panel) : QObject(panel), panel_(panel) {}
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Close)
-            SuiteApplication::endProgram(0);
+        if (event->type() == QEvent::Close) {
+            QTimer::singleShot(0, this, [this] {
+                if (!panel_->isVisible())
+                    SuiteApplication::endProgram(0);
+            });
+        }
         return false;
     }
+
+private:
+    QWidget* panel_;
 };
 
 }  // namespace
@@ -44,6 +54,7 @@ SuiteApplication::SuiteApplication(int& argc, char** argv)
     if (scripted)
         qInstallMessageHandler(quietMessages);
     app_ = std::make_unique<QApplication>(argc, argv);
+    keepNumbersInTheCLocale();
     QApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName());
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
@@ -53,6 +64,14 @@ SuiteApplication::SuiteApplication(int& argc, char** argv)
 }
 
 SuiteApplication::~SuiteApplication() = default;
+
+void keepNumbersInTheCLocale()
+{
+    // QApplication adopts the environment's locale for the C library too; strtod and
+    // printf would then read and write "1,5" in a comma locale. Fields follow the locale
+    // through QLocale::system(), which reads the environment itself.
+    std::setlocale(LC_NUMERIC, "C");
+}
 
 int SuiteApplication::run(QWidget& panel)
 {

@@ -35,3 +35,7 @@ private:
     std::unique_ptr<QApplication> app_;
     ScriptParse script_;
 };
+
+// Puts the C library's number conversions back to the "C" locale after a QApplication was
+// made (SuiteApplication does it; a test main that makes its own QApplication calls it).
+void keepNumbersInTheCLocale();

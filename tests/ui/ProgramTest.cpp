@@ -6,9 +6,9 @@
 
 namespace {
 
-ScriptResult run(const QStringList& arguments)
+ScriptResult run(const QStringList& arguments, const QStringList& environment = {})
 {
-    return runProgram(UI_TEST_PROGRAM, arguments, 60000);
+    return runProgram(UI_TEST_PROGRAM, arguments, 60000, environment);
 }
 
 }  // namespace
@@ -41,4 +41,20 @@ TEST(Program, NoWaitMakesLongPausesTakeNoTime)
     const ScriptResult r = run({"--no-wait", "--click", "Pause", "--click", "Roll", "--print", "CountLabel"});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, "CountLabel=0\n");
+}
+
+TEST(Program, FieldsFollowTheLocaleButTheCLibraryWritesPoints)
+{
+    const ScriptResult comma = run({"--click", "ShowNumbers", "--print", "Numbers"}, {"LC_ALL=cs_CZ.UTF-8"});
+    EXPECT_EQ(comma.out, "Numbers=, 1.5\n");
+    const ScriptResult point = run({"--click", "ShowNumbers", "--print", "Numbers"}, {"LC_ALL=C"});
+    EXPECT_EQ(point.out, "Numbers=. 1.5\n");
+}
+
+TEST(Program, KeyWaitsAnsweredByScriptKeys)
+{
+    const ScriptResult r = run({"--click", "WaitForKeys", "--print", "Stage", "--key", "--print", "Stage", "--key",
+                                "--key", "--print", "Stage"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "Stage=stage 1\nStage=stage 2\nStage=done\n");
 }

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -100,4 +100,27 @@ TEST(SpinEdit, TypingGoesIntoTheField)
     QCoreApplication::sendEvent(&spin, &seven);
     EXPECT_EQ(spin.text(), "7");
     EXPECT_EQ(spin.value(), 7);
+}
+
+TEST(SpinEdit, RealFocusChangeClampsAndTypedKeysReachTheField)
+{
+    QWidget window;
+    auto* spin = new SpinEdit(10, 1000, 10, 50, &window);
+    auto* other = new QLineEdit(&window);
+    other->move(0, 40);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    spin->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), spin);
+    spin->lineEdit()->selectAll();
+    for (const char* digit : {"2", "0", "0", "0"}) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_0 + (digit[0] - '0'), Qt::NoModifier, digit);
+        QCoreApplication::sendEvent(QApplication::focusWidget(), &key);
+    }
+    EXPECT_EQ(spin->text(), "2000");
+    EXPECT_EQ(spin->value(), 2000);
+    other->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(spin->text(), "1000");
 }

@@ -9,6 +9,10 @@
 #include <QKeyEvent>
 #include <QMetaObject>
 
+#include <QLocale>
+
+#include <clocale>
+#include <cstdio>
 #include <stdexcept>
 
 const std::vector<std::pair<FaultKind, const char*>>& TestPanel::faultButtons()
@@ -157,6 +161,15 @@ TestPanel::TestPanel()
     });
     Guard::connect(addButton("Roll"), &QPushButton::clicked, this, &TestPanel::Roll);
     Guard::connect(addButton("Nest"), &QPushButton::clicked, this, &TestPanel::Nest);
+    // What a field reader sees (the locale's separator) and what the C library writes.
+    auto* numbers = new QLabel(this);
+    numbers->setObjectName("Numbers");
+    layout()->addWidget(numbers);
+    Guard::connect(addButton("ShowNumbers"), &QPushButton::clicked, this, [numbers] {
+        char written[32];
+        std::snprintf(written, sizeof written, "%.1f", 1.5);
+        numbers->setText(QLocale::system().decimalPoint() + QString(" ") + written);
+    });
     Guard::connect(addButton("DrawAxes"), &QPushButton::clicked, this, &TestPanel::DrawAxes);
     Guard::connect(addButton("Pause"), &QPushButton::clicked, this, [this] {
         EventPump::pause(100000);   // no test waits this long: only under --no-wait
