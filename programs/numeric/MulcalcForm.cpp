@@ -1,0 +1,102 @@
+#include "programs/numeric/MulcalcForm.h"
+
+#include "common/NumberFormat.h"
+#include "programs/numeric/NumericDemos.h"
+#include "programs/numeric/NumericPictures.h"
+#include "ui/Guard.h"
+#include "ui/SpinEdit.h"
+#include "ui/SuiteApplication.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace mulcalc {
+
+namespace {
+
+// Both results: 9 decimals, at least 10 characters, always the point.
+QString resultText(long double value)
+{
+    return QString::fromStdString(FormatFixed(value, 9, 10, '.'));
+}
+
+template <typename Widget>
+Widget* named(Widget* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent),
+      SpinEdit1(named(new SpinEdit(1, 100000, 1, 9), "SpinEdit1")),
+      Image1(named(new FormulaPicture(PowerEquationFormula(), 391, 80, 30), "Image1")),
+      Button3(named(new QPushButton(QStringLiteral("Počítej")), "Button3")),
+      Edit1(named(new QLineEdit(QStringLiteral("0")), "Edit1")),
+      Button1(named(new QPushButton(QStringLiteral("Počítej")), "Button1")),
+      EditPodil(named(new QLineEdit(QStringLiteral("0")), "EditPodil")),
+      Button2(named(new QPushButton(QStringLiteral("Konec")), "Button2"))
+{
+    setWindowTitle(QStringLiteral("Součin"));
+    buildLayout();
+    Guard::connect(Button3, &QPushButton::clicked, this, &TForm1::Vypocet);
+    Guard::connect(Button1, &QPushButton::clicked, this, &TForm1::Vypocet1);
+    Guard::connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+}
+
+void TForm1::buildLayout()
+{
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("n = ")));
+    SpinEdit1->setFixedWidth(100);
+    top->addWidget(SpinEdit1);
+    top->addStretch();
+
+    // The product's controls stand under the left side of the equation, the quotient's
+    // under the right side.
+    auto* results = new QGridLayout;
+    results->addWidget(Button3, 0, 0, Qt::AlignHCenter);
+    results->addWidget(Edit1, 1, 0);
+    results->addWidget(Button1, 0, 1, Qt::AlignHCenter);
+    results->addWidget(EditPodil, 1, 1);
+    results->setColumnStretch(0, 1);
+    results->setColumnStretch(1, 1);
+    results->setHorizontalSpacing(24);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(Button2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(Image1);
+    layout->addLayout(results);
+    layout->addSpacing(8);
+    layout->addLayout(bottom);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TForm1::Vypocet()
+{
+    const int n = SpinEdit1->value();
+    Edit1->setText(resultText(PowerAsProduct(n)));
+}
+
+void TForm1::Vypocet1()
+{
+    const int n = SpinEdit1->value();
+    // A division by zero throws before the field is touched, so it keeps its text.
+    EditPodil->setText(resultText(PowerAsQuotient(n)));
+}
+
+void TForm1::Button2Click()
+{
+    SuiteApplication::endProgram();
+}
+
+}  // namespace mulcalc

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "programs/numeric/FormulaPicture.h"
+
+#include <QString>
+
+// ((n+1)/n)^n = (n+1)^n / n^n ????
+Formula PowerEquationFormula();
+
+// s = 4/1 - 4/3 + 4/5 - 4/7 + ... + (-1)^n · 4/(2n+1)
+Formula SeriesFormula();
+
+// A result in the general number format with the decimal separator of the user's locale.
+QString GeneralInLocale(long double value);

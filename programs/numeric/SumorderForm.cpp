@@ -1,0 +1,89 @@
+#include "programs/numeric/SumorderForm.h"
+
+#include "programs/numeric/NumericDemos.h"
+#include "programs/numeric/NumericPictures.h"
+#include "ui/Guard.h"
+#include "ui/SpinEdit.h"
+#include "ui/SuiteApplication.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace sumorder {
+
+namespace {
+
+template <typename Widget>
+Widget* named(Widget* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent),
+      Label1(named(new QLabel(QStringLiteral("Počet členů")), "Label1")),
+      SpinEdit1(named(new SpinEdit(10, 1000, 10, 50), "SpinEdit1")),
+      Image1(named(new FormulaPicture(SeriesFormula(), 346, 61, 20), "Image1")),
+      Label2(named(new QLabel(QStringLiteral("zleva doprava ")), "Label2")),
+      EditZleva(named(new QLineEdit(QStringLiteral("0")), "EditZleva")),
+      Label3(named(new QLabel(QStringLiteral("zprava doleva")), "Label3")),
+      EditZprava(named(new QLineEdit(QStringLiteral("0")), "EditZprava")),
+      Button1(named(new QPushButton(QStringLiteral("Počítej")), "Button1")),
+      Button2(named(new QPushButton(QStringLiteral("Konec")), "Button2"))
+{
+    setWindowTitle(QStringLiteral("Součet"));
+    buildLayout();
+    Guard::connect(Button1, &QPushButton::clicked, this, &TForm1::Vypocet1);
+    // Every keystroke and every arrow step recomputes, with the value as typed.
+    Guard::connect(SpinEdit1, &SpinEdit::changed, this, &TForm1::Vypocet1);
+    Guard::connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+}
+
+void TForm1::buildLayout()
+{
+    auto* top = new QHBoxLayout;
+    top->addWidget(Label1);
+    SpinEdit1->setFixedWidth(100);
+    top->addWidget(SpinEdit1);
+    top->addStretch();
+
+    auto* sums = new QGridLayout;
+    sums->addWidget(Label2, 0, 0);
+    sums->addWidget(EditZleva, 0, 1);
+    sums->addWidget(Label3, 1, 0);
+    sums->addWidget(EditZprava, 1, 1);
+    sums->setColumnStretch(1, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Button1);
+    buttons->addStretch();
+    buttons->addWidget(Button2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(Image1);
+    layout->addLayout(sums);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TForm1::Vypocet1()
+{
+    const int n = SpinEdit1->value();
+    EditZleva->setText(GeneralInLocale(SeriesSumLeftToRight(n).value()));
+    EditZprava->setText(GeneralInLocale(SeriesSumRightToLeft(n).value()));
+}
+
+void TForm1::Button2Click()
+{
+    SuiteApplication::endProgram();
+}
+
+}  // namespace sumorder

@@ -1,0 +1,82 @@
+#include "programs/numeric/TermsumForm.h"
+
+#include "common/FieldReaders.h"
+#include "programs/numeric/NumericDemos.h"
+#include "programs/numeric/NumericPictures.h"
+#include "ui/Guard.h"
+#include "ui/SuiteApplication.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace termsum {
+
+namespace {
+
+template <typename Widget>
+Widget* named(Widget* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent),
+      Label1(named(new QLabel(QStringLiteral("Počet členů")), "Label1")),
+      EditN(named(new QLineEdit(QStringLiteral("100")), "EditN")),
+      Image1(named(new FormulaPicture(SeriesFormula(), 346, 61, 20), "Image1")),
+      Label2(named(new QLabel(QStringLiteral("s=")), "Label2")),
+      EditZprava(named(new QLineEdit(QStringLiteral("0")), "EditZprava")),
+      Button1(named(new QPushButton(QStringLiteral("Počítej")), "Button1")),
+      Button2(named(new QPushButton(QStringLiteral("Konec")), "Button2"))
+{
+    setWindowTitle(QStringLiteral("Součet"));
+    buildLayout();
+    Guard::connect(Button1, &QPushButton::clicked, this, &TForm1::Vypocet1);
+    Guard::connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+}
+
+void TForm1::buildLayout()
+{
+    auto* top = new QHBoxLayout;
+    top->addWidget(Label1);
+    EditN->setFixedWidth(120);
+    top->addWidget(EditN);
+    top->addStretch();
+
+    auto* sum = new QHBoxLayout;
+    sum->addWidget(Label2);
+    sum->addWidget(EditZprava, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Button1);
+    buttons->addStretch();
+    buttons->addWidget(Button2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(Image1);
+    layout->addLayout(sum);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TForm1::Vypocet1()
+{
+    // A text that is not a whole number, or a series too long to count, ends the command
+    // with its message and leaves the sum as it was.
+    const std::int32_t n = ReadInteger(EditN->text().toStdString());
+    EditZprava->setText(GeneralInLocale(SeriesSumRightToLeft(n).value()));
+}
+
+void TForm1::Button2Click()
+{
+    SuiteApplication::endProgram();
+}
+
+}  // namespace termsum

@@ -1,0 +1,9 @@
+#include "programs/numeric/MulcalcForm.h"
+#include "ui/SuiteApplication.h"
+
+int main(int argc, char** argv)
+{
+    SuiteApplication app(argc, argv);
+    mulcalc::TForm1 form;
+    return app.run(form);
+}

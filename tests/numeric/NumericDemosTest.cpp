@@ -1,0 +1,157 @@
+#include "programs/numeric/NumericDemos.h"
+
+#include "common/Fault.h"
+#include "common/NumberFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <string>
+
+namespace {
+
+std::string fixed9(long double value)
+{
+    return FormatFixed(value, 9, 10, '.');
+}
+
+std::string general(const SixByteReal& value)
+{
+    return FormatGeneral(value.value(), '.');
+}
+
+// ((n+1)/n)^n both ways, to the last printed digit.
+struct PowerCase {
+    std::int64_t n;
+    const char* product;
+    const char* quotient;  // null: the quotient is a division by zero
+};
+
+void PrintTo(const PowerCase& c, std::ostream* out)
+{
+    *out << "n = " << c.n;
+}
+
+const PowerCase powerCases[] = {
+    {1, "2.000000000", "2.000000000"},
+    {9, "2.581174792", "2.581174792"},    // the last n whose integer powers fit in 32 bits
+    {10, "2.593742460", "0.118874503"},   // both powers wrapped
+    {16, "2.637928497", nullptr},
+    {100000, "2.718268237", nullptr},
+    {0, "1.000000000", "1.000000000"},    // no factor at all: typed below the range
+    {-3, "1.000000000", "1.000000000"},
+};
+
+class PowerBothWays : public testing::TestWithParam<PowerCase> {};
+
+TEST_P(PowerBothWays, ShowsTheResultsToTheLastDigit)
+{
+    const PowerCase& c = GetParam();
+    EXPECT_EQ(fixed9(PowerAsProduct(c.n)), c.product);
+    if (c.quotient != nullptr)
+        EXPECT_EQ(fixed9(PowerAsQuotient(c.n)), c.quotient);
+    else
+        EXPECT_THROW(PowerAsQuotient(c.n), Fault);
+}
+
+std::string nameOf(std::int64_t n)
+{
+    // Not digits alone: the test list would not read them as a name.
+    return n < 0 ? "nminus" + std::to_string(-n) : "n" + std::to_string(n);
+}
+
+const auto byN = [](const auto& info) { return nameOf(info.param.n); };
+
+INSTANTIATE_TEST_SUITE_P(Edges, PowerBothWays, testing::ValuesIn(powerCases), byN);
+
+TEST(WrappedPower, KeepsTheLow32BitsOfEveryProduct)
+{
+    EXPECT_EQ(WrappedPower(10, 9), 1000000000);
+    EXPECT_EQ(WrappedPower(9, 9), 387420489);
+    EXPECT_EQ(WrappedPower(11, 10), 167620825);     // 25937424601 mod 2^32
+    EXPECT_EQ(WrappedPower(10, 10), 1410065408);    // 10^10 mod 2^32
+    EXPECT_EQ(WrappedPower(13, 13), -1692154371);   // 13^13 mod 2^32 has bit 31 set: negative
+    EXPECT_EQ(WrappedPower(16, 16), 0);
+    EXPECT_EQ(WrappedPower(7, 0), 1);
+}
+
+TEST(PowerAsQuotient, DividesByZeroExactlyWhenNToTheNIsAMultipleOf2To32)
+{
+    for (std::int64_t n = 1; n <= 300; ++n) {
+        const bool expected = n == 16 || n == 20 || n == 24 || n == 28 || (n >= 32 && n % 2 == 0);
+        bool divided = true;
+        try {
+            PowerAsQuotient(n);
+        } catch (const Fault& fault) {
+            divided = false;
+            EXPECT_EQ(fault.kind(), FaultKind::DivisionByZero) << "n = " << n;
+            EXPECT_EQ(fault.text(), "Floating point division by zero");
+        }
+        EXPECT_EQ(divided, !expected) << "n = " << n;
+    }
+}
+
+TEST(PowerAsQuotient, WrappedNumeratorOfZeroGivesZeroNotAFault)
+{
+    // 16^15 = 2^60 wraps to 0 while 15^15 is odd.
+    EXPECT_EQ(PowerAsQuotient(15), 0.0L);
+}
+
+// The series for pi in the 40-bit accumulator, to the last of 15 digits.
+struct SeriesCase {
+    std::int64_t n;
+    const char* leftToRight;
+    const char* rightToLeft;
+};
+
+void PrintTo(const SeriesCase& c, std::ostream* out)
+{
+    *out << "n = " << c.n;
+}
+
+const SeriesCase seriesCases[] = {
+    {10, "3.23231580940774", "3.23231580940774"},
+    {50, "3.16119861298648", "3.16119861298648"},
+    {100, "3.15149340106655", "3.15149340107382"},
+    {1000, "3.14259165428302", "3.14259165434123"},
+    {0, "4", "4"},
+    {1, "2.66666666666788", "2.66666666666788"},  // 4 - 4/3 held in 40 bits, not 2.66666666666667
+    {-1, "0", "0"},
+    {-1000, "0", "0"},
+};
+
+class SeriesSum : public testing::TestWithParam<SeriesCase> {};
+
+TEST_P(SeriesSum, BothOrdersToTheLastDigit)
+{
+    const SeriesCase& c = GetParam();
+    EXPECT_EQ(general(SeriesSumLeftToRight(c.n)), c.leftToRight);
+    EXPECT_EQ(general(SeriesSumRightToLeft(c.n)), c.rightToLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, SeriesSum, testing::ValuesIn(seriesCases), byN);
+
+TEST(SeriesSum, RefusesASeriesWhoseLastDenominatorLeaves31Bits)
+{
+    for (std::int64_t n : {SeriesTermLimit, std::int64_t(std::numeric_limits<std::int32_t>::max())}) {
+        for (auto sum : {&SeriesSumLeftToRight, &SeriesSumRightToLeft}) {
+            try {
+                sum(n);
+                ADD_FAILURE() << "n = " << n << " was summed";
+            } catch (const Fault& fault) {
+                EXPECT_EQ(fault.kind(), FaultKind::Input);
+                EXPECT_EQ(fault.text(), SeriesTooLongMessage);
+            }
+        }
+    }
+}
+
+TEST(SeriesSum, LimitIsTwoToThe30)
+{
+    EXPECT_EQ(SeriesTermLimit, 1073741824);
+    EXPECT_LE(2 * (SeriesTermLimit - 1) + 1, std::numeric_limits<std::int32_t>::max());
+}
+
+}  // namespace
