@@ -1,0 +1,199 @@
+#include "programs/levelsets/LevelSteps.h"
+
+#include "common/Fault.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string faultText(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const Fault& fault) {
+        return fault.text();
+    }
+    return "no fault";
+}
+
+struct NumberCase {
+    const char* text;
+    double value;
+};
+
+class WindowNumberTest : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(WindowNumberTest, ReadsPlainDecimalsWithThePoint)
+{
+    EXPECT_EQ(ReadWindowNumber(GetParam().text), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, WindowNumberTest,
+                         testing::Values(NumberCase{"-1", -1.0}, NumberCase{"3.5", 3.5}, NumberCase{"-0.5", -0.5},
+                                         NumberCase{"+2", 2.0}, NumberCase{"1E2", 100.0}, NumberCase{".25", 0.25},
+                                         NumberCase{"-0", 0.0}, NumberCase{"1e-50", 0.0}));
+
+TEST(WindowNumber, KeepsOnlyFortySignificantBitsOnItsWay)
+{
+    // 0.1 has no short binary form: the six-byte real keeps 40 bits of it, not 53.
+    const double read = ReadWindowNumber("0.1");
+    EXPECT_NE(read, 0.1);
+    EXPECT_LT(std::fabs(read - 0.1), 0.1 * std::ldexp(1.0, -40));
+}
+
+TEST(WindowNumber, RefusesTextsThatAreNotPlainDecimals)
+{
+    for (const std::string text : {"", "abc", "1,5", "2*pi", " 1", "1e", "--1", "0x10", "inf"})
+        EXPECT_EQ(faultText([&] { ReadWindowNumber(text); }), "'" + text + "' is not a valid floating point value");
+}
+
+TEST(WindowNumber, BeyondTheSixByteRangeIsAnOverflow)
+{
+    // The largest six-byte real is just below 2^127 (about 1.7e38).
+    EXPECT_EQ(faultText([] { ReadWindowNumber("1.8e38"); }), "Floating point overflow");
+    EXPECT_NO_THROW(ReadWindowNumber("1.6e38"));
+}
+
+TEST(ReadWindow, ChangesNothingWhenOneFieldIsMalformed)
+{
+    Plane plane(PlaneProfile::levelsets());
+    plane.X1 = 7;
+    plane.Y2 = 8;
+    EXPECT_THROW(ReadWindow(plane, {"-1", "3", "-0.5", "3,5"}), Fault);
+    EXPECT_EQ(plane.X1, 7);
+    EXPECT_EQ(plane.Y2, 8);
+    ReadWindow(plane, {"-1", "3", "-0.5", "3.5"});
+    EXPECT_EQ(plane.X1, -1);
+    EXPECT_EQ(plane.X2, 3);
+    EXPECT_EQ(plane.Y1, -0.5);
+    EXPECT_EQ(plane.Y2, 3.5);
+}
+
+// A small two-layer plane with the world window set as a drawing sets it.
+class SmallPlane : public testing::Test {
+protected:
+    void prepare(int width, int height, const WindowTexts& window, const std::string& formula)
+    {
+        plane.SetPlaneSize(PlaneImage::Image1, width, height);
+        plane.SetPlaneSize(PlaneImage::Image2, width, height);
+        ReadWindow(plane, window);
+        SetPixelSteps(plane);
+        std::string error;
+        plane.CompileExpression(formula, error, program);
+        ASSERT_EQ(error, "");
+        plane.SetWindow(plane.X1, plane.X2, plane.Y1, plane.Y2);
+    }
+
+    std::vector<std::string> classes(const BandGrid& grid)
+    {
+        std::vector<std::string> rows;
+        for (int r = 0; r < grid.height(); ++r) {
+            std::string row;
+            for (int c = 0; c < grid.width(); ++c)
+                row += grid.at(c, r) == PositiveClass ? '#' : grid.at(c, r) == NegativeClass ? '.' : '?';
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+    Plane plane{PlaneProfile::levelsets()};
+    PostfixProgram program;
+};
+
+TEST_F(SmallPlane, SamplesColumnsFromTheLeftAndRowsFromTheTop)
+{
+    // 8 x 4 pixels over x 0..8, y 0..4: column c samples x = c, row r samples y = 4 - r.
+    prepare(8, 4, {"0", "8", "0", "4"}, "x-y-1");
+    BandGrid grid(8, 4);
+    ASSERT_TRUE(ClassifyGrid(plane, program, BandRule::Zero, grid));
+    const std::vector<std::string> expected = {
+        ".....###",
+        "....####",
+        "...#####",
+        "..######",
+    };
+    EXPECT_EQ(classes(grid), expected);
+    EXPECT_EQ(plane.HX, 1);
+    EXPECT_EQ(plane.HY, 1);
+}
+
+TEST_F(SmallPlane, BandRuleAlternatesEveryQuarter)
+{
+    // x = c / 8: bands 0 0 1 1 2 2 3 3 (+0.25 is band 1).
+    prepare(8, 1, {"0", "1", "0", "1"}, "x");
+    BandGrid grid(8, 1);
+    ASSERT_TRUE(ClassifyGrid(plane, program, BandRule::Band, grid));
+    EXPECT_EQ(classes(grid), std::vector<std::string>{"##..##.."});
+}
+
+TEST_F(SmallPlane, NegativeQuarterGoesToTheBandBelow)
+{
+    // x = -1 + c / 8: -1 is band -5, -0.75 band -4, -0.25 band -2 (even), -0.125 band -1.
+    prepare(8, 1, {"-1", "0", "0", "1"}, "x");
+    BandGrid grid(8, 1);
+    ASSERT_TRUE(ClassifyGrid(plane, program, BandRule::Band, grid));
+    EXPECT_EQ(classes(grid), std::vector<std::string>{".##..##."});
+}
+
+TEST_F(SmallPlane, FailedSamplesBelongToNoBand)
+{
+    // sqrt is undefined left of x = 0.
+    prepare(6, 1, {"-3", "3", "0", "1"}, "sqrt(x)+ln(x+2)");
+    BandGrid grid(6, 1);
+    ASSERT_TRUE(ClassifyGrid(plane, program, BandRule::Zero, grid));
+    EXPECT_EQ(classes(grid), std::vector<std::string>{"???###"});
+}
+
+TEST_F(SmallPlane, HugeValueEndsTheClassificationWithInvalidOperation)
+{
+    prepare(6, 2, {"0", "6", "0", "2"}, "x*1000000000");
+    BandGrid grid(6, 2);
+    EXPECT_EQ(faultText([&] { ClassifyGrid(plane, program, BandRule::Zero, grid); }), "Invalid floating point operation");
+}
+
+TEST_F(SmallPlane, RowCheckEndsTheClassificationAfterTheRow)
+{
+    prepare(4, 4, {"0", "4", "0", "4"}, "1");
+    BandGrid grid(4, 4);
+    int rows = 0;
+    EXPECT_FALSE(ClassifyGrid(plane, program, BandRule::Zero, grid, [&] { return ++rows < 2; }));
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(plane.Y, 2);  // two rows sampled, from y = 4 down
+}
+
+TEST_F(SmallPlane, MarkLevelsKeepsTheZeroLineByTheGreenComponentAlone)
+{
+    prepare(6, 5, {"0", "6", "0", "5"}, "1");
+    BandGrid grid(6, 5);
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 6; ++c)
+            grid.set(c, r, c >= 4 ? PositiveClass : NegativeClass);
+    // Column 3 is on the border; its pixels in Image2 decide the colour.
+    plane.Image2().setPixel(3, 2, {0, 70, 0});
+    plane.Image2().setPixel(3, 3, {200, 70, 13});
+    plane.Image2().setPixel(3, 1, {0, 71, 0});
+    MarkLevels(plane, grid);
+    EXPECT_EQ(plane.Image1().pixel(3, 2), ZeroLineColor);
+    EXPECT_EQ(plane.Image1().pixel(3, 3), ZeroLineColor);
+    EXPECT_EQ(plane.Image1().pixel(3, 1), White);  // row 1 is never marked
+    EXPECT_EQ(plane.Image1().pixel(2, 2), White);
+    plane.Image2().setPixel(3, 3, {0, 69, 0});
+    MarkLevels(plane, grid);
+    EXPECT_EQ(plane.Image1().pixel(3, 3), LevelColor);
+}
+
+TEST_F(SmallPlane, CopyLayerCopiesEveryPixelOfImage1)
+{
+    prepare(5, 3, {"0", "5", "0", "3"}, "1");
+    plane.Image1().setPixel(0, 0, {1, 2, 3});
+    plane.Image1().setPixel(4, 2, {250, 0, 7});
+    plane.Image2().setPixel(2, 1, {9, 9, 9});
+    CopyLayer(plane);
+    EXPECT_EQ(plane.Image2(), plane.Image1());
+}
+
+}  // namespace
