@@ -79,6 +79,19 @@ int checkedSide(int side)
     return std::max(side, 0);
 }
 
+// Rounds in the current mode (nearest, ties to even). On x87 one fistp does it; the
+// library's llrintl is a call, and a plain cast switches the control word every time.
+inline long long roundedToInteger(long double value)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    long long whole;
+    asm("fistpll %0" : "=m"(whole) : "t"(value) : "st");
+    return whole;
+#else
+    return std::llrint(value);
+#endif
+}
+
 }  // namespace
 
 PlaneBase::PlaneBase(const PlaneProfile& profile) : profile_(profile), canvas_(images_[0])
@@ -136,8 +149,10 @@ void PlaneBase::SetWindow(double x1, double x2, double y1, double y2)
 // The processor cannot store a NaN or a value beyond 32 bits as an integer: invalid operation.
 std::int32_t PlaneBase::toPixel(long double value) const
 {
-    const long double whole = profile_.rounding == PixelRounding::TowardZero ? std::trunc(value) : std::nearbyint(value);
-    if (!(whole >= std::numeric_limits<std::int32_t>::min() && whole <= std::numeric_limits<std::int32_t>::max()))
+    if (!(std::fabs(value) < 0x1p62L)) [[unlikely]]
+        Fault::invalidOperation();
+    const long long whole = roundedToInteger(profile_.rounding == PixelRounding::TowardZero ? std::trunc(value) : value);
+    if (whole < std::numeric_limits<std::int32_t>::min() || whole > std::numeric_limits<std::int32_t>::max()) [[unlikely]]
         Fault::invalidOperation();
     return static_cast<std::int32_t>(whole);
 }
@@ -260,6 +275,12 @@ void PlaneBase::FillTriangle(const WorldPoint& P1, const WorldPoint& P2, const W
     Bitmap& bitmap = images_[0];
     if (xmin < 0 || xmax >= bitmap.width() || ymin < 0 || ymax >= bitmap.height())
         return;
+    if (xmin == xmax && ymin == ymax) {
+        // Marking and scanning one pixel gives that pixel the colour: the common case of
+        // deep Sierpinski levels, done directly.
+        bitmap.setPixel(xmin, ymin, {R, G, B});
+        return;
+    }
     pixelLine(bitmap, a, b, Marker);
     pixelLine(bitmap, b, c, Marker);
     pixelLine(bitmap, a, c, Marker);

@@ -252,12 +252,12 @@ TEST(CanvasEllipse, IsSymmetricAndStaysInItsBox)
         for (int x = 0; x < 40; ++x) {
             const Color c = bitmap.pixel(x, y);
             const bool inBox = x >= 3 && x < 37 && y >= 2 && y < 27;
-            if (!inBox)
+            if (!inBox) {
                 ASSERT_EQ(c, (Color{0, 0, 255})) << x << "," << y;
-            if (inBox)
-                ASSERT_EQ(c, bitmap.pixel(3 + 36 - x, y)) << x << "," << y;
-            if (inBox)
-                ASSERT_EQ(c, bitmap.pixel(x, 2 + 26 - y)) << x << "," << y;
+                continue;
+            }
+            ASSERT_EQ(c, bitmap.pixel(3 + 36 - x, y)) << x << "," << y;
+            ASSERT_EQ(c, bitmap.pixel(x, 2 + 26 - y)) << x << "," << y;
         }
 }
 

@@ -156,6 +156,14 @@ TEST(FillTriangle, IsDrawnWholeOrNotAtAll)
     EXPECT_EQ(pixelsOfColor(plane.Image1(), Black).size(), 36u);
 }
 
+TEST(FillTriangle, TriangleInsideOnePixelSetsThatPixel)
+{
+    Plane plane = pixelPlane(PlaneProfile::trifractal(), 3, 3);
+    identityWindow(plane);
+    plane.FillTriangle(at(1.1, 1.2), at(1.3, 1.2), at(1.2, 0.9), 255, 0, 0);
+    EXPECT_EQ(pictureOf(plane.Image1()), picture({"...", ".r.", "..."}));
+}
+
 TEST(FillTriangle, CollinearPointsGiveAFilledLine)
 {
     Plane plane = pixelPlane(PlaneProfile::trifractal(), 6, 4);
