@@ -1,5 +1,6 @@
 #include "Compile.h"
 
+#include "Fused.h"
 #include "Translate.h"
 #include "common/Fault.h"
 
@@ -155,6 +156,7 @@ void CompileExpression(std::string_view text, std::string& error, PostfixProgram
         compiler.popToOutput();
 
     program = compiler.program();
+    BuildFusedForm(program);
     // A formula of parentheses alone ("()") or of a lone "+" compiles to no item; it is
     // reported like a malformed formula, so that evaluation refuses to run it.
     if (!compiler.empty() || compiler.size() == 0)

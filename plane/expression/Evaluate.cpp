@@ -1,60 +1,46 @@
 #include "Evaluate.h"
 
+#include "Arithmetic.h"
 #include "Compile.h"
+#include "Fused.h"
 #include "Translate.h"
-#include "common/Fault.h"
 
-#include <cmath>
-#include <limits>
-#include <numbers>
+namespace engine {
 
-static_assert(std::numeric_limits<long double>::digits == 64, "long double must be the 80-bit extended format");
+// The power rule for base ^ exponent.
+double power(double base, double exponent)
+{
+    if (std::fabs(static_cast<long double>(base)) < Epsilon && exponent < 0)
+        throw DomainFault{EvaluationText::BadPowerBase};
+    std::int32_t n = 0;
+    if (isWhole(exponent, n))
+        return wholePower(base, n);
+    if (base <= Epsilon)
+        throw DomainFault{EvaluationText::BadPowerBase};
+    return store(std::exp(exponent * std::log(static_cast<long double>(base))));
+}
 
 namespace {
 
-// The extended number nearest to 10^-15: the engine's threshold for "zero".
-constexpr long double Epsilon = 1e-15L;
-constexpr long double Pi = std::numbers::pi_v<long double>;
-
-// Every result is stored as a double; an infinity or NaN there is the platform's fault.
-inline double store(long double value) { return checkedResult(value); }
-
-// Rounds to the nearest 32-bit integer, halves to even; a value beyond that range is an
-// invalid operation, as the processor's conversion would report it.
-std::int32_t roundToInt32(long double x)
-{
-    const long double rounded = std::nearbyint(x);
-    if (!(rounded >= -2147483648.0L && rounded <= 2147483647.0L))
-        Fault::invalidOperation();
-    return static_cast<std::int32_t>(rounded);
-}
-
-bool isWhole(long double x, std::int32_t& n)
-{
-    n = roundToInt32(x);
-    return n == x;
-}
-
-// A domain fault: the text goes to the error argument and the run stops.
-struct DomainFault {
-    std::string_view text;
-};
-
-double power(double base, double exponent)
-{
-    const long double a = base, b = exponent;
-    if (std::fabs(a) < Epsilon && b < 0)
-        throw DomainFault{EvaluationText::BadPowerBase};
-    std::int32_t n = 0;
-    if (isWhole(b, n))
-        return IntegerPower(n, base);
-    if (a <= Epsilon)
-        throw DomainFault{EvaluationText::BadPowerBase};
-    return store(std::exp(b * std::log(a)));
-}
-
 // arctan(x / sqrt(1 - x*x)) for |x| < 1, in extended precision.
 long double arcsinInside(long double x) { return std::atan(x / std::sqrt(1 - x * x)); }
+
+double truncate(double argument)
+{
+    // Through a 32-bit integer: toward zero, then one less for a negative argument.
+    const double truncated = std::trunc(argument);
+    if (!(truncated >= -2147483648.0 && truncated <= 2147483647.0))
+        Fault::invalidOperation();
+    auto n = static_cast<std::int32_t>(truncated);
+    if (argument < 0) {
+        if (n == std::numeric_limits<std::int32_t>::min())
+            Fault::integerOverflow();
+        --n;
+    }
+    return n;
+}
+
+}  // namespace
 
 double applyFunction(unsigned char code, double argument)
 {
@@ -81,7 +67,7 @@ double applyFunction(unsigned char code, double argument)
         return store(std::sin(x) / cosine);
     }
     case Code::Sqr:
-        return store(x * x);
+        return multiply(argument, argument);
     case Code::Sqrt:
         if (x < 0)
             throw DomainFault{EvaluationText::NegativeSquareRoot};
@@ -104,87 +90,35 @@ double applyFunction(unsigned char code, double argument)
         throw DomainFault{EvaluationText::BadArccos};
     case Code::Fa: {
         std::int32_t n = 0;
-        if (!(x >= 0) || !isWhole(x, n))
+        if (!(x >= 0) || !isWhole(argument, n))
             throw DomainFault{EvaluationText::BadFactorial};
         return Factorial(n);
     }
-    case Code::Trunc: {
-        // Through a 32-bit integer: toward zero, then one less for a negative argument.
-        const long double truncated = std::trunc(x);
-        if (!(truncated >= -2147483648.0L && truncated <= 2147483647.0L))
-            Fault::invalidOperation();
-        std::int32_t n = static_cast<std::int32_t>(truncated);
-        if (x < 0) {
-            if (n == std::numeric_limits<std::int32_t>::min())
-                Fault::integerOverflow();
-            --n;
-        }
-        return n;
-    }
+    case Code::Trunc:
+        return truncate(argument);
     default:
+        // Only a program written by hand holds an unknown code.
         throw DomainFault{EvaluationText::BadExpression};
     }
 }
 
-double applyOperator(unsigned char code, double left, double right)
-{
-    const long double a = left, b = right;
-    switch (code) {
-    case '+':
-        return store(a + b);
-    case '-':
-        return store(a - b);
-    case '*':
-        return store(a * b);
-    case '/':
-        if (std::fabs(b) < Epsilon)
-            throw DomainFault{EvaluationText::DivisionByZero};
-        return store(a / b);
-    default:  // '^'
-        return power(left, right);
-    }
-}
+}  // namespace engine
 
-double variable(unsigned char code, const VariableBlock& v)
-{
-    switch (code) {
-    case 'K': return v.K;
-    case 'N': return v.N;
-    case 'R': return v.R;
-    case 'S': return v.S;
-    case 'T': return v.T;
-    case 'X': return v.X;
-    case 'Y': return v.Y;
-    default: return v.Z;
-    }
-}
-
-double variable(unsigned char code, const VariableBlock32& v)
-{
-    switch (code) {
-    case 'K': return v.K;
-    case 'N': return v.N;
-    case 'R': return v.R;
-    case 'S': return v.S;
-    case 'T': return v.T;
-    case 'X': return v.X;
-    case 'Y': return v.Y;
-    default: return v.Z;
-    }
-}
+namespace {
 
 bool isBinaryOperator(unsigned char c) { return c == '+' || c == '-' || c == '*' || c == '/' || c == '^'; }
 
 // The plain evaluator: one item after the other on a value stack of 256 doubles.
-template <typename Block>
-double runItems(const PostfixProgram& program, std::string& error, const Block& variables)
+template <typename Real>
+double runItems(const PostfixProgram& program, std::string& error, const VariableBlockOf<Real>& variables)
 {
     std::array<double, 256> stack;
     std::size_t depth = 0;
     for (const PostfixItem& item : program.Items) {
         const unsigned char code = item.Code;
         if (code == Code::End) {
-            // Nothing at all on the stack only comes from a program written by hand.
+            // More than one value left: the formula had two side by side ("2(3)"). Nothing at
+            // all only comes from a program written by hand.
             if (depth != 1)
                 error = EvaluationText::BadExpression;
             return depth == 0 ? 0 : stack[depth - 1];
@@ -192,31 +126,34 @@ double runItems(const PostfixProgram& program, std::string& error, const Block& 
         if (code == Code::Number || Code::isVariable(code)) {
             if (depth == stack.size())
                 Fault::rangeCheck();
-            stack[depth++] = code == Code::Number ? item.Value : variable(code, variables);
+            stack[depth++] = code == Code::Number ? item.Value : engine::variable(variables, engine::variableIndex(code));
         } else if (isBinaryOperator(code)) {
             if (depth < 2)
                 Fault::rangeCheck();
-            stack[depth - 2] = applyOperator(code, stack[depth - 2], stack[depth - 1]);
+            stack[depth - 2] = engine::applyOperator(code, stack[depth - 2], stack[depth - 1]);
             --depth;
         } else {
             if (depth < 1)
                 Fault::rangeCheck();
-            stack[depth - 1] = applyFunction(code, stack[depth - 1]);
+            stack[depth - 1] = engine::applyFunction(code, stack[depth - 1]);
         }
     }
-    // No end mark within the 256 items.
-    Fault::rangeCheck();
+    Fault::rangeCheck();  // no end mark within the 256 items
 }
 
-template <typename Block>
-double evaluate(const PostfixProgram& program, std::string& error, const Block& variables)
+enum class Path { Fastest, ItemByItem };
+
+template <typename Real>
+double evaluate(const PostfixProgram& program, std::string& error, const VariableBlockOf<Real>& variables, Path path)
 {
     if (error == BadExpressionText || error == BadNumberText)
         return 0;
     error.clear();
     try {
+        if (path == Path::Fastest && program.FusedSize != 0)
+            return RunFused(program, variables);
         return runItems(program, error, variables);
-    } catch (const DomainFault& fault) {
+    } catch (const engine::DomainFault& fault) {
         error = fault.text;
         return 0;
     }
@@ -226,12 +163,22 @@ double evaluate(const PostfixProgram& program, std::string& error, const Block& 
 
 double EvaluateExpression(const PostfixProgram& program, std::string& error, const VariableBlock& variables)
 {
-    return evaluate(program, error, variables);
+    return evaluate(program, error, variables, Path::Fastest);
 }
 
 double EvaluateExpression(const PostfixProgram& program, std::string& error, const VariableBlock32& variables)
 {
-    return evaluate(program, error, variables);
+    return evaluate(program, error, variables, Path::Fastest);
+}
+
+double EvaluateItems(const PostfixProgram& program, std::string& error, const VariableBlock& variables)
+{
+    return evaluate(program, error, variables, Path::ItemByItem);
+}
+
+double EvaluateItems(const PostfixProgram& program, std::string& error, const VariableBlock32& variables)
+{
+    return evaluate(program, error, variables, Path::ItemByItem);
 }
 
 double EvaluateText(std::string_view text, std::string& error, const VariableBlock& variables, FormulaLanguage language)
@@ -241,20 +188,6 @@ double EvaluateText(std::string_view text, std::string& error, const VariableBlo
     return EvaluateExpression(program, error, variables);
 }
 
-double IntegerPower(std::int32_t n, double x)
-{
-    double result = 1;
-    const std::int64_t count = n < 0 ? -std::int64_t(n) : n;
-    for (std::int64_t i = 0; i < count; ++i)
-        result = store(static_cast<long double>(result) * x);
-    if (n < 0) {
-        if (result == 0)
-            Fault::divisionByZero();
-        result = store(1 / static_cast<long double>(result));
-    }
-    return result;
-}
-
 std::int32_t Factorial(std::int32_t n)
 {
     if (n <= 1)
@@ -262,5 +195,39 @@ std::int32_t Factorial(std::int32_t n)
     std::int32_t result = 0;
     if (__builtin_mul_overflow(n, Factorial(n - 1), &result))
         Fault::integerOverflow();
+    return result;
+}
+
+double IntegerPower(std::int32_t n, double x)
+{
+    const std::int64_t count = n < 0 ? -std::int64_t(n) : n;
+    const long double magnitude = std::fabs(static_cast<long double>(x));
+
+    // The loop may run two thousand million times. Where its products must overflow we
+    // fault at once: every stored product loses at most a factor (1 - 2^-52) to rounding,
+    // so |result| >= (|x| (1 - 2^-52))^count, and beyond 2^1030 that is past any double.
+    if (magnitude > 1 && count > 64) {
+        const long double growth = std::log2(magnitude) + std::log2(1 - 0x1p-52L);
+        if (growth > 0 && growth * count > 1030)
+            Fault::overflow();
+    }
+
+    double result = 1;
+    for (std::int64_t i = 0; i < count; ++i) {
+        const double next = engine::multiply(result, x);
+        if (std::fabs(next) == std::fabs(result)) {
+            // The magnitude of the next product depends on this magnitude alone, so it stays
+            // the same to the end; a negative x keeps flipping the sign.
+            const std::int64_t remaining = count - i - 1;
+            result = (std::signbit(x) && remaining % 2 == 1) ? -next : next;
+            break;
+        }
+        result = next;
+    }
+    if (n < 0) {
+        if (result == 0)
+            Fault::divisionByZero();
+        result = engine::store(1 / static_cast<long double>(result));
+    }
     return result;
 }

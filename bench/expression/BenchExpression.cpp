@@ -1,0 +1,118 @@
+// Evaluation speed of the expression engine beside muparser on the same work: a formula is
+// compiled once and evaluated at every point of a grid (or every n of a range). Prints the
+// time per evaluation of each and the ratio ours / muparser; the best of several rounds
+// counts. The native long double line shows how fast the formula runs compiled.
+#include "plane/expression/Expression.h"
+
+#include <muParser.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace {
+
+struct Workload {
+    const char* formula;
+    int columns;  // x (or n) steps
+    int rows;     // y steps; 1 for the series
+    double x1, x2, y1, y2;
+    std::function<long double(long double, long double)> native;
+};
+
+double xAt(const Workload& w, int i) { return w.columns == 1 ? w.x1 : w.x1 + (w.x2 - w.x1) * i / (w.columns - 1); }
+double yAt(const Workload& w, int j) { return w.rows == 1 ? w.y1 : w.y1 + (w.y2 - w.y1) * j / (w.rows - 1); }
+
+// Nanoseconds per evaluation of `run`, best of `rounds`.
+template <typename Run>
+double bestTime(const Workload& w, int rounds, Run run)
+{
+    double best = 1e300;
+    for (int round = 0; round < rounds; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
+        best = std::min(best, elapsed.count() / (double(w.columns) * w.rows));
+    }
+    return best;
+}
+
+volatile double sink;
+
+void measure(const Workload& w, bool series, int rounds)
+{
+    PostfixProgram program;
+    std::string error;
+    CompileExpression(w.formula, error, program, FormulaLanguage::Standard);
+    VariableBlock variables;
+
+    const double ours = bestTime(w, rounds, [&] {
+        double sum = 0;
+        for (int j = 0; j < w.rows; ++j) {
+            variables.Y = yAt(w, j);
+            for (int i = 0; i < w.columns; ++i) {
+                if (series)
+                    variables.N = i;
+                else
+                    variables.X = xAt(w, i);
+                sum += EvaluateExpression(program, error, variables);
+            }
+        }
+        sink = sum;
+    });
+
+    double x = 0, y = 0, n = 0;
+    mu::Parser parser;
+    parser.DefineVar("x", &x);
+    parser.DefineVar("y", &y);
+    parser.DefineVar("n", &n);
+    parser.SetExpr(w.formula);
+    parser.Eval();
+    const double theirs = bestTime(w, rounds, [&] {
+        double sum = 0;
+        for (int j = 0; j < w.rows; ++j) {
+            y = yAt(w, j);
+            for (int i = 0; i < w.columns; ++i) {
+                if (series)
+                    n = i;
+                else
+                    x = xAt(w, i);
+                sum += parser.Eval();
+            }
+        }
+        sink = sum;
+    });
+
+    const double native = bestTime(w, rounds, [&] {
+        double sum = 0;
+        for (int j = 0; j < w.rows; ++j) {
+            const long double yy = yAt(w, j);
+            for (int i = 0; i < w.columns; ++i)
+                sum += static_cast<double>(w.native(series ? i : xAt(w, i), yy));
+        }
+        sink = sum;
+    });
+
+    std::printf("%-22s %7.2f ns  muparser %7.2f ns  ratio %.3f   (native long double %.2f ns)\n", w.formula, ours,
+                theirs, ours / theirs, native);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    measure({"x^3+y^3-9*x*y", 657, 652, -6, 6, -6, 6,
+             [](long double x, long double y) { return x * x * x + y * y * y - 9 * x * y; }},
+            false, rounds);
+    measure({"(x/2+y/3)^4-x^2*y", 500, 500, -4, 4, -4, 4,
+             [](long double x, long double y) {
+                 const long double s = x / 2 + y / 3;
+                 return s * s * s * s - x * x * y;
+             }},
+            false, rounds);
+    measure({"4/(2*n+1)", 16777217, 1, 0, 0, 0, 0, [](long double n, long double) { return 4 / (2 * n + 1); }}, true,
+            rounds);
+}

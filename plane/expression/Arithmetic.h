@@ -1,0 +1,244 @@
+#pragma once
+
+// The arithmetic of one evaluation step, shared by the item-by-item evaluator and the fused
+// one so that both give the same bits and the same faults. Internal to the engine.
+
+#include "Evaluate.h"
+#include "PostfixProgram.h"
+#include "common/Fault.h"
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numbers>
+#include <string_view>
+
+static_assert(std::numeric_limits<long double>::digits == 64, "long double must be the 80-bit extended format");
+
+namespace engine {
+
+// The extended number nearest to 10^-15: the engine's threshold for "zero".
+inline constexpr long double Epsilon = 1e-15L;
+inline constexpr long double Pi = std::numbers::pi_v<long double>;
+
+// A domain fault: its text goes to the error argument and the run stops.
+struct DomainFault {
+    std::string_view text;
+};
+
+// Every result is stored as a double; an infinity or NaN there is the platform's fault.
+inline double store(long double value)
+{
+    const double stored = static_cast<double>(value);
+    if (!(std::fabs(stored) <= DBL_MAX)) [[unlikely]]
+        checkedResult(value);
+    return stored;
+}
+
+// Rounds to the nearest 32-bit integer, halves to even; a value beyond that range is an
+// invalid operation, as the processor's conversion reports it.
+inline std::int32_t roundToInt32(double x)
+{
+    const double rounded = std::rint(x);  // the default rounding mode: to nearest, ties to even
+    if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0)) [[unlikely]]
+        Fault::invalidOperation();
+    return static_cast<std::int32_t>(rounded);
+}
+
+inline bool isWhole(double x, std::int32_t& n)
+{
+    n = roundToInt32(x);
+    return n == x;
+}
+
+// The four operations. Their result is defined as the extended result (64-bit significand,
+// to nearest even) stored as a double (to nearest even again). That second rounding differs
+// from rounding the exact result once only when the extended result lies exactly half-way
+// between two doubles; it can get there only from within half an extended unit of that
+// point. So the double operation of the SSE unit, rounding once, is the answer except
+// near a half-way point, which the checks below recognise from the exact error of the
+// operation, conservatively; there, and at the edges of the double range, the extended
+// arithmetic itself is used. Moving values between the SSE and the x87 registers costs more
+// than the operation itself, which is why this is worth doing.
+namespace exact {
+
+constexpr std::uint64_t ExponentMask = 0x7FF0000000000000;
+constexpr std::uint64_t FractionMask = 0x000FFFFFFFFFFFFF;
+constexpr std::uint64_t HiddenBit = 0x0010000000000000;
+// Exponent fields at or below this leave the subnormal edge well away.
+constexpr std::uint64_t LowestSafeExponent = std::uint64_t(60) << 52;
+
+inline std::uint64_t bits(double x) { return std::bit_cast<std::uint64_t>(x); }
+
+[[gnu::noinline]] inline double addExtended(double a, double b) { return store(static_cast<long double>(a) + b); }
+[[gnu::noinline]] inline double multiplyExtended(double a, double b) { return store(static_cast<long double>(a) * b); }
+[[gnu::noinline]] inline double divideExtended(double a, double b) { return store(static_cast<long double>(a) / b); }
+
+// The tests are combined without branches: which way they go depends on the data, and a
+// mispredicted branch costs more than all of them together.
+
+inline double add(double a, double b)
+{
+    // s + e is a + b exactly (Knuth's two-sum).
+    const double s = a + b;
+    const double bRounded = s - a;
+    const double aRounded = s - bRounded;
+    const double e = (a - aRounded) + (b - bRounded);
+    const std::uint64_t exponent = bits(s) & ExponentMask;
+    const double magnitude = std::fabs(e);
+    const double halfUnit = std::bit_cast<double>(exponent - (std::uint64_t(53) << 52));
+    // An exact sum (e = 0; sums of subnormals always are) is safe; so is e exactly half a
+    // unit, which both ways round to even. Below a power of two the half-way points are
+    // closer: those go to the x87 too.
+    const bool edge = (exponent <= LowestSafeExponent) | ((bits(s) & FractionMask) == 0);
+    const bool nearHalfWay = (magnitude >= halfUnit * (1 - 0x1p-10)) & (magnitude != halfUnit);
+    const bool slow = (exponent == ExponentMask) | ((e != 0) & (edge | nearHalfWay));
+    if (slow) [[unlikely]]
+        return addExtended(a, b);
+    return s;
+}
+
+inline double multiply(double a, double b)
+{
+    const double p = a * b;
+    const std::uint64_t ea = bits(a) & ExponentMask, eb = bits(b) & ExponentMask, ep = bits(p) & ExponentMask;
+    // The exact product of the significands has 105 or 106 bits; the low w of them are what
+    // the double drops, and the half-way point is 2^(w-1) in them.
+    const auto product = static_cast<unsigned __int128>((bits(a) & FractionMask) | HiddenBit) *
+                         ((bits(b) & FractionMask) | HiddenBit);
+    const int w = 52 + static_cast<int>(product >> 105);
+    const std::uint64_t dropped = static_cast<std::uint64_t>(product) & ((std::uint64_t(1) << w) - 1);
+    const std::uint64_t halfWay = std::uint64_t(1) << (w - 1);
+    const std::uint64_t distance = dropped > halfWay ? dropped - halfWay : halfWay - dropped;
+    const bool nearHalfWay = (distance != 0) & (distance <= (std::uint64_t(1) << (w - 10)));
+    const bool edge = (ea == 0) | (eb == 0) | (ep <= LowestSafeExponent) | (ep == ExponentMask);
+    const bool slow = (a != 0) & (b != 0) & (edge | nearHalfWay);  // a product with 0 is exact
+    if (slow) [[unlikely]]
+        return multiplyExtended(a, b);
+    return p;
+}
+
+// Whether the significand of x has at most 11 significant bits: its product with any double
+// then fits the 64 bits of the extended significand.
+inline bool isShort(double x)
+{
+    const std::uint64_t exponent = bits(x) & ExponentMask;
+    if (exponent == 0 || exponent == ExponentMask)
+        return false;
+    const std::uint64_t significand = (bits(x) & FractionMask) | HiddenBit;
+    return 53 - std::countr_zero(significand) <= 11;
+}
+
+// a * b where b isShort: the extended product is exact, so only the store rounds it, once.
+inline double multiplyShort(double a, double b)
+{
+    const double p = a * b;
+    const std::uint64_t ep = bits(p) & ExponentMask;
+    const bool slow = (ep == ExponentMask) | ((ep <= LowestSafeExponent) & (a != 0));
+    if (slow) [[unlikely]]
+        return multiplyExtended(a, b);
+    return p;
+}
+
+inline double divide(double a, double b)
+{
+    const double q = a / b;
+    const std::uint64_t ea = bits(a) & ExponentMask, eb = bits(b) & ExponentMask, eq = bits(q) & ExponentMask;
+    // With the significands ma, mb: Q = ma 2^k / mb lies in [2^52, 2^53) and q's significand
+    // mq is Q rounded once (unless Q rounded up to 2^53: q is then a power of two, sent to
+    // the x87). R = 2 mb (Q - mq) is exact in integers, |R| <= mb, and Q is half-way between
+    // two doubles when |R| = mb.
+    const std::uint64_t ma = (bits(a) & FractionMask) | HiddenBit, mb = (bits(b) & FractionMask) | HiddenBit;
+    const std::uint64_t mq = (bits(q) & FractionMask) | HiddenBit;
+    const int k = 52 + (ma < mb);
+    const auto r = (static_cast<__int128>(ma) << (k + 1)) - static_cast<__int128>(2 * mq) * static_cast<__int128>(mb);
+    const auto magnitude = static_cast<unsigned __int128>(r < 0 ? -r : r);
+    const bool nearHalfWay = (magnitude > mb) | ((magnitude >= mb - (mb >> 10)) & (magnitude != mb));
+    const bool edge = (ea == 0) | (eb == 0) | (eq <= LowestSafeExponent) | (eq == ExponentMask) | ((bits(q) & FractionMask) == 0);
+    const bool slow = (a != 0) & (edge | nearHalfWay);  // 0 / b is exact (b is never 0 here)
+    if (slow) [[unlikely]]
+        return divideExtended(a, b);
+    return q;
+}
+
+}  // namespace exact
+
+inline double add(double a, double b) { return exact::add(a, b); }
+inline double subtract(double a, double b) { return exact::add(a, -b); }
+inline double multiply(double a, double b) { return exact::multiply(a, b); }
+
+// The largest double below the threshold: for a double x, |x| < Epsilon exactly when
+// |x| <= BelowEpsilon.
+inline const double BelowEpsilon = [] {
+    double x = static_cast<double>(Epsilon);
+    while (static_cast<long double>(x) >= Epsilon)
+        x = std::nextafter(x, 0.0);
+    return x;
+}();
+
+inline double divide(double a, double b)
+{
+    if (std::fabs(b) <= BelowEpsilon)
+        throw DomainFault{EvaluationText::DivisionByZero};
+    return exact::divide(a, b);
+}
+
+// base ^ n for a whole exponent n: the power rule's first two steps.
+inline double wholePower(double base, std::int32_t n)
+{
+    if (n < 0 && std::fabs(base) < Epsilon)
+        throw DomainFault{EvaluationText::BadPowerBase};
+    switch (n) {  // the first product 1 * base is exact
+    case 0: return 1;
+    case 1: return base;
+    case 2: return multiply(base, base);
+    case 3: return multiply(multiply(base, base), base);
+    case 4: return multiply(multiply(multiply(base, base), base), base);
+    default: return IntegerPower(n, base);
+    }
+}
+
+double power(double base, double exponent);
+double applyFunction(unsigned char code, double argument);
+
+inline double applyOperator(unsigned char code, double left, double right)
+{
+    switch (code) {
+    case '+': return add(left, right);
+    case '-': return subtract(left, right);
+    case '*': return multiply(left, right);
+    case '/': return divide(left, right);
+    default: return power(left, right);
+    }
+}
+
+template <typename Real>
+inline constexpr Real VariableBlockOf<Real>::*VariableFields[8] = {
+    &VariableBlockOf<Real>::K, &VariableBlockOf<Real>::N, &VariableBlockOf<Real>::R, &VariableBlockOf<Real>::S,
+    &VariableBlockOf<Real>::T, &VariableBlockOf<Real>::X, &VariableBlockOf<Real>::Y, &VariableBlockOf<Real>::Z,
+};
+
+// Index into VariableFields of a variable letter.
+constexpr unsigned char variableIndex(unsigned char letter)
+{
+    switch (letter) {
+    case 'K': return 0;
+    case 'N': return 1;
+    case 'R': return 2;
+    case 'S': return 3;
+    case 'T': return 4;
+    case 'X': return 5;
+    case 'Y': return 6;
+    default: return 7;
+    }
+}
+
+template <typename Real>
+inline double variable(const VariableBlockOf<Real>& block, unsigned char index)
+{
+    return block.*VariableFields<Real>[index];
+}
+
+}  // namespace engine
