@@ -1,8 +1,6 @@
 // The built programs: the locale comes from the environment, and "Konec" ends the program.
 #include "ui/ProgramRun.h"
 
-#include <QByteArray>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -10,15 +8,7 @@ namespace {
 // Runs a program with LC_ALL set for it alone.
 ScriptResult runInLocale(const char* executable, const char* locale, const QStringList& arguments)
 {
-    const QByteArray saved = qgetenv("LC_ALL");
-    const bool hadLocale = qEnvironmentVariableIsSet("LC_ALL");
-    qputenv("LC_ALL", locale);
-    const ScriptResult result = runProgram(QString::fromUtf8(executable), arguments, 60000);
-    if (hadLocale)
-        qputenv("LC_ALL", saved);
-    else
-        qunsetenv("LC_ALL");
-    return result;
+    return runProgram(QString::fromUtf8(executable), arguments, 60000, {QStringLiteral("LC_ALL=") + locale});
 }
 
 TEST(Programs, SumorderTakesTheSeparatorFromTheEnvironment)
