@@ -2,7 +2,9 @@
 
 #include <QObject>
 
+#include <concepts>
 #include <functional>
+#include <type_traits>
 #include <string>
 #include <utility>
 
@@ -21,17 +23,20 @@ void run(const std::function<void()>& handler);
 std::string currentExceptionText();
 
 // connect() whose slot is a member handler run through the guard; the signal's
-// arguments are dropped (handlers read the panel themselves):
+// arguments are dropped (handlers read the panel themselves). The handler may be a member
+// of a base class of the receiver.
 //   Guard::connect(Button1, &QPushButton::clicked, this, &ControlPanel::Funkce);
-template <typename Sender, typename Signal, typename Receiver>
-QMetaObject::Connection connect(Sender* sender, Signal signal, Receiver* receiver, void (Receiver::*handler)())
+template <typename Sender, typename Signal, typename Receiver, typename Handler>
+    requires std::is_member_function_pointer_v<Handler> && std::is_base_of_v<QObject, Receiver>
+QMetaObject::Connection connect(Sender* sender, Signal signal, Receiver* receiver, Handler handler)
 {
     return QObject::connect(sender, signal, receiver, [receiver, handler] { run([&] { (receiver->*handler)(); }); });
 }
 
-// The same for any callable without arguments.
+// The same for any callable without arguments; `context` ends the connection when it goes.
 template <typename Sender, typename Signal, typename Callable>
-QMetaObject::Connection connect(Sender* sender, Signal signal, QObject* context, Callable&& callable)
+    requires std::invocable<std::decay_t<Callable>&>
+QMetaObject::Connection connect(Sender* sender, Signal signal, const QObject* context, Callable&& callable)
 {
     return QObject::connect(sender, signal, context,
                             [call = std::forward<Callable>(callable)]() mutable { run([&] { call(); }); });

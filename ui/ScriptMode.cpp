@@ -177,7 +177,7 @@ bool scriptNoWait()
 }
 
 ScriptSession::ScriptSession(std::vector<ScriptAction> actions, std::ostream& out, std::ostream& err)
-    : actions_(std::move(actions)), out_(out), err_(err), previous_(nullptr)
+    : actions_(std::move(actions)), out_(out), err_(err), previous_(nullptr), noWaitBefore_(noWaitInForce)
 {
 }
 
@@ -185,6 +185,8 @@ ScriptSession::~ScriptSession()
 {
     if (runningSession == this)
         runningSession = previous_;
+    // --no-wait lasts as long as the session (through the event loop under --stay).
+    noWaitInForce = noWaitBefore_;
 }
 
 ScriptSession* ScriptSession::current()

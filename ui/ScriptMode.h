@@ -91,7 +91,9 @@ private:
     bool running_ = false;
     int exitCode_ = 0;
     ScriptSession* previous_;
+    bool noWaitBefore_;
 };
 
-// --no-wait that lasts after the session's actions (with --stay). Set by the session.
+// Whether --no-wait is in force: from that action until the session ends (its destructor;
+// under --stay the session lives through the event loop).
 bool scriptNoWait();

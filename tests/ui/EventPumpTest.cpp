@@ -62,3 +62,10 @@ TEST(EventPump, PauseOfNothingReturns)
     EventPump::pause(-5);
     SUCCEED();
 }
+
+TEST(EventPump, NoWaitEndsWithItsScript)
+{
+    TestPanel panel;
+    runScript({"--no-wait"});
+    EXPECT_FALSE(EventPump::noWait());
+}

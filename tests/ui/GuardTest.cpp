@@ -64,3 +64,24 @@ TEST(Guard, CurrentExceptionTextNamesEachKind)
     EXPECT_EQ(textOf([] { throw std::out_of_range("index 9"); }), "index 9");
     EXPECT_EQ(textOf([] { throw "text"; }), "Unknown error");
 }
+
+namespace {
+
+class BasePanel : public QWidget {
+public:
+    int baseClicks = 0;
+    void BaseClick() { ++baseClicks; }
+};
+
+class DerivedPanel : public BasePanel {};
+
+}  // namespace
+
+TEST(Guard, ConnectsAHandlerOfABaseClass)
+{
+    DerivedPanel panel;
+    QPushButton button;
+    Guard::connect(&button, &QPushButton::clicked, &panel, &BasePanel::BaseClick);
+    button.click();
+    EXPECT_EQ(panel.baseClicks, 1);
+}
