@@ -2,15 +2,15 @@
 
 #include "common/Fault.h"
 
-#include <cmath>
 
 std::int64_t BandIndex(double v)
 {
-    // 4*v is exact in 80 bits; the cut must fit 32 bits like the processor's conversion.
-    const long double cut = std::trunc(4.0L * static_cast<long double>(v));
-    if (!(cut >= -2147483648.0L && cut <= 2147483647.0L))
+    // Scaling by 4 is exact (an overflow becomes infinity and is refused below). The cut
+    // fits 32 bits exactly when -2^31 - 1 < 4v < 2^31; NaN fails both tests.
+    const double four = 4.0 * v;
+    if (!(four > -2147483649.0 && four < 2147483648.0))
         Fault::invalidOperation();
-    const auto n = static_cast<std::int64_t>(cut);
+    const auto n = static_cast<std::int64_t>(four);  // cuts toward zero
     return v < 0 ? n - 1 : n;
 }
 

@@ -85,3 +85,26 @@ void CopyLayer(Plane& plane)
     for (int r = 0; r < height; ++r)
         std::memcpy(to.row(r), from.row(r), 3 * static_cast<std::size_t>(width));
 }
+
+bool DrawZeroLevel(Plane& plane, const PostfixProgram& program, BandGrid& grid, const RowCheck& afterRow)
+{
+    if (!ClassifyGrid(plane, program, BandRule::Zero, grid, afterRow))
+        return false;
+    DrawAxesAndScales(plane, AxisColor);
+    MarkEdges(plane, grid, ZeroLineColor);
+    CopyLayer(plane);
+    plane.Repaint();
+    return true;
+}
+
+bool DrawAllLevels(Plane& plane, const PostfixProgram& program, BandGrid& grid, const RowCheck& afterRow)
+{
+    if (!ClassifyGrid(plane, program, BandRule::Band, grid, afterRow))
+        return false;
+    DrawScales(plane, SecondScaleColor);
+    plane.SetImage2Visible(false);
+    // The zero line keeps its colour because Image2 still holds the first pass.
+    MarkLevels(plane, grid);
+    plane.Repaint();
+    return true;
+}

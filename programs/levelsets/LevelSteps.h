@@ -56,3 +56,13 @@ void DrawScales(Plane& plane, Color color);
 
 // Image1's pixels into Image2.
 void CopyLayer(Plane& plane);
+
+// The pass of the zero level: the grid by the zero rule, the axes, the marks in the
+// zero-line colour, all of Image1 copied into Image2, which is repainted. False when
+// `afterRow` ended it before anything was drawn.
+bool DrawZeroLevel(Plane& plane, const PostfixProgram& program, BandGrid& grid, const RowCheck& afterRow = {});
+
+// The pass of all levels, after DrawZeroLevel: the grid by the band rule, the scales over
+// the axes, Image2 hidden, every level marked into Image1, which is repainted. False when
+// `afterRow` ended it before anything was drawn.
+bool DrawAllLevels(Plane& plane, const PostfixProgram& program, BandGrid& grid, const RowCheck& afterRow = {});

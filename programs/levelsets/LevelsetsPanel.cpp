@@ -44,36 +44,9 @@ void TControl_Panel::Construction()
         return;
     plane.SetWindow(plane.X1, plane.X2, plane.Y1, plane.Y2);
     BandGrid grid(plane.Width(), plane.Height());
-    if (!DrawZeroLevel(program, grid))
-        return;
-    DrawAllLevels(program, grid);
-}
-
-// The zero level with the axes, drawn in Image1 and shown through its copy in Image2.
-bool TControl_Panel::DrawZeroLevel(const PostfixProgram& program, BandGrid& grid)
-{
-    Plane& plane = this->plane();
-    if (!ClassifyGrid(plane, program, BandRule::Zero, grid, [this] { return ContinueDrawing(); }))
-        return false;
-    DrawAxesAndScales(plane, AxisColor);
-    MarkEdges(plane, grid, ZeroLineColor);
-    CopyLayer(plane);
-    plane.Repaint();
-    return true;
-}
-
-// Every level over the zero level's picture; the zero line keeps its colour because
-// Image2 still holds it.
-bool TControl_Panel::DrawAllLevels(const PostfixProgram& program, BandGrid& grid)
-{
-    Plane& plane = this->plane();
-    if (!ClassifyGrid(plane, program, BandRule::Band, grid, [this] { return ContinueDrawing(); }))
-        return false;
-    DrawScales(plane, SecondScaleColor);
-    plane.SetImage2Visible(false);
-    MarkLevels(plane, grid);
-    plane.Repaint();
-    return true;
+    const RowCheck afterRow = [this] { return ContinueDrawing(); };
+    if (DrawZeroLevel(plane, program, grid, afterRow))
+        DrawAllLevels(plane, program, grid, afterRow);
 }
 
 }  // namespace levelsets

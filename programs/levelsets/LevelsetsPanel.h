@@ -15,10 +15,6 @@ public:
     void SetDraw2D();
     // "Draw": the axes, the zero level, then every level.
     void Construction();
-
-private:
-    bool DrawZeroLevel(const PostfixProgram& program, BandGrid& grid);
-    bool DrawAllLevels(const PostfixProgram& program, BandGrid& grid);
 };
 
 }  // namespace levelsets

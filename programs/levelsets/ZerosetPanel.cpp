@@ -41,12 +41,7 @@ void TControl_Panel::Construction()
         return;
     plane.SetWindow(plane.X1, plane.X2, plane.Y1, plane.Y2);
     BandGrid grid(plane.Width(), plane.Height());
-    if (!ClassifyGrid(plane, program, BandRule::Zero, grid, [this] { return ContinueDrawing(); }))
-        return;
-    DrawAxesAndScales(plane, AxisColor);
-    MarkEdges(plane, grid, ZeroLineColor);
-    CopyLayer(plane);
-    plane.Repaint();
+    DrawZeroLevel(plane, program, grid, [this] { return ContinueDrawing(); });
 }
 
 void TControl_Panel::Button4Click()

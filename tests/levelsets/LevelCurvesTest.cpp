@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -29,11 +30,13 @@ INSTANTIATE_TEST_SUITE_P(
                     BandCase{-0.25, -2}, BandCase{-0.2499999, -1}, BandCase{-0.1, -1}, BandCase{-1e-300, -1},
                     BandCase{1.0, 4}, BandCase{-1.0, -5}, BandCase{2.6, 10}, BandCase{-2.6, -11},
                     // the widest values whose cut still fits 32 bits
-                    BandCase{536870911.75, 2147483647}, BandCase{-536870912.0, -2147483649LL}));
+                    BandCase{536870911.75, 2147483647}, BandCase{536870911.9, 2147483647},
+                    BandCase{-536870912.0, -2147483649LL}, BandCase{-536870912.2, -2147483649LL}));
 
 TEST(BandIndex, ValueWhoseCutLeavesThirtyTwoBitsIsAnInvalidOperation)
 {
-    for (const double v : {536870912.0, -536870912.25, 1e12, -1e300}) {
+    for (const double v : {536870912.0, -536870912.25, 1e12, -1e300, 1e308, std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()}) {
         try {
             BandIndex(v);
             ADD_FAILURE() << v << " gave a band";
