@@ -126,8 +126,9 @@ void TForm1::buildControls()
     Button2 = makeButton<QPushButton>("Button2", "Stop", this);
     Button3 = makeButton<QPushButton>("Button3", "Clear", this);
     Button4 = makeButton<QPushButton>("Button4", "Exit", this);
-    for (QLineEdit* rule : {EditAxiom, EditRuleF, EditRuleG})
-        rule->setMinimumWidth(220);
+    // Narrow enough for the panel to stay left of the plane window, which opens at x = 421.
+    for (QLineEdit* bound : {EditX1, EditX2, EditY1, EditY2})
+        bound->setFixedWidth(90);
 }
 
 void TForm1::layOutControls()
