@@ -27,7 +27,7 @@ struct Brush {
 };
 
 struct Font {
-    int height = 11;  // pixels; the desktop default of 8 points
+    int height = 13;  // pixels of the text cell; the desktop default font of 8 points
     Color color = Black;
     std::string family;  // empty: the suite's default face
     bool italic = false;
