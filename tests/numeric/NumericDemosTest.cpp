@@ -40,6 +40,7 @@ const PowerCase powerCases[] = {
     {10, "2.593742460", "0.118874503"},   // both powers wrapped
     {16, "2.637928497", nullptr},
     {100000, "2.718268237", nullptr},
+    {66370, "2.718261350", nullptr},      // steps rounded to double in between would give ...351
     {0, "1.000000000", "1.000000000"},    // no factor at all: typed below the range
     {-3, "1.000000000", "1.000000000"},
 };
