@@ -3,7 +3,7 @@
 #include "common/Fault.h"
 #include "ui/MessageBoxes.h"
 
-#include <QEvent>
+#include <QFocusEvent>
 #include <QWidget>
 
 #include <exception>
@@ -49,7 +49,7 @@ public:
 
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusOut)
+        if (isFocusLeave(event))
             run(handler_);
         return false;
     }
@@ -59,6 +59,14 @@ private:
 };
 
 }  // namespace
+
+bool isFocusLeave(const QEvent* event)
+{
+    if (event->type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+}
 
 void onFocusLeave(QWidget* widget, std::function<void()> handler)
 {

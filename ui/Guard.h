@@ -42,9 +42,13 @@ QMetaObject::Connection connect(Sender* sender, Signal signal, const QObject* co
                             [call = std::forward<Callable>(callable)]() mutable { run([&] { call(); }); });
 }
 
-// Runs `handler` through the guard whenever `widget` loses the keyboard focus (the
-// focus-leave event of an edit field, combo box or spin edit). The script mode's --set
-// delivers the same event.
+// Runs `handler` through the guard whenever the focus leaves `widget` for another control
+// (the focus-leave event of an edit field, combo box or spin edit). A popup opening or
+// another window becoming active is no leave: the control keeps its window's focus. The
+// script mode's --set delivers the same event.
 void onFocusLeave(QWidget* widget, std::function<void()> handler);
+
+// Whether a focus-out event means that the focus moved to another control.
+bool isFocusLeave(const QEvent* event);
 
 }  // namespace Guard

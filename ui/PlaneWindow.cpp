@@ -253,6 +253,19 @@ bool PlaneWindow::saveShownPicture(const QString& fileName) const
     }
 }
 
+bool PlaneWindow::event(QEvent* event)
+{
+    // Tab is a key like any other here, not a move of the focus.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            keyPressEvent(static_cast<QKeyEvent*>(event));
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
 void PlaneWindow::keyPressEvent(QKeyEvent* event)
 {
     plane_.FormKeyDown();

@@ -1,5 +1,7 @@
 #include "ui/SpinEdit.h"
 
+#include "ui/Guard.h"
+
 #include <QBoxLayout>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -132,7 +134,8 @@ void SpinEdit::focusInEvent(QFocusEvent* event)
 void SpinEdit::focusOutEvent(QFocusEvent* event)
 {
     edit_->event(event);
-    leaveFocus();
+    if (Guard::isFocusLeave(event))
+        leaveFocus();
     QWidget::focusOutEvent(event);
 }
 

@@ -131,13 +131,13 @@ TEST(PlaneWindow, AnyKeyClearsKeyAwaited)
     Fixture f(PlaneProfile::peanopuzzle());
     int keys = 0;
     QObject::connect(f.window, &PlaneWindow::keyPressed, [&] { ++keys; });
-    for (int key : {Qt::Key_Space, Qt::Key_A, Qt::Key_Escape, Qt::Key_F5}) {
+    for (int key : {Qt::Key_Space, Qt::Key_A, Qt::Key_Escape, Qt::Key_F5, Qt::Key_Tab, Qt::Key_Shift}) {
         f.plane->KeyAwaited = true;
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QCoreApplication::sendEvent(f.window, &press);
         EXPECT_FALSE(f.plane->KeyAwaited) << key;
     }
-    EXPECT_EQ(keys, 4);
+    EXPECT_EQ(keys, 6);
 }
 
 TEST(PlaneWindow, TextIsWrittenIntoTheBitmapWithItsBackground)

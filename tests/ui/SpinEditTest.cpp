@@ -124,3 +124,14 @@ TEST(SpinEdit, RealFocusChangeClampsAndTypedKeysReachTheField)
     QCoreApplication::processEvents();
     EXPECT_EQ(spin->text(), "1000");
 }
+
+TEST(SpinEdit, OpeningAPopupOrAnotherWindowIsNoLeave)
+{
+    for (Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+        SpinEdit spin(10, 1000, 10, 50);
+        spin.setText("5");
+        QFocusEvent away(QEvent::FocusOut, reason);
+        QCoreApplication::sendEvent(&spin, &away);
+        EXPECT_EQ(spin.text(), "5") << reason;
+    }
+}
