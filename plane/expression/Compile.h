@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PostfixProgram.h"
+#include "common/Fault.h"
 
 #include <string>
 #include <string_view>

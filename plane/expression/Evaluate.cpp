@@ -190,39 +190,62 @@ double EvaluateText(std::string_view text, std::string& error, const VariableBlo
 
 std::int32_t Factorial(std::int32_t n)
 {
-    if (n <= 1)
-        return 1;
-    std::int32_t result = 0;
-    if (__builtin_mul_overflow(n, Factorial(n - 1), &result))
-        Fault::integerOverflow();
+    // n * (n-1)! unrolled from the inside, so that no n can exhaust the call stack; the first
+    // product that leaves 32 bits (13!) is the overflow, as in the recursive form.
+    std::int32_t result = 1;
+    for (std::int32_t i = 2; i <= n; ++i)
+        if (__builtin_mul_overflow(i, result, &result))
+            Fault::integerOverflow();
     return result;
 }
+
+namespace {
+
+// Beyond this many multiplications the loop would take from a tenth of a second up to many
+// seconds for one power (x near 1, n near 2^31), which freezes a plot for hours: the power is
+// then formed in one step instead. Below it the loop runs as defined.
+constexpr std::int64_t LongestLoop = std::int64_t(1) << 24;
+
+// |x|^count for a count beyond LongestLoop, sign by parity: e^(count ln |x|) in extended
+// precision, stored as a double (overflow is the fault, underflow gives 0 as the loop does).
+double powerInOneStep(std::int64_t count, double x)
+{
+    if (x == 0)
+        return 0;
+    const long double magnitude = std::exp(static_cast<long double>(count) * std::log(std::fabs(static_cast<long double>(x))));
+    const double result = engine::store(magnitude);
+    return (std::signbit(x) && count % 2 == 1) ? -result : result;
+}
+
+}  // namespace
 
 double IntegerPower(std::int32_t n, double x)
 {
     const std::int64_t count = n < 0 ? -std::int64_t(n) : n;
-    const long double magnitude = std::fabs(static_cast<long double>(x));
-
-    // The loop may run two thousand million times. Where its products must overflow we
-    // fault at once: every stored product loses at most a factor (1 - 2^-52) to rounding,
-    // so |result| >= (|x| (1 - 2^-52))^count, and beyond 2^1030 that is past any double.
-    if (magnitude > 1 && count > 64) {
-        const long double growth = std::log2(magnitude) + std::log2(1 - 0x1p-52L);
-        if (growth > 0 && growth * count > 1030)
-            Fault::overflow();
-    }
-
     double result = 1;
-    for (std::int64_t i = 0; i < count; ++i) {
-        const double next = engine::multiply(result, x);
-        if (std::fabs(next) == std::fabs(result)) {
-            // The magnitude of the next product depends on this magnitude alone, so it stays
-            // the same to the end; a negative x keeps flipping the sign.
-            const std::int64_t remaining = count - i - 1;
-            result = (std::signbit(x) && remaining % 2 == 1) ? -next : next;
-            break;
+    if (count > LongestLoop) {
+        result = powerInOneStep(count, x);
+    } else {
+        // Where the products must overflow we fault at once: every stored product loses at
+        // most a factor (1 - 2^-52) to rounding, so |result| >= (|x| (1 - 2^-52))^count, and
+        // beyond 2^1030 that is past any double.
+        const long double magnitude = std::fabs(static_cast<long double>(x));
+        if (magnitude > 1 && count > 64) {
+            const long double growth = std::log2(magnitude) + std::log2(1 - 0x1p-52L);
+            if (growth > 0 && growth * count > 1030)
+                Fault::overflow();
         }
-        result = next;
+        for (std::int64_t i = 0; i < count; ++i) {
+            const double next = engine::multiply(result, x);
+            if (std::fabs(next) == std::fabs(result)) {
+                // The magnitude of the next product depends on this magnitude alone, so it
+                // stays the same to the end; a negative x keeps flipping the sign.
+                const std::int64_t remaining = count - i - 1;
+                result = (std::signbit(x) && remaining % 2 == 1) ? -next : next;
+                break;
+            }
+            result = next;
+        }
     }
     if (n < 0) {
         if (result == 0)
