@@ -3,6 +3,7 @@
 #include "common/Fault.h"
 #include "plane/Plane.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -82,6 +83,15 @@ std::int32_t firstTick(double start, double m)
 
 bool tickContinues(std::int64_t i, double m, double end) { return times(i + 1, m) <= end; }
 
+// m never grows above 1e30, so an axis longer than 3e31 gets more than 30 ticks. When
+// even the 32-bit index cannot count them, the walk would end in an integer overflow
+// after billions of ticks: that fault comes at once instead.
+void requireCountableTicks(double end, double m)
+{
+    if (std::floor(end / static_cast<long double>(m)) > std::numeric_limits<std::int32_t>::max())
+        Fault::integerOverflow();
+}
+
 void PlaneBase::drawAxisGridX(long double m, long long i)
 {
     const StoredWindow window = storedWindow();
@@ -114,6 +124,7 @@ void PlaneBase::DrawAxisX(double x1, double x2, double y0, std::uint8_t R, std::
     const bool grid = profile_.grid == AxisGrid::Grey;
     const std::int32_t py = WorldToPixelY(y0);
     std::int64_t i = firstTick(x1, spacing.m);
+    requireCountableTicks(x2, spacing.m);
     do {
         if (grid)
             drawAxisGridX(spacing.m, i);
@@ -153,6 +164,7 @@ void PlaneBase::DrawAxisY(double y1, double y2, double x0, std::uint8_t R, std::
     const bool grid = profile_.grid == AxisGrid::Grey;
     const std::int32_t px = WorldToPixelX(x0);
     std::int64_t i = firstTick(y1, spacing.m);
+    requireCountableTicks(y2, spacing.m);
     do {
         if (grid)
             drawAxisGridY(spacing.m, i);

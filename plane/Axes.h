@@ -25,3 +25,7 @@ std::int32_t firstTick(double start, double m);
 // After i was increased: whether tick i is drawn too, i.e. (i + 1) * m is at most end
 // (so the last tick lies at least one spacing before the end).
 bool tickContinues(std::int64_t i, double m, double end);
+
+// Throws "Integer overflow" when the ticks up to `end` cannot be counted in 32 bits (an
+// axis more than about 2e39 long), instead of walking through billions of them.
+void requireCountableTicks(double end, double m);

@@ -74,7 +74,9 @@ void Canvas::fillSpan(int y, int xFrom, int xTo, Color c)
         return;
     xFrom = std::max(xFrom, 0);
     xTo = std::min(xTo, target_->width());
-    std::uint8_t* p = target_->row(y) + 3 * static_cast<std::size_t>(std::max(xFrom, 0));
+    if (xFrom >= xTo)
+        return;
+    std::uint8_t* p = target_->row(y) + 3 * static_cast<std::size_t>(xFrom);
     for (int x = xFrom; x < xTo; ++x, p += 3)
         put(p, c, pen.mode);
 }

@@ -98,6 +98,18 @@ TEST(AxisSpacing, TickIndexBeyond32BitsIsIntegerOverflowNotAHang)
     }
 }
 
+TEST(AxisSpacing, AxisTooLongToCountItsTicksIsIntegerOverflowAtOnce)
+{
+    Plane plane(PlaneProfile::curveplot());
+    plane.SetWindow(0, 1e40, -1, 1);
+    try {
+        plane.DrawAxisX(0, 1e40, 0, 255, 0, 0);
+        ADD_FAILURE();
+    } catch (const Fault& fault) {
+        EXPECT_EQ(fault.kind(), FaultKind::IntegerOverflow);
+    }
+}
+
 TEST(AxisX, LabelsAndExponentSitWhereTheScaleSaysAndTheArrowVersionWhitensTheBrush)
 {
     Plane plane(PlaneProfile::curveplot());
