@@ -20,8 +20,11 @@ std::optional<std::string> normalizeDecimal(std::string_view text, char separato
     std::string out;
     out.reserve(text.size());
     std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        out += text[i++];
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-')
+            out += '-';  // from_chars takes no plus sign
+        ++i;
+    }
     std::size_t digits = 0;
     while (i < text.size() && isDigit(text[i])) {
         out += text[i++];
