@@ -66,8 +66,8 @@ inline bool OnBorder(const std::uint8_t* above, const std::uint8_t* here, const 
 }
 
 // Calls mark(c, r) for every border pixel, rows 2 .. H-2 outer, columns 2 .. W-2 inner.
-// Rows 0, 1, H-1 and columns 0, 1, W-1 are never marked: the mask of the original method
-// starts one cell further in than it needs to, and the pictures show that margin.
+// Rows 0, 1, H-1 and columns 0, 1, W-1 are never marked: the mask starts one cell further
+// in than its 3 x 3 block needs, and the pictures keep that margin.
 template <typename Mark>
 void MarkEdges(const BandGrid& grid, Mark&& mark)
 {
