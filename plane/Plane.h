@@ -61,6 +61,7 @@ public:
     Bitmap& Image2() { return images_[1]; }  // 0 x 0 in one-layer planes
     const Bitmap& Image2() const { return images_[1]; }
     Bitmap& Image(PlaneImage image) { return images_[image == PlaneImage::Image1 ? 0 : 1]; }
+    const Bitmap& Image(PlaneImage image) const { return images_[image == PlaneImage::Image1 ? 0 : 1]; }
     int Width() const { return images_[0].width(); }
     int Height() const { return images_[0].height(); }
     // The canvas of Image1: pen (colour, width, mode), brush, font, moveTo/lineTo, ...
