@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,9 +94,13 @@ std::optional<QString> controlText(const QWidget* widget)
         return text->toPlainText();
     if (auto* text = qobject_cast<const QTextEdit*>(widget))
         return text->toPlainText();
+    if (auto* group = qobject_cast<const QGroupBox*>(widget))
+        return group->title();
     const QVariant property = widget->property("text");
     if (property.isValid())
         return property.toString();
+    if (widget->isWindow())
+        return widget->windowTitle();
     return std::nullopt;
 }
 

@@ -22,7 +22,7 @@ class QWidget;
 //   --dialog ANSWER      answer the next colour or save dialog: #RRGGBB, a file name, or cancel
 //   --print NAME         print NAME=TEXT on stdout (an edit's text, a label's caption, a spin
 //                        edit's text, a combo box's text, on/off for a check box or radio
-//                        button, a track bar's position)
+//                        button, a track bar's position, a group's or a window's caption)
 //   --save-plane FILE    write what the plane window shows as a 24-bit BMP (PNG for *.png)
 //   --no-wait            from here on pauses, timer ticks and key waits take no time
 //   --stay               keep running after the last action

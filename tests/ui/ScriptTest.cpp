@@ -1,5 +1,6 @@
 #include "TestPanel.h"
 
+#include "ui/PlaneWindow.h"
 #include "ui/ProgramRun.h"
 #include "ui/ScriptMode.h"
 
@@ -148,8 +149,9 @@ TEST(Script, PlaneOptionsWithoutAPlaneWindowGiveStatusTwo)
 TEST(Script, PrintsTextsWithTheirDiacritics)
 {
     TestPanel panel;
-    const ScriptResult r = runScript({"--set", "Edit1=Dělení", "--print", "Edit1", "--print", "Count"});
-    EXPECT_EQ(r.out, "Edit1=Dělení\nCount=Count\n");
+    panel.Draw2D->setWindowTitle("Peano´s Curve as Hilbert´s Puzzle - 5th. Iteration");
+    const ScriptResult r = runScript({"--set", "Edit1=Dělení", "--print", "Edit1", "--print", "Count", "--print", "Draw2D"});
+    EXPECT_EQ(r.out, "Edit1=Dělení\nCount=Count\nDraw2D=Peano´s Curve as Hilbert´s Puzzle - 5th. Iteration\n");
 }
 
 TEST(Script, NoSessionAfterTheRun)
@@ -157,4 +159,27 @@ TEST(Script, NoSessionAfterTheRun)
     TestPanel panel;
     runScript({"--click", "Count"});
     EXPECT_EQ(ScriptSession::current(), nullptr);
+}
+
+namespace {
+
+// An image control that reacts to the mouse itself, without a click signal.
+class MouseImage : public QWidget {
+public:
+    int releases = 0;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent*) override { ++releases; }
+};
+
+}  // namespace
+
+TEST(Script, ClickWithoutAClickSignalIsAMouseClick)
+{
+    MouseImage image;
+    image.setObjectName("Image1");
+    image.resize(20, 10);
+    image.show();
+    EXPECT_EQ(runScript({"--click", "Image1"}).exitCode, 0);
+    EXPECT_EQ(image.releases, 1);
 }
