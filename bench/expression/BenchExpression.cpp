@@ -1,7 +1,9 @@
 // Evaluation speed of the expression engine beside muparser on the same work: a formula is
 // compiled once and evaluated at every point of a grid (or every n of a range). Prints the
 // time per evaluation of each and the ratio ours / muparser; the best of several rounds
-// counts. The native long double line shows how fast the formula runs compiled.
+// counts (usage: bench_expression [rounds]). For scale it also prints the formula compiled
+// natively in long double (without storing each result as a double, so not the engine's
+// semantics). muparser computes in double.
 #include "plane/expression/Expression.h"
 
 #include <muParser.h>
@@ -9,8 +11,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <functional>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,11 +22,17 @@ struct Workload {
     int columns;  // x (or n) steps
     int rows;     // y steps; 1 for the series
     double x1, x2, y1, y2;
-    std::function<long double(long double, long double)> native;
+    long double (*native)(long double, long double);
 };
 
-double xAt(const Workload& w, int i) { return w.columns == 1 ? w.x1 : w.x1 + (w.x2 - w.x1) * i / (w.columns - 1); }
-double yAt(const Workload& w, int j) { return w.rows == 1 ? w.y1 : w.y1 + (w.y2 - w.y1) * j / (w.rows - 1); }
+// The sample coordinates, computed once so that the loops time the evaluation alone.
+std::vector<double> steps(int count, double from, double to)
+{
+    std::vector<double> values(count);
+    for (int i = 0; i < count; ++i)
+        values[i] = count == 1 ? from : from + (to - from) * i / (count - 1);
+    return values;
+}
 
 // Nanoseconds per evaluation of `run`, best of `rounds`.
 template <typename Run>
@@ -43,6 +52,8 @@ volatile double sink;
 
 void measure(const Workload& w, bool series, int rounds)
 {
+    const std::vector<double> xs = series ? steps(w.columns, 0, w.columns - 1) : steps(w.columns, w.x1, w.x2);
+    const std::vector<double> ys = steps(w.rows, w.y1, w.y2);
     PostfixProgram program;
     std::string error;
     CompileExpression(w.formula, error, program, FormulaLanguage::Standard);
@@ -51,12 +62,9 @@ void measure(const Workload& w, bool series, int rounds)
     const double ours = bestTime(w, rounds, [&] {
         double sum = 0;
         for (int j = 0; j < w.rows; ++j) {
-            variables.Y = yAt(w, j);
+            variables.Y = ys[j];
             for (int i = 0; i < w.columns; ++i) {
-                if (series)
-                    variables.N = i;
-                else
-                    variables.X = xAt(w, i);
+                (series ? variables.N : variables.X) = xs[i];
                 sum += EvaluateExpression(program, error, variables);
             }
         }
@@ -73,12 +81,9 @@ void measure(const Workload& w, bool series, int rounds)
     const double theirs = bestTime(w, rounds, [&] {
         double sum = 0;
         for (int j = 0; j < w.rows; ++j) {
-            y = yAt(w, j);
+            y = ys[j];
             for (int i = 0; i < w.columns; ++i) {
-                if (series)
-                    n = i;
-                else
-                    x = xAt(w, i);
+                (series ? n : x) = xs[i];
                 sum += parser.Eval();
             }
         }
@@ -88,9 +93,8 @@ void measure(const Workload& w, bool series, int rounds)
     const double native = bestTime(w, rounds, [&] {
         double sum = 0;
         for (int j = 0; j < w.rows; ++j) {
-            const long double yy = yAt(w, j);
             for (int i = 0; i < w.columns; ++i)
-                sum += static_cast<double>(w.native(series ? i : xAt(w, i), yy));
+                sum += static_cast<double>(w.native(xs[i], ys[j]));
         }
         sink = sum;
     });

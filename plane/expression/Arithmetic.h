@@ -104,15 +104,15 @@ inline double multiply(double a, double b)
 {
     const double p = a * b;
     const std::uint64_t ea = bits(a) & ExponentMask, eb = bits(b) & ExponentMask, ep = bits(p) & ExponentMask;
-    // The exact product of the significands has 105 or 106 bits; the low w of them are what
-    // the double drops, and the half-way point is 2^(w-1) in them.
+    // The exact product of the significands has 105 or 106 bits; shifted to 106, its low 53
+    // bits are what the double drops, and the half-way point is 2^52 in them. A first
+    // rounding to 64 bits moves them by at most 2^42.
     const auto product = static_cast<unsigned __int128>((bits(a) & FractionMask) | HiddenBit) *
                          ((bits(b) & FractionMask) | HiddenBit);
-    const int w = 52 + static_cast<int>(product >> 105);
-    const std::uint64_t dropped = static_cast<std::uint64_t>(product) & ((std::uint64_t(1) << w) - 1);
-    const std::uint64_t halfWay = std::uint64_t(1) << (w - 1);
-    const std::uint64_t distance = dropped > halfWay ? dropped - halfWay : halfWay - dropped;
-    const bool nearHalfWay = (distance != 0) & (distance <= (std::uint64_t(1) << (w - 10)));
+    const auto shortOfTop = static_cast<unsigned>(1 - (product >> 105));
+    const std::uint64_t dropped = (static_cast<std::uint64_t>(product) << shortOfTop) & ((std::uint64_t(1) << 53) - 1);
+    constexpr std::uint64_t halfWay = std::uint64_t(1) << 52, margin = std::uint64_t(1) << 43;
+    const bool nearHalfWay = (dropped - halfWay + margin <= 2 * margin) & (dropped != halfWay);
     const bool edge = (ea == 0) | (eb == 0) | (ep <= LowestSafeExponent) | (ep == ExponentMask);
     const bool slow = (a != 0) & (b != 0) & (edge | nearHalfWay);  // a product with 0 is exact
     if (slow) [[unlikely]]
@@ -152,9 +152,10 @@ inline double divide(double a, double b)
     // two doubles when |R| = mb.
     const std::uint64_t ma = (bits(a) & FractionMask) | HiddenBit, mb = (bits(b) & FractionMask) | HiddenBit;
     const std::uint64_t mq = (bits(q) & FractionMask) | HiddenBit;
-    const int k = 52 + (ma < mb);
-    const auto r = (static_cast<__int128>(ma) << (k + 1)) - static_cast<__int128>(2 * mq) * static_cast<__int128>(mb);
-    const auto magnitude = static_cast<unsigned __int128>(r < 0 ? -r : r);
+    // |R| < 2^53, so it is exact in 64-bit arithmetic, whatever the products wrap to.
+    const unsigned shift = 53 + (ma < mb) + 1;
+    const auto r = static_cast<std::int64_t>((ma << shift) - 2 * mq * mb);
+    const auto magnitude = static_cast<std::uint64_t>(r < 0 ? -r : r);
     const bool nearHalfWay = (magnitude > mb) | ((magnitude >= mb - (mb >> 10)) & (magnitude != mb));
     const bool edge = (ea == 0) | (eb == 0) | (eq <= LowestSafeExponent) | (eq == ExponentMask) | ((bits(q) & FractionMask) == 0);
     const bool slow = (a != 0) & (edge | nearHalfWay);  // 0 / b is exact (b is never 0 here)
