@@ -201,10 +201,10 @@ std::int32_t Factorial(std::int32_t n)
 
 namespace {
 
-// Beyond this many multiplications the loop would take from a tenth of a second up to many
-// seconds for one power (x near 1, n near 2^31), which freezes a plot for hours: the power is
-// then formed in one step instead. Below it the loop runs as defined.
-constexpr std::int64_t LongestLoop = std::int64_t(1) << 24;
+// Beyond this many multiplications (some milliseconds) the loop could take up to ten seconds
+// for one power (x near 1, n near 2^31), which freezes a plot for hours: the power is then
+// formed in one step instead. Up to it the loop runs as defined, bit for bit.
+constexpr std::int64_t LongestLoop = std::int64_t(1) << 20;
 
 // |x|^count for a count beyond LongestLoop, sign by parity: e^(count ln |x|) in extended
 // precision, stored as a double (overflow is the fault, underflow gives 0 as the loop does).

@@ -41,7 +41,7 @@ double EvaluateItems(const PostfixProgram& program, std::string& error, const Va
 double EvaluateText(std::string_view text, std::string& error, const VariableBlock& variables, FormulaLanguage language);
 
 // x to the power n by |n| multiplications, each product stored as a double; 1 / that for
-// negative n (a product that became 0 is a division by zero). For |n| above 2^24 the loop
+// negative n (a product that became 0 is a division by zero). For |n| above 2^20 the loop
 // would take seconds, so the power is then e^(|n| ln |x|) formed in one step (see the code).
 double IntegerPower(std::int32_t n, double x);
 

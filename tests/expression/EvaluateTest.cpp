@@ -282,12 +282,13 @@ TEST(IntegerPowerTest, KeepsTheSignOfZeroLikeTheFullLoop)
 
 TEST(IntegerPowerTest, HugeExponentsAreFormedInOneStep)
 {
-    // 2^24 products are still looped; one more and the power is e^(n ln x). Both stay close to
+    // 2^20 products are still looped; one more and the power is e^(n ln x). Both stay close to
     // the true value, which the loop's rounding would also only approach.
-    const double looped = IntegerPower(16777216, 1.0000001);
-    const double oneStep = IntegerPower(16777217, 1.0000001);
-    EXPECT_NEAR(looped, std::exp(16777216 * std::log(1.0000001)), 1e-8);
-    EXPECT_NEAR(oneStep, std::exp(16777217 * std::log(1.0000001)), 1e-12);
+    const double looped = IntegerPower(1048576, 1.000001);
+    const double oneStep = IntegerPower(1048577, 1.000001);
+    const long double x = 1.000001;  // the double nearest to it
+    EXPECT_NEAR(looped, static_cast<double>(std::exp(1048576 * std::log(x))), 1e-9);
+    EXPECT_NEAR(oneStep, static_cast<double>(std::exp(1048577 * std::log(x))), 1e-15);
     EXPECT_EQ(IntegerPower(2000000001, -1.0), -1);
     EXPECT_TRUE(std::signbit(IntegerPower(2000000001, -0.5)));
     EXPECT_THROW(IntegerPower(-2000000000, 0.5), Fault);  // 1 / 0
