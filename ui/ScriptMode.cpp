@@ -1,9 +1,7 @@
 #include "ui/ScriptMode.h"
 
-#include "ui/SpinEdit.h"
-#ifdef SUITE_HAVE_PLANE
 #include "ui/PlaneWindow.h"
-#endif
+#include "ui/SpinEdit.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -360,16 +358,12 @@ void ScriptSession::click(QWidget* control)
         clickAtCentre(control);
 }
 
-bool ScriptSession::savePlane([[maybe_unused]] const QString& fileName)
+bool ScriptSession::savePlane(const QString& fileName)
 {
-#ifdef SUITE_HAVE_PLANE
     auto* window = qobject_cast<PlaneWindow*>(planeWindow());
     if (!window)
         return fail("--save-plane: the program has no plane window");
     if (!window->saveShownPicture(fileName))
         return fail("--save-plane: cannot write " + fileName, 1);
     return true;
-#else
-    return fail("--save-plane: the program has no plane window");
-#endif
 }
