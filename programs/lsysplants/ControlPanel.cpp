@@ -50,8 +50,10 @@ char localeSeparator()
 }
 
 // Shows the growing picture and lets clicks through about sixty times a second: often
-// enough for a continuous growth and an immediate Stop, rarely enough to cost little.
-// The clock is read only every few characters, as reading it is not free either.
+// enough for a continuous growth and an immediate Stop, rarely enough to cost little. A
+// screen that takes long to update is updated less often, so that updating never takes
+// more than about a ninth of the drawing's time. The clock is read only every few
+// characters, as reading it is not free either.
 class ScreenPacer {
 public:
     ScreenPacer() { clock_.start(); }
@@ -61,18 +63,27 @@ public:
         if (--countdown_ > 0)
             return false;
         countdown_ = CharactersPerClockRead;
-        const qint64 now = clock_.elapsed();
+        const qint64 now = clock_.nsecsElapsed();
         if (now < nextUpdate_)
             return false;
-        nextUpdate_ = now + FrameMilliseconds;
+        updateStart_ = now;
         return true;
+    }
+
+    // Called when the update that due() asked for is done.
+    void updated()
+    {
+        const qint64 now = clock_.nsecsElapsed();
+        nextUpdate_ = now + std::max(FrameNanoseconds, DrawingPerUpdate * (now - updateStart_));
     }
 
 private:
     static constexpr int CharactersPerClockRead = 64;
-    static constexpr qint64 FrameMilliseconds = 16;
+    static constexpr qint64 FrameNanoseconds = 16'000'000;
+    static constexpr qint64 DrawingPerUpdate = 8;
     QElapsedTimer clock_;
-    qint64 nextUpdate_ = FrameMilliseconds;
+    qint64 nextUpdate_ = FrameNanoseconds;
+    qint64 updateStart_ = 0;
     int countdown_ = CharactersPerClockRead;
 };
 
@@ -290,6 +301,7 @@ void TForm1::TurtleDraw(const std::string& s, const TurtleSettings& settings)
         if (pacer.due()) {
             plane.Repaint();
             EventPump::processPendingEvents();
+            pacer.updated();
         }
     }
 }
