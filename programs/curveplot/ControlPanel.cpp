@@ -1,0 +1,299 @@
+#include "ControlPanel.h"
+
+#include "common/Fault.h"
+#include "plane/BmpFile.h"
+#include "ui/ClickLabel.h"
+#include "ui/Guard.h"
+#include "ui/PlaneWindow.h"
+#include "ui/SuiteApplication.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int PanelWidth = 435;
+constexpr int PanelHeight = 741;
+constexpr int IndicatorWidth = 65;
+constexpr int IndicatorHeight = 25;
+constexpr int TopButtonWidth = 58;
+
+template <typename Control>
+Control* named(Control* control, const char* name)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+QLineEdit* edit(const char* name, const char* text)
+{
+    return named(new QLineEdit(QString::fromUtf8(text)), name);
+}
+
+QPushButton* button(const char* name, const char* caption)
+{
+    return named(new QPushButton(QString::fromUtf8(caption)), name);
+}
+
+QLabel* label(const char* text)
+{
+    return new QLabel(QString::fromUtf8(text));
+}
+
+// A formula button and its field on one line.
+QHBoxLayout* formulaRow(QPushButton* formulaButton, QLineEdit* field)
+{
+    auto* row = new QHBoxLayout;
+    formulaButton->setMinimumWidth(60);
+    row->addWidget(formulaButton);
+    row->addWidget(field, 1);
+    return row;
+}
+
+// The picture of an interval, "x ∈ ⟨ a ; b ⟩", as plain labels around the two fields.
+QHBoxLayout* intervalRow(const char* letter, QLineEdit* first, QLineEdit* second)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(3);
+    row->addWidget(label((std::string(letter) + " ∈ ⟨").c_str()));
+    row->addWidget(first, 1);
+    row->addWidget(label(";"));
+    row->addWidget(second, 1);
+    row->addWidget(label("⟩"));
+    return row;
+}
+
+QGroupBox* group(const char* heading, QLayout* content)
+{
+    auto* box = new QGroupBox(QString::fromUtf8(heading));
+    box->setLayout(content);
+    return box;
+}
+
+}  // namespace
+
+TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent)
+{
+    setWindowTitle(QString::fromUtf8(CurvePlotTitle));
+    QFont font(QStringLiteral("DejaVu Serif"));
+    font.setItalic(true);
+    font.setPixelSize(13);
+    setFont(font);
+
+    BuildControls();
+    LayOutControls();
+    ConnectHandlers();
+    resize(PanelWidth, PanelHeight);
+    move(0, 0);
+    Setting();
+}
+
+TControl_Panel::~TControl_Panel()
+{
+    delete Draw2D;  // the window before the plane it shows
+}
+
+void TControl_Panel::BuildControls()
+{
+    Button4 = button("Button4", "barva");
+    ColorIndicator = named(new ClickLabel, "ColorIndicator");
+    ColorIndicator->setFixedSize(IndicatorWidth, IndicatorHeight);
+    Button5 = button("Button5", "stop");
+    Button3 = button("Button3", "vymaž");
+    Button1 = button("Button1", "ulož");
+    Button2 = button("Button2", "konec");
+
+    ButtonF = button("ButtonF", "f(x) =");
+    EditFce = edit("EditFce", "2^x");
+    EditDefX1 = edit("EditDefX1", "-2^3");
+    EditDefX2 = edit("EditDefX2", "2^3");
+
+    ButtonX = button("ButtonX", "x = ");
+    ButtonY = button("ButtonY", "y =");
+    EditX = edit("EditX", "8*sin(5*t)");
+    EditY = edit("EditY", "5*cos(3*t)");
+    Editt1 = edit("Editt1", "0");
+    Editt2 = edit("Editt2", "2*pi");
+
+    ButtonR = button("ButtonR", "r = ");
+    Edit_Polar = edit("Edit_Polar", "8*sin(3*t)");
+    Editt1_Pol = edit("Editt1_Pol", "0");
+    Editt2_pol = edit("Editt2_pol", "pi");
+
+    Button0 = button("Button0", "0 = ");
+    EditImpl = edit("EditImpl", "x^3+y^3-9*x*y");
+    EditIx1 = edit("EditIx1", "-9");
+    EditIx2 = edit("EditIx2", "9");
+    EditIy1 = edit("EditIy1", "-9");
+    EditIy2 = edit("EditIy2", "9");
+
+    Editk1 = edit("Editk1", "1");
+    EditK2 = edit("EditK2", "1");
+    Edithk = edit("Edithk", "1");
+    CheckBox1 = named(new QCheckBox(QStringLiteral("pohyb")), "CheckBox1");
+
+    EditX1 = edit("EditX1", "-9");
+    EditX2 = edit("EditX2", "9");
+    EditY1 = edit("EditY1", "-9");
+    EditY2 = edit("EditY2", "9");
+    RadioButton1 = named(new QRadioButton(QString::fromUtf8("souřadné osy")), "RadioButton1");
+    RadioButton2 = named(new QRadioButton(QString::fromUtf8("stupnice na okraji")), "RadioButton2");
+    RadioButton3 = named(new QRadioButton(QString::fromUtf8("bez souřadných os")), "RadioButton3");
+    RadioButton1->setChecked(true);
+}
+
+void TControl_Panel::LayOutControls()
+{
+    auto* topRow = new QHBoxLayout;
+    topRow->addWidget(Button4);
+    topRow->addWidget(ColorIndicator);
+    for (QPushButton* b : {Button5, Button3, Button1, Button2})
+        topRow->addWidget(b);
+    // Six controls side by side in the panel's width: the buttons share what the indicator
+    // leaves.
+    for (QPushButton* b : {Button4, Button5, Button3, Button1, Button2})
+        b->setFixedWidth(TopButtonWidth);
+
+    auto* graph = new QVBoxLayout;
+    graph->addLayout(formulaRow(ButtonF, EditFce));
+    graph->addLayout(intervalRow("x", EditDefX1, EditDefX2));
+
+    auto* parametric = new QVBoxLayout;
+    parametric->addLayout(formulaRow(ButtonX, EditX));
+    parametric->addLayout(formulaRow(ButtonY, EditY));
+    parametric->addLayout(intervalRow("t", Editt1, Editt2));
+
+    auto* polar = new QVBoxLayout;
+    polar->addLayout(formulaRow(ButtonR, Edit_Polar));
+    polar->addLayout(intervalRow("t", Editt1_Pol, Editt2_pol));
+
+    auto* implicit = new QVBoxLayout;
+    implicit->addLayout(formulaRow(Button0, EditImpl));
+    auto* implicitRanges = new QHBoxLayout;
+    implicitRanges->addLayout(intervalRow("x", EditIx1, EditIx2));
+    implicitRanges->addSpacing(12);
+    implicitRanges->addLayout(intervalRow("y", EditIy1, EditIy2));
+    implicit->addLayout(implicitRanges);
+
+    auto* system = new QHBoxLayout;
+    system->addLayout(intervalRow("k", Editk1, EditK2), 3);
+    system->addSpacing(8);
+    system->addWidget(label("hk="));
+    system->addWidget(Edithk, 1);
+    system->addSpacing(8);
+    system->addWidget(CheckBox1);
+
+    auto* window = new QHBoxLayout;
+    auto* ranges = new QVBoxLayout;
+    ranges->addLayout(intervalRow("x", EditX1, EditX2));
+    ranges->addLayout(intervalRow("y", EditY1, EditY2));
+    auto* axisModes = new QVBoxLayout;
+    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3})
+        axisModes->addWidget(r);
+    window->addLayout(ranges, 1);
+    window->addSpacing(8);
+    window->addLayout(axisModes);
+
+    auto* panel = new QVBoxLayout(this);
+    panel->addLayout(topRow);
+    panel->addWidget(group("graf funkce", graph));
+    panel->addWidget(group("křivka zadaná parametricky", parametric));
+    panel->addWidget(group("křivka v polárních souřadnicích", polar));
+    panel->addWidget(group("křivka zadaná implicitně", implicit));
+    panel->addWidget(group("parametr pro systém křivek", system));
+    panel->addWidget(group("rozměry výstupního okna", window));
+    panel->addStretch(1);
+}
+
+void TControl_Panel::ConnectHandlers()
+{
+    Guard::connect(Button4, &QPushButton::clicked, this, &TControl_Panel::ColorChange);
+    Guard::connect(ColorIndicator, &ClickLabel::clicked, this, &TControl_Panel::ColorChange);
+    Guard::connect(Button5, &QPushButton::clicked, this, &TControl_Panel::Button5Click);
+    Guard::connect(Button3, &QPushButton::clicked, this, &TControl_Panel::Clear);
+    Guard::connect(Button1, &QPushButton::clicked, this, &TControl_Panel::Save);
+    Guard::connect(Button2, &QPushButton::clicked, this, &TControl_Panel::Finish);
+    Guard::connect(ButtonF, &QPushButton::clicked, this, &TControl_Panel::Funkce);
+    Guard::connect(ButtonX, &QPushButton::clicked, this, &TControl_Panel::Param);
+    Guard::connect(ButtonY, &QPushButton::clicked, this, &TControl_Panel::Param);
+    Guard::connect(ButtonR, &QPushButton::clicked, this, &TControl_Panel::Polar);
+    Guard::connect(Button0, &QPushButton::clicked, this, &TControl_Panel::Implicit);
+}
+
+// The panel has been created: the plane window, white and shown, and the drawing colour.
+void TControl_Panel::Setting()
+{
+    plane = std::make_unique<Plane>(PlaneProfile::curveplot());
+    Draw2D = new PlaneWindow(*plane);
+    const PlaneWindowDesign& design = plane->profile().window;
+    plane->SetPlaneSize(design.imageWidth, design.imageHeight);
+    plane->FillPlane(255, 255, 255);
+    Draw2D->setWindowTitle(windowTitle());
+    plane->Show();
+    plane->Red = 0;
+    plane->Green = 0;
+    plane->Blue = 200;
+    PaintColorIndicator();
+    SavePictureDialog1.initialDir = QCoreApplication::applicationDirPath();
+    // The exact BMP is the picture's own format; PNG is offered beside it and chosen by
+    // the name's ending.
+    SavePictureDialog1.filter = QStringLiteral("Bitmaps (*.bmp);;PNG (*.png)");
+}
+
+void TControl_Panel::PaintColorIndicator()
+{
+    QPixmap filled(ColorIndicator->size());
+    filled.fill(QColor(plane->Red, plane->Green, plane->Blue));
+    ColorIndicator->setPixmap(filled);
+}
+
+void TControl_Panel::Clear()
+{
+    plane->ClearPlane(255, 255, 255);
+    plane->Repaint();
+}
+
+void TControl_Panel::Finish()
+{
+    plane->Hide();
+    SuiteApplication::endProgram(0);
+}
+
+void TControl_Panel::ColorChange()
+{
+    if (!ColorDialog1.execute())
+        return;
+    const std::uint32_t c = ColorDialog1.color().value();
+    plane->Blue = static_cast<std::uint8_t>(c / 65536);
+    plane->Green = static_cast<std::uint8_t>((c - 65536 * plane->Blue) / 256);
+    plane->Red = static_cast<std::uint8_t>(c - 65536 * plane->Blue - 256 * plane->Green);
+    PaintColorIndicator();
+}
+
+// The whole picture under the chosen name exactly as given (no extension added, an existing
+// file replaced), written whole or not at all: the exact 24-bit BMP, or PNG for "*.png".
+void TControl_Panel::Save()
+{
+    if (!SavePictureDialog1.execute())
+        return;
+    const QString& fileName = SavePictureDialog1.fileName;
+    if (fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+        if (!Draw2D->saveShownPicture(fileName))
+            Fault::input("Soubor " + fileName.toStdString() + " nelze zapsat.");
+        return;
+    }
+    WriteBmp(fileName.toStdString(), plane->Image1());
+}
+
+void TControl_Panel::Button5Click()
+{
+    StopRequested = true;
+}

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "plane/Plane.h"
+#include "ui/Dialogs.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+
+class ClickLabel;
+class PlaneWindow;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The curve plotter's control panel: graphs y = f(x), parametric curves, curves r(t) in
+// polar coordinates and implicit curves F(x, y) = 0, each for k = K1, K1 + HK, ... up to
+// K2, on top of each other or as a motion. The controls keep their form names, which are
+// also their objectNames. Every handler runs through the guard.
+class TControl_Panel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TControl_Panel(QWidget* parent = nullptr);
+    ~TControl_Panel() override;
+
+    // The plotting plane and its window, made by Setting.
+    std::unique_ptr<Plane> plane;
+    PlaneWindow* Draw2D = nullptr;
+
+    // Top row.
+    QPushButton* Button4;           // "barva"
+    ClickLabel* ColorIndicator;     // 65 x 25, filled with the drawing colour
+    QPushButton* Button5;           // "stop"
+    QPushButton* Button3;           // "vymaž"
+    QPushButton* Button1;           // "ulož"
+    QPushButton* Button2;           // "konec"
+    // "graf funkce"
+    QPushButton* ButtonF;
+    QLineEdit* EditFce;
+    QLineEdit* EditDefX1;
+    QLineEdit* EditDefX2;
+    // "křivka zadaná parametricky"
+    QPushButton* ButtonX;
+    QPushButton* ButtonY;
+    QLineEdit* EditX;
+    QLineEdit* EditY;
+    QLineEdit* Editt1;
+    QLineEdit* Editt2;
+    // "křivka v polárních souřadnicích"
+    QPushButton* ButtonR;
+    QLineEdit* Edit_Polar;
+    QLineEdit* Editt1_Pol;
+    QLineEdit* Editt2_pol;
+    // "křivka zadaná implicitně"; the x and y ranges are read by no command: the implicit
+    // curve always covers the output window.
+    QPushButton* Button0;
+    QLineEdit* EditImpl;
+    QLineEdit* EditIx1;
+    QLineEdit* EditIx2;
+    QLineEdit* EditIy1;
+    QLineEdit* EditIy2;
+    // "parametr pro systém křivek"
+    QLineEdit* Editk1;
+    QLineEdit* EditK2;
+    QLineEdit* Edithk;
+    QCheckBox* CheckBox1;           // "pohyb"
+    // "rozměry výstupního okna"
+    QLineEdit* EditX1;
+    QLineEdit* EditX2;
+    QLineEdit* EditY1;
+    QLineEdit* EditY2;
+    QRadioButton* RadioButton1;     // coordinate axes through the origin
+    QRadioButton* RadioButton2;     // scales on the edge
+    QRadioButton* RadioButton3;     // no axes
+
+    ColorDialog ColorDialog1{this};
+    SavePictureDialog SavePictureDialog1{this};
+
+    // Cleared by every drawing command, set by "stop", tested after each frame.
+    bool StopRequested = false;
+
+    // --- Commands (one per button) ------------------------------------------------------
+    void Setting();
+    void Funkce();
+    void Param();
+    void Polar();
+    void Implicit();
+    void Clear();
+    void Finish();
+    void ColorChange();
+    void Save();
+    void Button5Click();
+
+signals:
+    // A frame of a drawing command has been made visible (after its repaint).
+    void frameShown();
+
+private:
+    enum class Step { Continue, EndCommand };
+    // Draws one whole curve for the plane's current K.
+    using CurveStep = std::function<Step()>;
+
+    struct NumberField {
+        const QLineEdit* field;
+        double& value;
+    };
+
+    // --- Steps shared by the drawing commands -------------------------------------------
+    bool ReadNumber(const QLineEdit* field, double& value);   // false: the command ends
+    bool ReadNumbers(std::initializer_list<NumberField> fields);
+    bool ReportError();
+    void DrawAxesForMode();
+    void DrawCurveSystem(const CurveStep& curveStep);
+    void ShowFrame();
+    bool WindowIsValid();
+    bool IntervalOfTIsValid();
+    bool SamplingIsBounded(double start, double step, double end);
+    double EvaluateField(const QLineEdit* field);
+    void PaintColorIndicator();
+
+    // --- Curve steps ----------------------------------------------------------------------
+    Step GraphCurve(double a, double b);
+    Step ParametricCurve();
+    Step PolarCurve();
+    Step PolarPoint(WorldPoint& point);
+
+    // --- Building the panel ---------------------------------------------------------------
+    void BuildControls();
+    void LayOutControls();
+    void ConnectHandlers();
+};
+
+// The program's title, in the panel's and the plane's captions.
+inline constexpr const char* CurvePlotTitle = "Rovinné křivky";

@@ -1,0 +1,327 @@
+// The four drawing commands and the steps they share.
+#include "ControlPanel.h"
+
+#include "ImplicitGrid.h"
+#include "Sampling.h"
+
+#include "common/Fault.h"
+#include "ui/EventPump.h"
+#include "ui/MessageBoxes.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr std::uint8_t AxisRed = 255, AxisGreen = 0, AxisBlue = 0;
+
+const char* const InvalidWindowText = "Nepřípustné rozměry výstupního okna: musí platit x1 < x2 a y1 < y2.";
+const char* const EmptyIntervalOfTText = "Nepřípustný interval parametru t: t1 = t2.";
+
+std::string tooManySegmentsText()
+{
+    return "Křivka by měla víc než " + std::to_string(MaximumSegments) + " úseků: zvolte kratší interval.";
+}
+
+std::string textOf(const QLineEdit* field)
+{
+    return field->text().toStdString();
+}
+
+// 0.002 of the interval: the step of the graph in x and of the curves in t.
+double fiveHundredth(double from, double to)
+{
+    return checkedResult((static_cast<long double>(to) - from) * 0.002L);
+}
+
+}  // namespace
+
+// --- Steps shared by the drawing commands ------------------------------------------------
+
+bool TControl_Panel::ReportError()
+{
+    if (plane->ErrorText.empty())
+        return false;
+    showErrorBox(plane->ErrorText, this);
+    return true;
+}
+
+// The value is stored before the test, as the field's target keeps it.
+bool TControl_Panel::ReadNumber(const QLineEdit* field, double& value)
+{
+    value = EvaluateField(field);
+    return !ReportError();
+}
+
+bool TControl_Panel::ReadNumbers(std::initializer_list<NumberField> fields)
+{
+    for (const NumberField& f : fields)
+        if (!ReadNumber(f.field, f.value))
+            return false;
+    return true;
+}
+
+double TControl_Panel::EvaluateField(const QLineEdit* field)
+{
+    return plane->EvaluateText(textOf(field), plane->ErrorText);
+}
+
+void TControl_Panel::DrawAxesForMode()
+{
+    Plane& p = *plane;
+    if (RadioButton1->isChecked()) {
+        p.DrawAxisX(p.X1, p.X2, 0, AxisRed, AxisGreen, AxisBlue);
+        p.DrawAxisY(p.Y1, p.Y2, 0, AxisRed, AxisGreen, AxisBlue);
+        // Again over the grey grid lines that the y axis drew across it.
+        p.DrawHorizontalLine(p.X1, p.X2, 0, AxisRed, AxisGreen, AxisBlue);
+    } else if (RadioButton2->isChecked()) {
+        const long double w = static_cast<long double>(p.X2) - p.X1;
+        const long double h = static_cast<long double>(p.Y2) - p.Y1;
+        const double left = checkedResult(p.X1 + w * 0.05L), right = checkedResult(p.X2 - w * 0.05L);
+        const double bottom = checkedResult(p.Y1 + h * 0.05L), top = checkedResult(p.Y2 - h * 0.05L);
+        p.DrawAxisX(left, right, bottom, AxisRed, AxisGreen, AxisBlue);
+        p.DrawAxisY(bottom, top, left, AxisRed, AxisGreen, AxisBlue);
+        p.DrawHorizontalLine(left, right, bottom, AxisRed, AxisGreen, AxisBlue);
+    }
+}
+
+void TControl_Panel::ShowFrame()
+{
+    plane->Repaint();
+    emit frameShown();
+    EventPump::processPendingEvents();
+}
+
+// The frame loop over k. The test of K against K2 follows the step, so the curve for K1 is
+// always drawn; HK = 0 (or negative) runs until "stop", which is taken between frames.
+void TControl_Panel::DrawCurveSystem(const CurveStep& curveStep)
+{
+    Plane& p = *plane;
+    p.K = p.K1;
+    double lastDrawnK;
+    do {
+        lastDrawnK = p.K;
+        if (curveStep() == Step::EndCommand)
+            return;
+        ShowFrame();
+        if (StopRequested)
+            return;
+        if (CheckBox1->isChecked()) {
+            // Not repainted now: the window keeps the frame until the next one is shown.
+            p.ClearPlane(255, 255, 255);
+            DrawAxesForMode();
+        }
+        p.K = NextSample(p.K, p.HK);
+    } while (p.K <= p.K2);
+
+    // A motion ends showing its last curve rather than the erased surface.
+    if (CheckBox1->isChecked()) {
+        p.K = lastDrawnK;
+        if (curveStep() == Step::EndCommand)
+            return;
+        plane->Repaint();
+        emit frameShown();
+        EventPump::processPendingEvents();
+    }
+}
+
+// An empty or reversed window would make the graph's step zero or negative and the axes
+// fail; it is refused before anything is drawn.
+bool TControl_Panel::WindowIsValid()
+{
+    if (plane->X1 < plane->X2 && plane->Y1 < plane->Y2)
+        return true;
+    showErrorBox(InvalidWindowText, this);
+    return false;
+}
+
+// T1 = T2 makes the step of t zero, so the curve would never end.
+bool TControl_Panel::IntervalOfTIsValid()
+{
+    if (plane->T1 != plane->T2)
+        return true;
+    showErrorBox(EmptyIntervalOfTText, this);
+    return false;
+}
+
+// Checked for every frame, since a command started between frames may change the step or
+// the interval that this one goes on with.
+bool TControl_Panel::SamplingIsBounded(double start, double step, double end)
+{
+    if (SamplingEnds(start, step, end))
+        return true;
+    showErrorBox(tooManySegmentsText(), this);
+    return false;
+}
+
+// --- Graph of a function -----------------------------------------------------------------
+
+void TControl_Panel::Funkce()
+{
+    Plane& p = *plane;
+    StopRequested = false;
+    if (!ReadNumbers({{EditX1, p.X1}, {EditX2, p.X2}, {EditY1, p.Y1}, {EditY2, p.Y2},
+                      {Editk1, p.K1}, {EditK2, p.K2}, {Edithk, p.HK}}))
+        return;
+    if (!WindowIsValid())
+        return;
+    p.SetWindow(p.X1, p.X2, p.Y1, p.Y2);
+    p.HX = fiveHundredth(p.X1, p.X2);
+    DrawAxesForMode();
+    double a = 0, b = 0;
+    if (!ReadNumber(EditDefX1, a) || !ReadNumber(EditDefX2, b))
+        return;
+    DrawCurveSystem([this, a, b] { return GraphCurve(a, b); });
+}
+
+// Segments between the samples a, a + HX, ... up to the first sample beyond b; the formula
+// is read from its field and evaluated afresh at both ends of every segment.
+TControl_Panel::Step TControl_Panel::GraphCurve(double a, double b)
+{
+    Plane& p = *plane;
+    if (!SamplingIsBounded(a, p.HX, b))
+        return Step::EndCommand;
+    p.X = a;
+    do {
+        p.P[1] = {p.X, EvaluateField(EditFce)};
+        if (ReportError())
+            return Step::EndCommand;
+        p.X = NextSample(p.X, p.HX);
+        p.P[2] = {p.X, EvaluateField(EditFce)};
+        if (ReportError())
+            return Step::EndCommand;
+        p.DrawSegment(p.P[1], p.P[2], p.Red, p.Green, p.Blue);
+    } while (p.X <= b);
+    return Step::Continue;
+}
+
+// --- Parametric curve --------------------------------------------------------------------
+
+void TControl_Panel::Param()
+{
+    Plane& p = *plane;
+    StopRequested = false;
+    if (!ReadNumbers({{EditX1, p.X1}, {EditX2, p.X2}, {EditY1, p.Y1}, {EditY2, p.Y2},
+                      {Editt1, p.T1}, {Editt2, p.T2},
+                      {Editk1, p.K1}, {EditK2, p.K2}, {Edithk, p.HK}}))
+        return;
+    if (!WindowIsValid() || !IntervalOfTIsValid())
+        return;
+    p.SetWindow(p.X1, p.X2, p.Y1, p.Y2);
+    DrawAxesForMode();
+    p.HT = fiveHundredth(p.T1, p.T2);
+    DrawCurveSystem([this] { return ParametricCurve(); });
+}
+
+TControl_Panel::Step TControl_Panel::ParametricCurve()
+{
+    Plane& p = *plane;
+    if (!SamplingIsBounded(p.T1, p.HT, p.T2))
+        return Step::EndCommand;
+    p.T = p.T1;
+    const auto pointAtT = [&](WorldPoint& point) {
+        point.x = EvaluateField(EditX);
+        if (ReportError())
+            return Step::EndCommand;
+        point.y = EvaluateField(EditY);
+        return ReportError() ? Step::EndCommand : Step::Continue;
+    };
+    do {
+        if (pointAtT(p.P[1]) == Step::EndCommand)
+            return Step::EndCommand;
+        p.T = NextSample(p.T, p.HT);
+        if (pointAtT(p.P[2]) == Step::EndCommand)
+            return Step::EndCommand;
+        p.DrawSegment(p.P[1], p.P[2], p.Red, p.Green, p.Blue);
+    } while (p.T <= p.T2);
+    return Step::Continue;
+}
+
+// --- Curve in polar coordinates ----------------------------------------------------------
+
+void TControl_Panel::Polar()
+{
+    Plane& p = *plane;
+    StopRequested = false;
+    if (!ReadNumbers({{EditX1, p.X1}, {EditX2, p.X2}, {EditY1, p.Y1}, {EditY2, p.Y2},
+                      {Editt1_Pol, p.T1}, {Editt2_pol, p.T2},
+                      {Editk1, p.K1}, {EditK2, p.K2}, {Edithk, p.HK}}))
+        return;
+    if (!WindowIsValid() || !IntervalOfTIsValid())
+        return;
+    p.SetWindow(p.X1, p.X2, p.Y1, p.Y2);
+    DrawAxesForMode();
+    p.HT = fiveHundredth(p.T1, p.T2);
+    DrawCurveSystem([this] { return PolarCurve(); });
+}
+
+// The point r(T) (cos T, sin T); r is evaluated once for each coordinate. A negative r
+// lands on the opposite side of the origin.
+TControl_Panel::Step TControl_Panel::PolarPoint(WorldPoint& point)
+{
+    Plane& p = *plane;
+    const long double t = p.T;
+    point.x = static_cast<double>(EvaluateField(Edit_Polar) * std::cos(t));
+    if (ReportError())
+        return Step::EndCommand;
+    point.y = static_cast<double>(EvaluateField(Edit_Polar) * std::sin(t));
+    return ReportError() ? Step::EndCommand : Step::Continue;
+}
+
+TControl_Panel::Step TControl_Panel::PolarCurve()
+{
+    Plane& p = *plane;
+    if (!SamplingIsBounded(p.T1, p.HT, p.T2))
+        return Step::EndCommand;
+    p.T = p.T1;
+    do {
+        if (PolarPoint(p.P[1]) == Step::EndCommand)
+            return Step::EndCommand;
+        p.T = NextSample(p.T, p.HT);
+        if (PolarPoint(p.P[2]) == Step::EndCommand)
+            return Step::EndCommand;
+        p.DrawSegment(p.P[1], p.P[2], p.Red, p.Green, p.Blue);
+    } while (p.T <= p.T2);
+    return Step::Continue;
+}
+
+// --- Implicit curve ----------------------------------------------------------------------
+
+void TControl_Panel::Implicit()
+{
+    Plane& p = *plane;
+    StopRequested = false;
+    if (!ReadNumbers({{EditX1, p.X1}, {EditX2, p.X2}, {EditY1, p.Y1}, {EditY2, p.Y2},
+                      {Editk1, p.K1}, {EditK2, p.K2}, {Edithk, p.HK}}))
+        return;
+    if (!WindowIsValid())
+        return;
+    p.SetWindow(p.X1, p.X2, p.Y1, p.Y2);
+    // A motion starts with coordinate axes through the origin whatever the axis mode; the
+    // erase between frames brings back only the axes of the mode.
+    if (CheckBox1->isChecked()) {
+        p.DrawAxisX(p.X1, p.X2, 0, AxisRed, AxisGreen, AxisBlue);
+        p.DrawAxisY(p.Y1, p.Y2, 0, AxisRed, AxisGreen, AxisBlue);
+    }
+    DrawAxesForMode();
+    p.HX = checkedResult((static_cast<long double>(p.X2) - p.X1) / p.Width());
+    p.HY = checkedResult((static_cast<long double>(p.Y2) - p.Y1) / p.Height());
+    // Compiled once for the whole command: an edit of the field during a motion has no effect.
+    p.CompileExpression(textOf(EditImpl), p.ErrorText, p.Program);
+    if (ReportError())
+        return;
+    // The grid belongs to this run, so that a command started between frames has its own.
+    ImplicitGrid grid(p.Width(), p.Height());
+    DrawCurveSystem([this, &grid] {
+        if (FillImplicitGrid(*plane, grid) == GridFill::EngineError) {
+            ReportError();
+            return Step::EndCommand;
+        }
+        DrawImplicitGrid(*plane, grid);
+        return Step::Continue;
+    });
+}

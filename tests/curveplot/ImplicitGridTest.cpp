@@ -1,0 +1,138 @@
+#include "ImplicitGrid.h"
+
+#include "common/Fault.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+constexpr Color Drawn{0, 0, 200};
+
+// A plane of W x H pixels over the window x1..x2, y1..y2, steps as the command sets them.
+std::unique_ptr<Plane> smallPlane(int W, int H, double x1, double x2, double y1, double y2)
+{
+    auto plane = std::make_unique<Plane>(PlaneProfile::curveplot());
+    plane->SetPlaneSize(W, H);
+    plane->FillPlane(255, 255, 255);
+    plane->X1 = x1;
+    plane->X2 = x2;
+    plane->Y1 = y1;
+    plane->Y2 = y2;
+    plane->HX = (x2 - x1) / W;
+    plane->HY = (y2 - y1) / H;
+    plane->Red = Drawn.R;
+    plane->Green = Drawn.G;
+    plane->Blue = Drawn.B;
+    return plane;
+}
+
+void compile(Plane& plane, const char* formula)
+{
+    plane.CompileExpression(formula, plane.ErrorText, plane.Program);
+    ASSERT_EQ(plane.ErrorText, "");
+}
+
+// The picture as text: 'X' for the drawing colour, '.' for white.
+std::vector<std::string> picture(const Plane& plane)
+{
+    std::vector<std::string> rows;
+    for (int y = 0; y < plane.Height(); ++y) {
+        std::string row;
+        for (int x = 0; x < plane.Width(); ++x)
+            row += plane.Image1().pixel(x, y) == Drawn ? 'X' : '.';
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST(ImplicitGrid, ColumnsRunFromTheLeftEdgeAndRowsFromTheBottomEdgeUp)
+{
+    auto plane = smallPlane(4, 3, 0, 4, 0, 3);  // one world unit per pixel
+    compile(*plane, "10*x+y");
+    ImplicitGrid grid(4, 3);
+    ASSERT_EQ(FillImplicitGrid(*plane, grid), GridFill::Complete);
+    for (int i = 0; i <= 4; ++i)
+        for (int r = 0; r < 3; ++r)
+            EXPECT_EQ(grid.at(i, r), 10 * i + (3 - 1 - r)) << "column " << i << ", row " << r;
+    // Row 0 stands one step below the top: y = 2, never y = 3.
+    EXPECT_EQ(grid.at(0, 0), 2);
+}
+
+TEST(ImplicitGrid, FillStopsAtTheFirstEngineErrorWithTheWalkThere)
+{
+    auto plane = smallPlane(4, 3, 0, 4, 0, 3);
+    compile(*plane, "1/(x-2)");
+    ImplicitGrid grid(4, 3);
+    EXPECT_EQ(FillImplicitGrid(*plane, grid), GridFill::EngineError);
+    EXPECT_EQ(plane->ErrorText, "Dělení nulou");
+    EXPECT_EQ(plane->X, 2);  // the third column
+    EXPECT_EQ(plane->Y, 0);  // its first (bottom) point
+}
+
+TEST(ImplicitGrid, FillUsesTheCurrentK)
+{
+    auto plane = smallPlane(2, 2, 0, 2, 0, 2);
+    compile(*plane, "k");
+    plane->K = 7;
+    ImplicitGrid grid(2, 2);
+    ASSERT_EQ(FillImplicitGrid(*plane, grid), GridFill::Complete);
+    EXPECT_EQ(grid.at(2, 1), 7);
+}
+
+// Hand-made grids of 5 x 3 values (columns 0..4, rows 0..2) on a 4 x 3 plane: every value
+// +1 except those listed.
+struct CellCase {
+    const char* name;
+    std::vector<std::tuple<int, int, double>> values;  // column, row, value
+    std::vector<std::string> expected;
+};
+
+class ImplicitCells : public ::testing::TestWithParam<CellCase> {};
+
+TEST_P(ImplicitCells, SetThePixelBelowWhereTheSignChangesMildly)
+{
+    auto plane = smallPlane(4, 3, 0, 4, 0, 3);
+    ImplicitGrid grid(4, 3);
+    for (int i = 0; i <= 4; ++i)
+        for (int r = 0; r < 3; ++r)
+            grid.at(i, r) = 1;
+    for (const auto& [i, r, v] : GetParam().values)
+        grid.at(i, r) = v;
+    DrawImplicitGrid(*plane, grid);
+    EXPECT_EQ(picture(*plane), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, ImplicitCells,
+    ::testing::Values(
+        CellCase{"NoSignChange", {}, {"....", "....", "...."}},
+        // Its left neighbour (right product) and the point itself (upper product) see it.
+        CellCase{"OneNegativePoint", {{1, 2, -1}}, {"....", "....", "XX.."}},
+        // Large products are jumps, not zeros: nothing is set.
+        CellCase{"JumpOfLargeMagnitude", {{1, 2, -200}}, {"....", "....", "...."}},
+        // A product of -100 or below vetoes the other, small negative one.
+        CellCase{"LargeRightProductVetoesSmallUpperOne", {{1, 2, -1}, {2, 2, 200}}, {"....", "....", "X..."}},
+        // Exact zeros make zero products, which are not negative.
+        CellCase{"ExactZero", {{1, 2, 0}}, {"....", "....", "...."}},
+        // Row 0 is only ever the upper neighbour; the pixel set is the one below it.
+        CellCase{"NegativeInTopRow", {{1, 0, -1}}, {"....", ".X..", "...."}},
+        // Column W - 1 has no cell of its own: its values are only right neighbours.
+        CellCase{"NegativeInLastColumns", {{3, 1, -1}, {4, 1, -1}}, {"....", "..X.", "...."}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ImplicitGrid, ProductTooLargeForDoubleIsAnOverflowFault)
+{
+    auto plane = smallPlane(4, 3, 0, 4, 0, 3);
+    ImplicitGrid grid(4, 3);
+    for (int i = 0; i <= 4; ++i)
+        for (int r = 0; r < 3; ++r)
+            grid.at(i, r) = 1e200;
+    EXPECT_THROW(DrawImplicitGrid(*plane, grid), Fault);
+}
+
+}  // namespace
