@@ -6,7 +6,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
@@ -233,19 +232,11 @@ TEST_F(LsysplantsPanel, DrawDuringADrawingIsIgnoredAndDoesNotUndoStop)
     EXPECT_NE(panel.random().seed(), full.seed());
 }
 
-// The program as a user starts it, in a locale of its own. Only the message boxes' lines
-// are kept from its stderr (Qt may add warnings of its own there).
+// The program as a user starts it, in a locale of its own.
 ScriptResult runLsysplants(const char* locale, const QStringList& arguments)
 {
-    qputenv("LC_ALL", locale);
-    ScriptResult result = runProgram(QStringLiteral(LSYSPLANTS_EXECUTABLE), arguments);
-    qunsetenv("LC_ALL");
-    std::string boxes;
-    for (const QString& line : QString::fromStdString(result.err).split('\n'))
-        if (line.startsWith(QStringLiteral("error: ")))
-            boxes += line.toStdString() + "\n";
-    result.err = boxes;
-    return result;
+    return runProgram(QStringLiteral(LSYSPLANTS_EXECUTABLE), arguments, 120000,
+                      {QStringLiteral("LC_ALL=") + QString::fromLatin1(locale)});
 }
 
 TEST(LsysplantsProgram, CommaAngleOfPlant3IsANumberOnlyInACommaLocale)
@@ -284,12 +275,3 @@ TEST(LsysplantsProgram, FirstDrawingAfterStartUpIsTheSameInEveryRun)
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
