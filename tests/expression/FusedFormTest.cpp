@@ -18,16 +18,26 @@ public:
 
     std::string formula(int depth = 0)
     {
-        const int choice = pick(depth > 5 ? 3 : 12);
-        switch (choice) {
+        std::string text;
+        switch (pick(depth > 5 ? 3 : 12)) {
         case 0: return constant();
         case 1:
         case 2: return std::string(1, "KNRSTXYZ"[pick(8)]);
         case 3:
         case 4:
         case 5:
-        case 6: return formula(depth + 1) + "+-*/^"[pick(5)] + operand(depth);
-        case 7: return "(" + formula(depth + 1) + ")" + "*/^"[pick(3)] + operand(depth);
+        case 6:
+            text = formula(depth + 1);
+            text.push_back("+-*/^"[pick(5)]);
+            text += operand(depth);
+            return text;
+        case 7:
+            text = "(";
+            text += formula(depth + 1);
+            text.push_back(')');
+            text.push_back("*/^"[pick(3)]);
+            text += operand(depth);
+            return text;
         case 8: return functionName() + "(" + formula(depth + 1) + ")";
         case 9: return "(-" + formula(depth + 1) + ")";
         case 10: return formula(depth + 1) + "^" + std::to_string(pick(7));  // whole powers
