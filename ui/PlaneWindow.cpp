@@ -199,14 +199,20 @@ void PlaneWindow::drawText(Bitmap& target, int x, int y, const std::string& text
         return;
     QFont font(style.family.empty() ? QStringLiteral("DejaVu Sans") : QString::fromStdString(style.family));
     font.setItalic(style.italic);
-    // The canvas's font height is the height of the text cell (ascent + descent).
-    const int cell = std::max(style.fontHeight, 1);
-    font.setPixelSize(cell);
-    const QFontMetrics first(font);
-    const int measured = first.ascent() + first.descent();
-    if (measured > cell)
-        font.setPixelSize(std::max(1, static_cast<int>(std::lround(cell * double(cell) / measured))));
     font.setStyleStrategy(QFont::NoAntialias);
+    if (style.fontHeight < 0) {
+        // A negative height is the characters' own height (the em), as the desktop's
+        // default font of 8 points is -11.
+        font.setPixelSize(-style.fontHeight);
+    } else {
+        // A positive height is the height of the text cell (ascent + descent).
+        const int cell = std::max(style.fontHeight, 1);
+        font.setPixelSize(cell);
+        const QFontMetrics first(font);
+        const int measured = first.ascent() + first.descent();
+        if (measured > cell)
+            font.setPixelSize(std::max(1, static_cast<int>(std::lround(cell * double(cell) / measured))));
+    }
 
     const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     QPainter painter(&surface);

@@ -45,8 +45,9 @@ public:
     void imageResized() override;
     void setImage2Visible(bool visible) override;
 
-    // TextRenderer: DejaVu text over the bitmap's rows; the font height is the text cell's
-    // height in pixels, as the canvas's font height means.
+    // TextRenderer: DejaVu text over the bitmap's rows, without smoothing. The font height
+    // means what the desktop's font height means: positive, the height of the text cell
+    // in pixels; negative, the characters' height (the em) in pixels.
     void drawText(Bitmap& target, int x, int y, const std::string& text, const TextStyle& style) override;
 
     // What the window shows: Image2 when it is visible over Image1, else Image1 (a copy).

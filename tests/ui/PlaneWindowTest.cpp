@@ -170,6 +170,28 @@ TEST(PlaneWindow, TextIsWrittenIntoTheBitmapWithItsBackground)
     EXPECT_EQ(red + blue + white, b.width() * b.height());   // no blended colours
 }
 
+// The text's box is as high as the font height says: the cell for a positive height, more
+// than the characters for a negative one.
+TEST(PlaneWindow, FontHeightSignChoosesCellOrCharacterHeight)
+{
+    Fixture f(PlaneProfile::curveplot());
+    f.plane->SetPlaneSize(60, 40);
+    auto boxHeight = [&](int fontHeight) {
+        f.plane->Image1().fillAll(White);
+        TextStyle style;
+        style.fontHeight = fontHeight;
+        style.background = Blue;
+        f.window->drawText(f.plane->Image1(), 0, 0, "8", style);
+        int rows = 0;
+        while (rows < 40 && f.plane->Image1().pixel(0, rows) == Blue)
+            ++rows;
+        return rows;
+    };
+    EXPECT_EQ(boxHeight(10), 10);
+    EXPECT_GT(boxHeight(-11), 11);
+    EXPECT_LT(boxHeight(-11), 16);
+}
+
 TEST(PlaneWindow, TextAtTheEdgeIsClipped)
 {
     Fixture f(PlaneProfile::curveplot());
