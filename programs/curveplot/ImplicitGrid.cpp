@@ -41,11 +41,13 @@ inline double storedProduct(double a, double b)
 
 }  // namespace
 
+// The cells are visited column by column, along the grid's memory; every pixel gets the
+// same colour, so the order of the cells does not change the picture.
 void DrawImplicitGrid(Plane& plane, const ImplicitGrid& grid)
 {
     const int W = grid.width(), H = grid.height();
-    for (int r = 0; r <= H - 2; ++r) {
-        for (int i = 0; i <= W - 2; ++i) {
+    for (int i = 0; i <= W - 2; ++i) {
+        for (int r = 0; r <= H - 2; ++r) {
             const double below = grid.at(i, r + 1);
             const double p = storedProduct(grid.at(i, r), below);
             const double q = storedProduct(below, grid.at(i + 1, r + 1));

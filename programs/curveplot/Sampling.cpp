@@ -1,12 +1,5 @@
 #include "Sampling.h"
 
-#include "common/Fault.h"
-
-double NextSample(double sample, double step)
-{
-    return checkedResult(static_cast<long double>(sample) + step);
-}
-
 std::int64_t CountSegments(double start, double step, double end, std::int64_t limit)
 {
     double sample = start;

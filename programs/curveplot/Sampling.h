@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/Fault.h"
+
+#include <cmath>
 #include <cstdint>
 
 // The sampling of a graph (x from a to b in steps of HX) and of a curve in t (T1 to T2 in
@@ -7,8 +10,15 @@
 // end of the last segment is at most `end`, so the last segment ends beyond it. Every
 // sample is the 80-bit sum of the previous one and the step, stored as a 64-bit real.
 
-// The next sample; a sum too large for 64 bits throws "Floating point overflow".
-double NextSample(double sample, double step);
+// The next sample; a sum too large for 64 bits throws "Floating point overflow". (The sum of
+// two finite values is never NaN.) Inline: the implicit grid takes one per grid point.
+inline double NextSample(double sample, double step)
+{
+    const double next = static_cast<double>(static_cast<long double>(sample) + step);
+    if (std::isinf(next))
+        Fault::overflow();
+    return next;
+}
 
 // More segments than this in one curve are refused before drawing: the walk would run for
 // hours (a step lost in the rounding of a large start never advances at all), and the
