@@ -121,7 +121,12 @@ void Turtle::Move()
     state_.y = checkedResult(state_.y + s * std::cos(heading));
 }
 
-void Turtle::Push() { stack_.push_back(state_); }
+void Turtle::Push()
+{
+    if (stack_.size() >= MaximalNestingDepth)
+        Fault::input("The brackets are nested deeper than " + std::to_string(MaximalNestingDepth) + " levels.");
+    stack_.push_back(state_);
+}
 
 // A ")" with no "(" open has nothing to restore and leaves the state as it is.
 void Turtle::Pop()

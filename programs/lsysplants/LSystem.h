@@ -14,6 +14,10 @@
 // largest preset string (Plant 3 at 10 substitutions) has 6,464,679 characters.
 inline constexpr std::size_t MaximalStringLength = std::size_t{1} << 27;
 
+// Brackets may nest far deeper than any plant needs; beyond this depth the saved states
+// alone would take more memory than a drawing should (24 bytes per level).
+inline constexpr std::size_t MaximalNestingDepth = std::size_t{1} << 22;
+
 // The length of Substitute's result, without building it; saturates at SIZE_MAX.
 std::size_t SubstitutedLength(std::string_view s, std::string_view RuleF, std::string_view RuleG);
 
@@ -59,7 +63,8 @@ class Turtle {
 public:
     Turtle(const TurtleSettings& settings, RandomGenerator& random);
 
-    // Carries out one character; answers the segment to draw for "F" and "G".
+    // Carries out one character; answers the segment to draw for "F" and "G". A "(" beyond
+    // MaximalNestingDepth throws Fault (Input).
     std::optional<TurtleSegment> Step(char c);
 
     const TurtleState& state() const { return state_; }

@@ -213,6 +213,16 @@ TEST(Turtle, NestingBeyond255LevelsRestoresEveryLevel)
     EXPECT_THAT(segments.back(), IsSegment(0, 0, 0, 1));
 }
 
+TEST(Turtle, NestingBeyondTheMemoryLimitIsAFault)
+{
+    RandomGenerator random;
+    Turtle turtle({90, 1, 0}, random);
+    for (std::size_t i = 0; i < MaximalNestingDepth; ++i)
+        turtle.Step('(');
+    EXPECT_EQ(turtle.depth(), MaximalNestingDepth);
+    EXPECT_THROW(turtle.Step('('), Fault);
+}
+
 TEST(Turtle, EveryDrawingStepTakesSixRandomValuesEvenWithoutAmplitude)
 {
     RandomGenerator random;
