@@ -136,7 +136,8 @@ void TControl_Panel::layOutControls()
     layout->addWidget(CheckBox1);
     layout->addLayout(buttons);
     layout->addStretch();
-    resize(520, sizeHint().height());
+    // Narrow enough to stand beside the plane window, whose design places it at x = 363.
+    resize(355, sizeHint().height());
 }
 
 void TControl_Panel::connectHandlers()

@@ -4,6 +4,7 @@
 
 #include "common/Fault.h"
 #include "common/FieldReaders.h"
+#include "ui/EventPump.h"
 #include "ui/Guard.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PlaneWindow.h"
@@ -30,6 +31,10 @@ constexpr int PlaneSize = 700;
 constexpr Color StartColour{0, 0, 200};
 constexpr int IndicatorWidth = 81;
 constexpr int IndicatorHeight = 25;
+// The curve is drawn to be watched while it grows: the window shows every step, and a
+// pause of one display frame every few steps lets the default curve take about a second.
+constexpr int StepsPerFrame = 40;
+constexpr int FrameMilliseconds = 16;
 
 QLineEdit* makeEdit(const char* name, const char* text, QWidget* parent)
 {
@@ -228,6 +233,12 @@ void TControl_Panel::Radius_Plot()
     options.showAxes = CheckBox1->isChecked();
     options.showAreas = CheckBox2->isChecked();
     options.n = n_;
+    int steps = 0;
+    options.showStep = [this, &steps] {
+        plane_->Repaint();
+        if (++steps % StepsPerFrame == 0)
+            EventPump::pause(FrameMilliseconds);
+    };
     const RadiusOutcome outcome = RadiusPlot(*plane_, formula_, options);
     plane_->Repaint();
     if (outcome.error)

@@ -30,12 +30,20 @@ public:
             drawStep();
             if (outcome_.steps % SectorSteps == 0 && options_.showAreas)
                 fillSector();
-            plane_.Repaint();
+            showStep();
         } while (ParameterContinues(plane_.T, plane_.W2, plane_.HW));
         return outcome_;
     }
 
 private:
+    void showStep()
+    {
+        if (options_.showStep)
+            options_.showStep();
+        else
+            plane_.Repaint();
+    }
+
     Color drawingColour() const { return {plane_.Red, plane_.Green, plane_.Blue}; }
 
     WorldPoint pointAt(double t) const

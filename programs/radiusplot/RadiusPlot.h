@@ -4,6 +4,7 @@
 
 #include "plane/Plane.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ struct RadiusOptions {
     bool showAxes = true;   // "zobraz osy"
     bool showAreas = false; // "zobraz plochy"
     int n = 500;            // "segmentů"
+    // Makes each new step visible; the plane's Repaint when empty. The panel paces it so
+    // that the curve can be watched while it grows.
+    std::function<void()> showStep;
 };
 
 // What one drawing did: its segments and filled sectors, and the engine's message that

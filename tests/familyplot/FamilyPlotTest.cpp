@@ -211,8 +211,9 @@ TEST_F(FamilyDrawing, UndefinedSamplesLeaveAGap)
     // Nothing where x + 2 < 0, not even at a meaningless height.
     for (int px = plane.WorldToPixelX(-4); px < plane.WorldToPixelX(-2.1); ++px)
         for (int py = 0; py < 500; ++py)
-            if (py != plane.WorldToPixelY(0))
+            if (py != plane.WorldToPixelY(0)) {
                 ASSERT_NE(picture().pixel(px, py), Green) << px << "," << py;
+            }
 }
 
 TEST_F(FamilyDrawing, FormulaThatDoesNotCompileIsReported)

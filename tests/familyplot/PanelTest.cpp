@@ -83,8 +83,9 @@ TEST_F(FamilyplotPanel, FirstDrawingIsGreenWithAxesThenBlueWithoutThem)
     EXPECT_LE(countOf(picture(), AxisColour), axes);
     for (int y = 0; y < 500; ++y)
         for (int x = 0; x < 500; ++x)
-            if (first.pixel(x, y) == Green)
+            if (first.pixel(x, y) == Green) {
                 ASSERT_EQ(picture().pixel(x, y), Blue) << x << "," << y;
+            }
 }
 
 TEST_F(FamilyplotPanel, TwoThousandSegmentsEndWithARangeCheckAndKeepTheFirstDrawingGreen)

@@ -44,7 +44,8 @@ protected:
 
     const Bitmap& picture() { return panel.plane().Image1(); }
     Color colour() { return {panel.plane().Red, panel.plane().Green, panel.plane().Blue}; }
-    ScriptResult script(std::initializer_list<const char*> list) { return runScript(args(list)); }
+    // Pauses take no time: the pictures are the same.
+    ScriptResult script(std::initializer_list<const char*> list) { return runScript(QStringList{"--no-wait"} + args(list)); }
     Color indicator()
     {
         const QImage image = findControl("ColorIndicator")->property("pixmap").value<QPixmap>().toImage();
