@@ -68,7 +68,7 @@ protected:
         const QRect area = event->rect();
         if (!image_.isNull())
             painter.drawImage(area, image_, area);
-        // The control is larger than its picture only until SetPlaneSize; show white there.
+        // A picture resized without notice may leave part of the control bare: white there.
         const QRegion rest = QRegion(area).subtracted(QRegion(image_.rect()));
         for (const QRect& r : rest)
             painter.fillRect(r, Qt::white);
@@ -92,17 +92,16 @@ PlaneWindow::PlaneWindow(PlaneBase& plane, QWidget* parent)
     scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->viewport()->setAutoFillBackground(false);
     scroll_->setAutoFillBackground(false);
-    panel_->setObjectName(QStringLiteral("Panel1"));
     panel_->setAutoFillBackground(false);
     scroll_->setWidget(panel_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll_);
 
-    for (int i = 0; i < plane.profile().layers && i < 2; ++i) {
+    // The panel and images get no object names: a program's panel may have controls of
+    // those names, and the script mode finds controls by name.
+    for (int i = 0; i < plane.profile().layers && i < 2; ++i)
         layers_[i] = new LayerWidget(i == 0 ? plane.Image1() : plane.Image2(), panel_);
-        layers_[i]->setObjectName(i == 0 ? QStringLiteral("Image1") : QStringLiteral("Image2"));
-    }
 
     const int clientWidth = std::max(design.outerWidth - frameWidth, 1);
     const int clientHeight = std::max(design.outerHeight - frameHeight, 1);
