@@ -25,7 +25,9 @@ inline constexpr std::string_view BadFactorial = "Nepřípustný argument faktor
 // If error holds "Chybny vyraz" or "Chybne cislo" it returns 0 at once, error unchanged.
 // Otherwise error is emptied, and set to the domain fault's text when one happens; the
 // result means something only when error is empty afterwards. Each result is formed in
-// extended precision and stored as a double. Never allocates unless it writes an error.
+// extended precision and stored as a double. Allocates nothing unless it meets a domain fault
+// (whose text may have to grow the error string, and which travels inside the engine as an
+// exception).
 // Throws Fault: Range check error when an item finds too few operands; Floating point
 // overflow, Invalid floating point operation, Floating point division by zero and Integer
 // overflow where the arithmetic meets them.
