@@ -201,10 +201,8 @@ int ScriptSession::run()
 {
     previous_ = runningSession;
     runningSession = this;
-    running_ = true;
     while (next_ < actions_.size() && exitCode_ == 0)
         runAction(actions_[next_++]);
-    running_ = false;
     runningSession = previous_;
     return exitCode_;
 }
@@ -240,11 +238,9 @@ bool ScriptSession::takeKeyAction()
         return false;
     while (next_ < actions_.size() && exitCode_ == 0) {
         const ScriptAction& action = actions_[next_++];
-        if (action.kind == Kind::Key) {
-            runAction(action);
-            return true;
-        }
         runAction(action);
+        if (action.kind == Kind::Key)
+            return true;
     }
     return false;
 }

@@ -88,7 +88,6 @@ private:
     std::ostream& err_;
     bool noWait_ = false;
     bool stay_ = false;
-    bool running_ = false;
     int exitCode_ = 0;
     ScriptSession* previous_;
     bool noWaitBefore_;
