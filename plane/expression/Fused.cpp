@@ -9,21 +9,31 @@ namespace {
 
 using namespace engine;
 
-// Where the operands of a two-operand instruction come from: S the stack, A the value in
-// hand (the top of the stack, kept out of it), C the instruction's constant, V a variable.
-enum Mode : unsigned char { StackHand, HandConstant, HandVariable, ConstantHand, VariableHand, VariableConstant, ConstantVariable, VariableVariable };
+// Where the left and the right operand of a two-operand instruction come from: the stack, the
+// value in hand (the top of the stack, kept out of it), the instruction's constant, or a
+// variable.
+enum Mode : unsigned char {
+    StackHand,
+    HandConstant,
+    HandVariable,
+    ConstantHand,
+    VariableHand,
+    VariableConstant,
+    ConstantVariable,
+    VariableVariable,
+};
 constexpr int ModeCount = 8;
 
 enum Operation : unsigned char {
     End,
     LoadConstant,
     LoadVariable,
-    Function,            // Left holds the function code (or negation)
-    WholePowerOfHand,    // hand ^ Count
-    WholePowerOfVariable,// variable Left ^ Count
-    ShortProductOfHand,  // hand * Value, held exactly by the extended format
-    ShortProductOfVariable, // variable Left * Value, the same
-    FirstBinary,         // then FirstBinary + operator * ModeCount + mode
+    Function,                // Left holds the function code (or negation)
+    WholePowerOfHand,        // hand ^ Count
+    WholePowerOfVariable,    // variable Left ^ Count
+    ShortProductOfHand,      // hand * Value, held exactly by the extended format
+    ShortProductOfVariable,  // variable Left * Value, the same
+    FirstBinary,             // then FirstBinary + operator * ModeCount + mode
 };
 
 enum BinaryOperator : unsigned char { Add, Subtract, Multiply, Divide, Power };
