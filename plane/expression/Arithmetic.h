@@ -171,13 +171,8 @@ inline double subtract(double a, double b) { return exact::add(a, -b); }
 inline double multiply(double a, double b) { return exact::multiply(a, b); }
 
 // The largest double below the threshold: for a double x, |x| < Epsilon exactly when
-// |x| <= BelowEpsilon.
-inline const double BelowEpsilon = [] {
-    double x = static_cast<double>(Epsilon);
-    while (static_cast<long double>(x) >= Epsilon)
-        x = std::nextafter(x, 0.0);
-    return x;
-}();
+// |x| <= BelowEpsilon (the double nearest to 10^-15 lies above the extended one).
+inline constexpr double BelowEpsilon = 0x1.203af9ee75615p-50;
 
 inline double divide(double a, double b)
 {
