@@ -33,8 +33,11 @@ constexpr int IndicatorWidth = 81;
 constexpr int IndicatorHeight = 25;
 // The curve is drawn to be watched while it grows: the window shows every step, and a
 // pause of one display frame every few steps lets the default curve take about a second.
+// The pauses stop after two seconds, so that a curve of many segments is not slowed
+// down further than its own drawing takes.
 constexpr int StepsPerFrame = 40;
 constexpr int FrameMilliseconds = 16;
+constexpr int PacedFrames = 125;
 
 QLineEdit* makeEdit(const char* name, const char* text, QWidget* parent)
 {
@@ -236,7 +239,7 @@ void TControl_Panel::Radius_Plot()
     int steps = 0;
     options.showStep = [this, &steps] {
         plane_->Repaint();
-        if (++steps % StepsPerFrame == 0)
+        if (++steps % StepsPerFrame == 0 && steps / StepsPerFrame <= PacedFrames)
             EventPump::pause(FrameMilliseconds);
     };
     const RadiusOutcome outcome = RadiusPlot(*plane_, formula_, options);
