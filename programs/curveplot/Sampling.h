@@ -23,7 +23,7 @@ inline double NextSample(double sample, double step)
 // More segments than this in one curve are refused before drawing: the walk would run for
 // hours (a step lost in the rounding of a large start never advances at all), and the
 // panel takes no clicks while a curve is drawn. A curve across the window has about 500.
-inline constexpr std::int64_t MaximumSegments = 2'000'000;
+inline constexpr std::int64_t MaximumSegments = 1'000'000;
 
 // The number of segments the walk from `start` draws, counted with the same arithmetic,
 // but at most limit + 1 (which means "more than limit").

@@ -341,7 +341,7 @@ TEST_P(Refusal, ShowsItsMessageAndDrawsNoCurve)
 
 const std::string badWindow = "Nepřípustné rozměry výstupního okna: musí platit x1 < x2 a y1 < y2.";
 const std::string emptyT = "Nepřípustný interval parametru t: t1 = t2.";
-const std::string tooMany = "Křivka by měla víc než 2000000 úseků: zvolte kratší interval.";
+const std::string tooMany = "Křivka by měla víc než 1000000 úseků: zvolte kratší interval.";
 
 INSTANTIATE_TEST_SUITE_P(
     EndlessInput, Refusal,
@@ -563,6 +563,27 @@ TEST_F(CurvePlot, CommandStartedBetweenFramesRunsInsideTheFirst)
     EXPECT_TRUE(rowHas(RowOfY3, DarkBlue));
 }
 
+// --- The program itself ---------------------------------------------------------------------
+
+TEST(CurvePlotProgram, EndButtonEndsTheProgramAtOnce)
+{
+    const ScriptResult r = runProgram(CURVEPLOT_PATH, {"--click", "Button2", "--print", "EditFce"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "");  // nothing after "konec" runs
+}
+
+TEST(CurvePlotProgram, ScriptSavesTheDefaultGraph)
+{
+    QTemporaryDir folder;
+    const QString name = folder.filePath("graph.bmp");
+    const ScriptResult r = runProgram(CURVEPLOT_PATH, {"--click", "ButtonF", "--save-plane", name});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    Bitmap saved;
+    ReadBmp(name.toStdString(), saved);
+    EXPECT_EQ(saved.pixel(500, RowOfY0), AxisRed);
+    EXPECT_EQ(saved.pixel(364, 600), GridGrey);
+}
+
 // --- Any text in any field ------------------------------------------------------------------
 
 struct FieldUse {
@@ -596,8 +617,16 @@ TEST_P(AnyText, InEveryFieldEndsInABoxOrADrawingNeverACrash)
     }
 }
 
+// A formula longer than a compiled program can hold.
+const std::string longFormula = [] {
+    std::string text = "x";
+    for (int i = 0; i < 200; ++i)
+        text += "+x";
+    return text;
+}();
+
 INSTANTIATE_TEST_SUITE_P(Texts, AnyText,
                          ::testing::Values("", " ", "abc", "é", "1/0", "10^400", "fa(13)", "ln(0)", "((((", ")(",
-                                           "1..5", "trunc(10^10)", "-1", "0", "10^300", "()"));
+                                           "1..5", "trunc(10^10)", "-1", "0", "10^300", "()", longFormula.c_str()));
 
 }  // namespace
