@@ -33,6 +33,7 @@ enum Operation : unsigned char {
     WholePowerOfVariable,    // variable Left ^ Count
     ShortProductOfHand,      // hand * Value, held exactly by the extended format
     ShortProductOfVariable,  // variable Left * Value, the same
+    PushThen,                // the value in hand onto the stack, then the operation PushFirst
     FirstBinary,             // then FirstBinary + operator * ModeCount + mode
 };
 
@@ -76,6 +77,7 @@ public:
                     return false;
                 generate(stack[0], false);
                 emit({End, 0, 0, 0, 0, 0});
+                markPushes();
                 return true;
             }
             Node node{item.Code, item.Value};
@@ -129,6 +131,19 @@ private:
     }
 
     void emit(const FusedItem& item) { program_.Fused[program_.FusedSize++] = item; }
+
+    // An instruction that pushes first becomes PushThen, holding its own operation in
+    // PushFirst: the others are spared a test of the flag.
+    void markPushes()
+    {
+        for (std::size_t i = 0; i < program_.FusedSize; ++i) {
+            FusedItem& item = program_.Fused[i];
+            if (item.PushFirst) {
+                item.PushFirst = item.Operation;
+                item.Operation = PushThen;
+            }
+        }
+    }
 
     unsigned char variableOf(int index) const { return variableIndex(nodes_[index].code); }
 
@@ -273,25 +288,22 @@ double run(const PostfixProgram& program, const VariableBlockOf<Real>& variables
     // In the order of Operation, then of BinaryOperator and Mode.
     static const void* const handlers[] = {
         &&end, &&loadConstant, &&loadVariable, &&function, &&wholePowerOfHand, &&wholePowerOfVariable,
-        &&shortProductOfHand, &&shortProductOfVariable,
+        &&shortProductOfHand, &&shortProductOfVariable, &&pushThen,
         ENGINE_MODE_LABELS(add), ENGINE_MODE_LABELS(subtract), ENGINE_MODE_LABELS(multiply),
         ENGINE_MODE_LABELS(divide), ENGINE_MODE_LABELS(power),
     };
 #undef ENGINE_MODE_LABELS
 
-#define ENGINE_DISPATCH()                  \
-    do {                                   \
-        if (item->PushFirst)               \
-            stack[depth++] = hand;         \
-        goto* handlers[item->Operation];   \
-    } while (false)
-#define ENGINE_NEXT() \
-    do {              \
-        ++item;       \
-        ENGINE_DISPATCH(); \
+#define ENGINE_NEXT()                    \
+    do {                                 \
+        ++item;                          \
+        goto* handlers[item->Operation]; \
     } while (false)
 
-    ENGINE_DISPATCH();
+    goto* handlers[item->Operation];
+pushThen:
+    stack[depth++] = hand;
+    goto* handlers[item->PushFirst];
 end:
     return hand;
 loadConstant:
@@ -342,7 +354,6 @@ shortProductOfVariable:
     ENGINE_BINARY_HANDLERS(power, power)
 #undef ENGINE_BINARY_HANDLERS
 #undef ENGINE_NEXT
-#undef ENGINE_DISPATCH
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ struct PostfixItem {
 // may be taken straight from a constant or a variable instead of the value stack.
 struct FusedItem {
     unsigned char Operation;
-    unsigned char PushFirst;  // 1: the value in hand goes onto the stack first
+    unsigned char PushFirst;  // 1: the value in hand goes onto the stack first (while building)
     unsigned char Left;       // a variable index, or a function code
     unsigned char Right;      // a variable index
     std::int32_t Count;       // a whole exponent
