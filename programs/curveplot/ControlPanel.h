@@ -124,6 +124,7 @@ private:
     // --- Curve steps ----------------------------------------------------------------------
     Step GraphCurve(double a, double b);
     Step ParametricCurve();
+    Step ParametricPoint(WorldPoint& point);
     Step PolarCurve();
     Step PolarPoint(WorldPoint& point);
 

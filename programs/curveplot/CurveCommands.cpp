@@ -123,9 +123,7 @@ void TControl_Panel::DrawCurveSystem(const CurveStep& curveStep)
         p.K = lastDrawnK;
         if (curveStep() == Step::EndCommand)
             return;
-        plane->Repaint();
-        emit frameShown();
-        EventPump::processPendingEvents();
+        ShowFrame();
     }
 }
 
@@ -217,24 +215,27 @@ void TControl_Panel::Param()
     DrawCurveSystem([this] { return ParametricCurve(); });
 }
 
+// The point (x(T), y(T)), each formula read from its field and followed by its test.
+TControl_Panel::Step TControl_Panel::ParametricPoint(WorldPoint& point)
+{
+    point.x = EvaluateField(EditX);
+    if (ReportError())
+        return Step::EndCommand;
+    point.y = EvaluateField(EditY);
+    return ReportError() ? Step::EndCommand : Step::Continue;
+}
+
 TControl_Panel::Step TControl_Panel::ParametricCurve()
 {
     Plane& p = *plane;
     if (!SamplingIsBounded(p.T1, p.HT, p.T2))
         return Step::EndCommand;
     p.T = p.T1;
-    const auto pointAtT = [&](WorldPoint& point) {
-        point.x = EvaluateField(EditX);
-        if (ReportError())
-            return Step::EndCommand;
-        point.y = EvaluateField(EditY);
-        return ReportError() ? Step::EndCommand : Step::Continue;
-    };
     do {
-        if (pointAtT(p.P[1]) == Step::EndCommand)
+        if (ParametricPoint(p.P[1]) == Step::EndCommand)
             return Step::EndCommand;
         p.T = NextSample(p.T, p.HT);
-        if (pointAtT(p.P[2]) == Step::EndCommand)
+        if (ParametricPoint(p.P[2]) == Step::EndCommand)
             return Step::EndCommand;
         p.DrawSegment(p.P[1], p.P[2], p.Red, p.Green, p.Blue);
     } while (p.T <= p.T2);
