@@ -1,0 +1,346 @@
+#include "programs/wheeltrace/ControlPanel.h"
+
+#include "common/Fault.h"
+#include "common/FieldReaders.h"
+#include "common/NumberFormat.h"
+#include "ui/ClickLabel.h"
+#include "ui/EventPump.h"
+#include "ui/Guard.h"
+#include "ui/MessageBoxes.h"
+#include "ui/PlaneWindow.h"
+#include "ui/SuiteApplication.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int PlaneSize = 600;
+constexpr int FirstTickMilliseconds = 1000;
+constexpr int MillisecondsPerTrackBarStep = 20;
+
+// The first build's plane: the image at the panel's corner, so that the whole 600 x 600
+// picture shows in a client area of that size (the second build's image at (1, 1) hides
+// its last row and column behind the panel's edge).
+PlaneProfile wheeltraceProfile()
+{
+    PlaneProfile profile = PlaneProfile::wheeltrace();
+    profile.window.imageLeft = 0;
+    profile.window.imageTop = 0;
+    profile.window.imageWidth = 500;
+    profile.window.imageHeight = 500;
+    profile.window.imageFillsPanel = false;
+    return profile;
+}
+
+QLineEdit* makeEdit(const char* name, const char* text, QWidget* parent)
+{
+    auto* edit = new QLineEdit(QString::fromUtf8(text), parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setFixedWidth(64);
+    return edit;
+}
+
+QPushButton* makeButton(const char* name, const char* caption, QWidget* parent)
+{
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+ClickLabel* makeClickLabel(const char* name, const char* caption, QWidget* parent)
+{
+    auto* label = new ClickLabel(QString::fromUtf8(caption), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
+QLabel* makeLabel(const char* caption, QWidget* parent) { return new QLabel(QString::fromUtf8(caption), parent); }
+
+QLabel* makeHeading(const char* caption, QWidget* parent)
+{
+    QLabel* heading = makeLabel(caption, parent);
+    QFont font = heading->font();
+    font.setBold(true);
+    heading->setFont(font);
+    return heading;
+}
+
+// The locale's decimal separator; one that is not a single byte cannot occur in a field
+// read byte by byte, so the point stands in for it.
+char localeSeparator()
+{
+    const QString point = QLocale::system().decimalPoint();
+    return point.size() == 1 && point[0].unicode() < 128 ? char(point[0].unicode()) : '.';
+}
+
+double readDecimal(const QLineEdit* edit) { return ReadDouble(edit->text().toStdString(), localeSeparator()); }
+
+}  // namespace
+
+TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Control_Panel"));
+    setWindowTitle(QStringLiteral("Control panel"));
+    buildControls();
+    layOutControls();
+    connectHandlers();
+    move(0, 50);
+    Guard::run([this] { Setting(); });
+    Timer1->start();
+}
+
+TControl_Panel::~TControl_Panel() { delete Draw2D; }
+
+void TControl_Panel::buildControls()
+{
+    Button2 = makeButton("Button2", "Setting", this);
+    Start_Button = makeButton("Start_Button", "Start", this);
+    Button1 = makeButton("Button1", "Exit", this);
+    EditX1 = makeEdit("EditX1", "-30", this);
+    EditX2 = makeEdit("EditX2", "30", this);
+    EditY1 = makeEdit("EditY1", "-30", this);
+    EditY2 = makeEdit("EditY2", "30", this);
+    EditY2->setEnabled(false);  // computed by SetY2
+    EditR0 = makeEdit("EditR0", "16", this);
+    StaticText3 = makeClickLabel("StaticText3", "Circle out", this);
+    EditR1 = makeEdit("EditR1", "4", this);
+    EditP = makeEdit("EditP", "1.5", this);
+    EditN = makeEdit("EditN", "1", this);
+    EditV2 = makeEdit("EditV2", "2", this);
+    StaticText19 = makeClickLabel("StaticText19", " +", this);
+    StaticText19->setAutoFillBackground(true);
+    QPalette white = StaticText19->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    StaticText19->setPalette(white);
+    StaticText19->setFixedWidth(28);
+
+    // Position 1 ("max", 20 ms per step) at the top: the keys move the handle the way
+    // their arrows point.
+    TrackBar1 = new QSlider(Qt::Vertical, this);
+    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
+    TrackBar1->setRange(1, 10);
+    TrackBar1->setValue(1);
+    TrackBar1->setPageStep(1);
+    TrackBar1->setTickInterval(1);
+    TrackBar1->setTickPosition(QSlider::TicksBothSides);
+    TrackBar1->setInvertedAppearance(true);
+    TrackBar1->setInvertedControls(true);
+    TrackBar1->setFixedHeight(150);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setTimerType(Qt::PreciseTimer);  // the pace at 20 ms must not wander by a millisecond
+    Timer1->setInterval(FirstTickMilliseconds);
+}
+
+void TControl_Panel::layOutControls()
+{
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {Button2, Start_Button, Button1})
+        buttons->addWidget(button);
+
+    auto* scale = new QGridLayout;
+    scale->addWidget(makeHeading("Scale", this), 0, 0, 1, 3);
+    scale->addWidget(makeLabel("x", this), 1, 0);
+    scale->addWidget(EditX1, 1, 1);
+    scale->addWidget(EditX2, 1, 2);
+    scale->addWidget(makeLabel("y", this), 2, 0);
+    scale->addWidget(EditY1, 2, 1);
+    scale->addWidget(EditY2, 2, 2);
+
+    auto* course = new QGridLayout;
+    course->addWidget(makeHeading("Course", this), 0, 0, 1, 3);
+    course->addWidget(makeLabel("R =", this), 1, 0);
+    course->addWidget(EditR0, 1, 1);
+    course->addWidget(StaticText3, 1, 2);
+    course->addWidget(makeLabel("r =", this), 2, 0);
+    course->addWidget(EditR1, 2, 1);
+    course->addWidget(makeLabel("Length of the Pen", this), 3, 0, 1, 3);
+    auto* pen = new QHBoxLayout;
+    pen->addWidget(EditP);
+    pen->addWidget(makeLabel("*r", this));
+    pen->addStretch();
+    course->addLayout(pen, 4, 0, 1, 3);
+    course->addWidget(makeLabel("No of Turn", this), 5, 0, 1, 3);
+    course->addWidget(EditN, 6, 0, 1, 3, Qt::AlignLeft);
+    course->addWidget(makeLabel("speed", this), 7, 0, 1, 2);
+    course->addWidget(makeLabel("Turn Dir.", this), 7, 2);
+    course->addWidget(EditV2, 8, 0, 1, 2, Qt::AlignLeft);
+    course->addWidget(StaticText19, 8, 2, Qt::AlignLeft);
+
+    auto* speed = new QVBoxLayout;
+    speed->addWidget(makeLabel("Speed", this), 0, Qt::AlignHCenter);
+    speed->addWidget(makeLabel("max", this), 0, Qt::AlignHCenter);
+    speed->addWidget(TrackBar1, 0, Qt::AlignHCenter);
+    speed->addWidget(makeLabel("min", this), 0, Qt::AlignHCenter);
+    speed->addStretch();
+
+    auto* lower = new QHBoxLayout;
+    lower->addLayout(course);
+    lower->addSpacing(12);
+    lower->addLayout(speed);
+
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(buttons);
+    whole->addSpacing(6);
+    whole->addLayout(scale);
+    whole->addSpacing(6);
+    whole->addLayout(lower);
+    whole->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TControl_Panel::connectHandlers()
+{
+    Guard::connect(Button2, &QPushButton::clicked, this, &TControl_Panel::CircleDraw);
+    Guard::connect(Start_Button, &QPushButton::clicked, this, &TControl_Panel::Roll);
+    Guard::connect(Button1, &QPushButton::clicked, this, &TControl_Panel::Exit);
+    Guard::connect(StaticText3, &ClickLabel::clicked, this, &TControl_Panel::SetUvnitr);
+    Guard::connect(StaticText19, &ClickLabel::clicked, this, &TControl_Panel::SetSmysl);
+    Guard::connect(Timer1, &QTimer::timeout, this, &TControl_Panel::Timer1Timer);
+    for (QLineEdit* bound : {EditX1, EditX2, EditY1})
+        Guard::onFocusLeave(bound, [this] { SetY2(); });
+}
+
+void TControl_Panel::Setting()
+{
+    plane_ = std::make_unique<Plane>(wheeltraceProfile());
+    circle_ = std::make_unique<RollingCircle>(*plane_);
+    circle_->Inside = false;
+    circle_->Positive = true;
+    Draw2D = new PlaneWindow(*plane_);
+    plane().SetPlaneSize(PlaneSize, PlaneSize);
+    plane().FillPlane(255, 255, 255);
+    Draw2D->setWindowTitle(QStringLiteral("Rolling the Circle on the Circle"));
+    Draw2D->move(300, 50);
+    Draw2D->resize(PlaneSize, PlaneSize);
+}
+
+// Keeps the world window as wide as high in pixels, so that circles come out round.
+void TControl_Panel::SetY2()
+{
+    const double X1 = readDecimal(EditX1);
+    const double X2 = readDecimal(EditX2);
+    const double Y1 = readDecimal(EditY1);
+    const int w = Draw2D->width(), h = Draw2D->height();
+    if (w == 0)
+        Fault::divisionByZero();
+    const double Y2 = checkedResult(Y1 + (static_cast<long double>(X2) - X1) * h / w);
+    plane().X1 = X1;
+    plane().X2 = X2;
+    plane().Y1 = Y1;
+    plane().Y2 = Y2;
+    EditY2->setText(QString::fromStdString(FormatFixed(Y2, 2, 0, localeSeparator())));
+}
+
+void TControl_Panel::SetUvnitr()
+{
+    circle().Inside = !circle().Inside;
+    StaticText3->setText(circle().Inside ? QStringLiteral("Circle in") : QStringLiteral("Circle out"));
+}
+
+void TControl_Panel::SetSmysl()
+{
+    circle().Positive = !circle().Positive;
+    StaticText19->setText(circle().Positive ? QStringLiteral(" +") : QStringLiteral(" -"));
+}
+
+TControl_Panel::WorldWindow TControl_Panel::ReadWindow() const
+{
+    return {readDecimal(EditX1), readDecimal(EditX2), readDecimal(EditY1), readDecimal(EditY2)};
+}
+
+Course TControl_Panel::ReadCourse() const
+{
+    Course course;
+    course.BaseRadius = readDecimal(EditR0);
+    course.WheelRadius = readDecimal(EditR1);
+    course.PenFactor = readDecimal(EditP);
+    course.N = readDecimal(EditN);
+    course.ArcSpeed = SixByteReal(ReadExtended(EditV2->text().toStdString(), localeSeparator()));
+    return course;
+}
+
+// An empty window (X1 = X2 or Y1 = Y2) faults in SetWindow with the plane already erased.
+void TControl_Panel::EraseAndSetWindow(const WorldWindow& window)
+{
+    plane().canvas().pen.mode = PenMode::Copy;
+    plane().FillPlane(255, 255, 255);
+    plane().Repaint();
+    plane().X1 = window.X1;
+    plane().X2 = window.X2;
+    plane().Y1 = window.Y1;
+    plane().Y2 = window.Y2;
+    plane().SetWindow(window.X1, window.X2, window.Y1, window.Y2);
+}
+
+// Every field is read and the course checked before anything is drawn, so a refused
+// course leaves the picture and the circle as they were.
+void TControl_Panel::CircleDraw()
+{
+    const WorldWindow window = ReadWindow();
+    const Course course = ReadCourse();
+    if (const auto refusal = CourseRefusal(course)) {
+        showErrorBox(*refusal, this);
+        return;
+    }
+    // From the erasing on, only a finished start figure leaves a circle to roll.
+    prepared_ = false;
+    EraseAndSetWindow(window);
+    circle().TakeCourse(course);
+    circle().DrawStartFigure();
+    prepared_ = true;
+    plane().Repaint();
+}
+
+void TControl_Panel::Exit()
+{
+    Draw2D->hide();
+    SuiteApplication::endProgram();
+}
+
+void TControl_Panel::Roll()
+{
+    // Without a start figure there is no circle to roll yet: "Setting" is run first.
+    if (!prepared_) {
+        CircleDraw();
+        if (!prepared_)
+            return;
+    }
+    Rolling rolling(circle());
+    do {
+        rolling.ShowPosition();
+        plane().Repaint();
+        WaitForTick();
+        rolling.MoveOn();
+        ++stepCount_;
+    } while (!rolling.Finished());
+    rolling.DrawEndFigure();
+    plane().Repaint();
+}
+
+void TControl_Panel::Timer1Timer()
+{
+    // Setting an active timer's interval restarts it; left alone, it keeps its beat.
+    const int interval = TrackBar1->value() * MillisecondsPerTrackBarStep;
+    if (Timer1->interval() != interval)
+        Timer1->setInterval(interval);
+    TickSeen = true;
+    ++tickCount_;
+}
+
+// Blocks in the event loop until the timer ticks: the processor is idle meanwhile, and
+// every other command of the panel can run.
+void TControl_Panel::WaitForTick()
+{
+    TickSeen = false;
+    EventPump::waitForTick(*Timer1, TickSeen);
+}
