@@ -8,6 +8,12 @@
 
 using Log = std::vector<std::string>;
 
+// Arguments as they would be typed, in test names and failure messages.
+void PrintTo(const QStringList& arguments, std::ostream* out)
+{
+    *out << arguments.join(' ').toStdString();
+}
+
 // --- Parsing -------------------------------------------------------------------------
 
 class MalformedScript : public ::testing::TestWithParam<QStringList> {};
