@@ -1,0 +1,107 @@
+#include "programs/trifractal/ControlPanel.h"
+
+#include "ui/Guard.h"
+#include "ui/PlaneWindow.h"
+#include "ui/SpinEdit.h"
+#include "ui/SuiteApplication.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int PlaneSide = 700;
+
+WorldPoint midpoint(const WorldPoint& a, const WorldPoint& b)
+{
+    return {static_cast<double>((static_cast<long double>(a.x) + b.x) * 0.5L),
+            static_cast<double>((static_cast<long double>(a.y) + b.y) * 0.5L), 0};
+}
+
+}  // namespace
+
+TControlPanel::TControlPanel(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ControlPanel"));
+    setWindowTitle(QStringLiteral("Control Panel "));
+    buildControls();
+    Guard::connect(Button1, &QPushButton::clicked, this, &TControlPanel::Sierpinski);
+    Guard::connect(Button2, &QPushButton::clicked, this, &TControlPanel::Button2Click);
+    Guard::run([this] { CreatePlane(); });
+}
+
+TControlPanel::~TControlPanel() { delete Draw2D; }
+
+void TControlPanel::buildControls()
+{
+    SpinEdit1 = new SpinEdit(0, MaximalLevel, 1, 0, this);
+    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+    SpinEdit1->setFixedWidth(70);  // the panel stays left of the plane window at x = 187
+    Button1 = new QPushButton(QStringLiteral("Draw"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2 = new QPushButton(QStringLiteral("Exit"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+
+    auto* level = new QHBoxLayout;
+    level->addWidget(new QLabel(QStringLiteral("Level"), this));
+    level->addWidget(SpinEdit1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(level);
+    whole->addLayout(buttons);
+    whole->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// The plane at the size of its design (698 x 698); Draw gives it its drawing size.
+void TControlPanel::CreatePlane()
+{
+    plane_ = std::make_unique<Plane>(PlaneProfile::trifractal());
+    Draw2D = new PlaneWindow(*plane_);
+    plane_->Show();
+}
+
+std::uint8_t TControlPanel::ReadLevel() const
+{
+    // The spin edit gives the text as typed until the focus leaves it; a level outside
+    // 0..15 read as it stands would ask for up to 3^255 triangles.
+    return static_cast<std::uint8_t>(std::clamp(SpinEdit1->value(), 0, MaximalLevel));
+}
+
+void TControlPanel::Sierpinski()
+{
+    const std::uint8_t level = ReadLevel();
+    Plane& plane = *plane_;
+    plane.SetPlaneSize(PlaneSide, PlaneSide);
+    plane.ClearPlane(255, 255, 255);
+    plane.X1 = -34;
+    plane.X2 = 714;
+    plane.Y1 = -34;
+    plane.Y2 = 714;
+    plane.SetWindow(plane.X1, plane.X2, plane.Y1, plane.Y2);
+    SierpinskiStep({0, 0, 0}, {680, 0, 0}, {340, 680, 0}, level);
+    plane.Repaint();
+}
+
+void TControlPanel::SierpinskiStep(const WorldPoint& P1, const WorldPoint& P2, const WorldPoint& P3, std::uint8_t L)
+{
+    if (L == 0) {
+        plane_->FillTriangle(P1, P2, P3, 0, 0, 0);
+        return;
+    }
+    const WorldPoint M12 = midpoint(P1, P2), M23 = midpoint(P2, P3), M13 = midpoint(P1, P3);
+    SierpinskiStep(P1, M12, M13, L - 1);
+    SierpinskiStep(M12, P2, M23, L - 1);
+    SierpinskiStep(M13, M23, P3, L - 1);
+}
+
+void TControlPanel::Button2Click()
+{
+    Draw2D->hide();
+    SuiteApplication::endProgram();
+}
