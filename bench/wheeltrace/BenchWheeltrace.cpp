@@ -1,0 +1,158 @@
+// The pace of a rolling at the track bar's fastest position (20 ms per step): ours waits
+// for each tick blocked in the event loop; its peer handles events again and again without
+// sleeping until the tick comes, as the rolling was first described. Both roll the default
+// course (320 steps) on the real panel and plane window; the figures are the time between
+// steps, the ticks per step (more than 1: steps were dropped), the steps that came late,
+// and how busy the processor was during the rolling.
+//
+//   build/<dir>/bin/bench_wheeltrace            (offscreen; -platform xcb under a display)
+#include "programs/wheeltrace/ControlPanel.h"
+
+#include "ui/SuiteApplication.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int Interval = 20;  // ms at "max"
+
+double processorSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+struct Pace {
+    long long steps = 0;
+    long long ticks = 0;
+    double msPerStep = 0;     // wall time of the rolling over its steps
+    double longestStep = 0;   // ms between two consecutive steps
+    int lateSteps = 0;        // steps more than half an interval after the one before
+    double busyPercent = 0;   // processor time over wall time
+};
+
+// Runs `roll` and watches the steps through the timer's ticks: `stepsMade` is read at every
+// tick, so the time between ticks at which it has grown is the time between steps.
+Pace measure(TControl_Panel& panel, const std::function<long long()>& stepsMade, const std::function<void()>& roll)
+{
+    QElapsedTimer clock;
+    std::vector<double> stepTimes;
+    long long lastSteps = stepsMade();
+    const QMetaObject::Connection watch = QObject::connect(&panel.timer(), &QTimer::timeout, [&] {
+        const long long steps = stepsMade();
+        if (steps != lastSteps)
+            stepTimes.push_back(static_cast<double>(clock.nsecsElapsed()) * 1e-6);
+        lastSteps = steps;
+    });
+    const long long stepsBefore = stepsMade(), ticksBefore = panel.tickCount();
+    const double processorBefore = processorSeconds();
+    clock.start();
+    roll();
+    const double wall = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
+    const double processor = processorSeconds() - processorBefore;
+    QObject::disconnect(watch);
+
+    Pace pace;
+    pace.steps = stepsMade() - stepsBefore;
+    pace.ticks = panel.tickCount() - ticksBefore;
+    pace.busyPercent = 100 * processor / wall;
+    for (std::size_t i = 1; i < stepTimes.size(); ++i) {
+        const double gap = stepTimes[i] - stepTimes[i - 1];
+        pace.longestStep = std::max(pace.longestStep, gap);
+        if (gap > 1.5 * Interval)
+            ++pace.lateSteps;
+    }
+    if (stepTimes.size() > 1)
+        pace.msPerStep = (stepTimes.back() - stepTimes.front()) / static_cast<double>(stepTimes.size() - 1);
+    return pace;
+}
+
+// The peer: the same steps, with a wait that spins through the event loop.
+long long busySteps = 0;
+
+void rollBusily(TControl_Panel& panel)
+{
+    panel.CircleDraw();
+    Rolling rolling(panel.circle());
+    do {
+        rolling.ShowPosition();
+        panel.plane().Repaint();
+        panel.TickSeen = false;
+        while (!panel.TickSeen)
+            QCoreApplication::processEvents();
+        rolling.MoveOn();
+        ++busySteps;
+    } while (!rolling.Finished());
+    rolling.DrawEndFigure();
+    panel.plane().Repaint();
+}
+
+// The drawing of one step (figure drawn, erased, fixed circle, repaint) without waiting.
+double drawingMsPerStep(TControl_Panel& panel)
+{
+    panel.CircleDraw();
+    Rolling rolling(panel.circle());
+    QElapsedTimer clock;
+    clock.start();
+    int steps = 0;
+    do {
+        rolling.ShowPosition();
+        panel.plane().Repaint();
+        rolling.MoveOn();
+        ++steps;
+    } while (!rolling.Finished());
+    return static_cast<double>(clock.nsecsElapsed()) * 1e-6 / steps;
+}
+
+void waitForTheFastBeat(TControl_Panel& panel)
+{
+    // The timer starts at 1000 ms; its first tick sets the track bar's 20 ms.
+    while (panel.tickCount() < 2)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // The offscreen platform's notes (no raise, no size hints) are no figures.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    keepNumbersInTheCLocale();
+    TControl_Panel panel;
+    panel.show();
+
+    waitForTheFastBeat(panel);
+    const Pace ours = measure(panel, [&] { return panel.stepCount(); }, [&] { panel.Roll(); });
+    waitForTheFastBeat(panel);
+    const Pace peer = measure(panel, [] { return busySteps; }, [&] { rollBusily(panel); });
+    const double drawing = drawingMsPerStep(panel);
+
+    std::printf("wheeltrace: default rolling at the fastest pace (%d ms per step), platform %s\n", Interval,
+                qPrintable(QGuiApplication::platformName()));
+    std::printf("%-32s %16s %16s\n", "", "ours (blocking)", "peer (spinning)");
+    std::printf("%-32s %16lld %16lld\n", "steps", ours.steps, peer.steps);
+    std::printf("%-32s %16.3f %16.3f\n", "timer ticks per step", double(ours.ticks) / double(ours.steps),
+                double(peer.ticks) / double(peer.steps));
+    std::printf("%-32s %16.3f %16.3f\n", "ms per step (goal 20)", ours.msPerStep, peer.msPerStep);
+    std::printf("%-32s %16.3f %16.3f\n", "longest step, ms", ours.longestStep, peer.longestStep);
+    std::printf("%-32s %16d %16d\n", "late steps (> 30 ms)", ours.lateSteps, peer.lateSteps);
+    std::printf("%-32s %15.1f%% %15.1f%%\n", "processor busy during rolling", ours.busyPercent, peer.busyPercent);
+    std::printf("%-32s %16.3f\n", "drawing of one step, ms", drawing);
+    return 0;
+}
