@@ -242,4 +242,15 @@ TEST(WheeltraceProgram, ScriptSavesTheFinishedTrace)
     EXPECT_EQ(saved.pixel(300, 40), (Color{0, 50, 50}));
 }
 
+// In a comma locale the top of the window is written with a comma, and read back so.
+TEST(WheeltraceProgram, CommaLocaleWritesAndReadsTheWindowWithAComma)
+{
+    const ScriptResult result =
+        runProgram(WHEELTRACE_PATH, args({"--set", "EditX1=-30,5", "--print", "EditY2", "--set", "EditP=1,5", "--click", "Button2"}),
+                   120000, {"LC_ALL=cs_CZ.UTF-8"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, "EditY2=30,50\n");
+    EXPECT_EQ(result.err, "");
+}
+
 }  // namespace
