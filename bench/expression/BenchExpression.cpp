@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -107,7 +108,10 @@ void measure(const Workload& w, bool series, int rounds)
 
 int main(int argc, char** argv)
 {
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    // An argument that is a number sets the rounds; others (a filter of ./suite bench) are ignored.
+    const bool numeric = argc > 1 && std::string_view(argv[1]).find_first_not_of("0123456789") == std::string_view::npos &&
+                         argv[1][0] != '\0';
+    const int rounds = numeric ? std::max(1, std::atoi(argv[1])) : 5;
     measure({"x^3+y^3-9*x*y", 657, 652, -6, 6, -6, 6,
              [](long double x, long double y) { return x * x * x + y * y * y - 9 * x * y; }},
             false, rounds);
