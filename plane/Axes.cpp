@@ -44,6 +44,13 @@ AxisSpacing axisSpacing(double start, double end)
     requireNumber(end);
     const long double length = static_cast<long double>(end) - start;
     AxisSpacing spacing{1e30, 30};
+    // Beyond 3e31 the spacing would stay at 1e30 and the axis get millions of ticks, each
+    // a text: the picture would take minutes. Larger spacings keep it under thirty ticks;
+    // every axis shorter than thirty times 1e30 is untouched by this.
+    while (length / spacing.m >= 30 && spacing.m < 1e307) {
+        spacing.m = static_cast<double>(10.0L * spacing.m);
+        ++spacing.k;
+    }
     for (;;) {
         if (spacing.m == 0) {
             if (length == 0)
@@ -83,9 +90,8 @@ std::int32_t firstTick(double start, double m)
 
 bool tickContinues(std::int64_t i, double m, double end) { return times(i + 1, m) <= end; }
 
-// m never grows above 1e30, so an axis longer than 3e31 gets more than 30 ticks. When
-// even the 32-bit index cannot count them, the walk would end in an integer overflow
-// after billions of ticks: that fault comes at once instead.
+// An axis far from 0 can still need indices beyond 32 bits: the walk would end in an
+// integer overflow after billions of ticks, so that fault comes at once instead.
 void requireCountableTicks(double end, double m)
 {
     if (std::floor(end / static_cast<long double>(m)) > std::numeric_limits<std::int32_t>::max())

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -98,16 +100,21 @@ TEST(AxisSpacing, TickIndexBeyond32BitsIsIntegerOverflowNotAHang)
     }
 }
 
-TEST(AxisSpacing, AxisTooLongToCountItsTicksIsIntegerOverflowAtOnce)
+TEST(AxisSpacing, AxisLongerThanThirtyTimesTenToTheThirtyStillGetsFewTicks)
 {
-    Plane plane(PlaneProfile::curveplot());
-    plane.SetWindow(0, 1e40, -1, 1);
-    try {
-        plane.DrawAxisX(0, 1e40, 0, 255, 0, 0);
-        ADD_FAILURE();
-    } catch (const Fault& fault) {
-        EXPECT_EQ(fault.kind(), FaultKind::IntegerOverflow);
+    // The spacing would otherwise stop at 1e30 and a 1e37-long axis get ten million
+    // labelled ticks.
+    for (const double end : {1e37, 1e40, 1e300}) {
+        Plane plane(PlaneProfile::curveplot());
+        plane.SetPlaneSize(500, 500);
+        RecordingTextRenderer recorder;
+        plane.setTextRenderer(&recorder);
+        plane.SetWindow(-end, end, -1, 1);
+        plane.DrawAxisX(-end, end, 0, 255, 0, 0);
+        EXPECT_LE(recorder.texts.size(), 32u) << end;
+        EXPECT_EQ(recorder.texts.back().text, std::to_string(static_cast<int>(std::floor(std::log10(end)) - 1))) << end;
     }
+    EXPECT_EQ(axisSpacing(0, 2.9e31).k, 30);
 }
 
 TEST(AxisX, LabelsAndExponentSitWhereTheScaleSaysAndTheArrowVersionWhitensTheBrush)
