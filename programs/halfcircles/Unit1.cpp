@@ -1,0 +1,155 @@
+#include "programs/halfcircles/Unit1.h"
+
+#include "common/FieldReaders.h"
+#include "programs/halfcircles/SemicircleChain.h"
+#include "ui/EventPump.h"
+#include "ui/Guard.h"
+#include "ui/PlaneWindow.h"
+#include "ui/SpinEdit.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int PauseMilliseconds = 50;
+constexpr double StartRadius = 4.8;
+
+// The locale's decimal separator; one that is not a single byte cannot occur in a field
+// read byte by byte, so a point stands in for it.
+char localeSeparator()
+{
+    const QString point = QLocale::system().decimalPoint();
+    return point.size() == 1 && point[0].unicode() < 128 ? char(point[0].unicode()) : '.';
+}
+
+// Restores a flag however the command ends (a fault abandons it in the middle).
+class FlagWhile {
+public:
+    explicit FlagWhile(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagWhile() { flag_ = false; }
+    FlagWhile(const FlagWhile&) = delete;
+    FlagWhile& operator=(const FlagWhile&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Půlkružnice"));
+    buildControls();
+    Guard::connect(Button1, &QPushButton::clicked, this, &TForm1::FormActivate);
+    Guard::run([this] { CreatePlane(); });
+}
+
+TForm1::~TForm1() { delete Draw2D; }
+
+void TForm1::buildControls()
+{
+    Edit1 = new QLineEdit(QStringLiteral("0,9"), this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setFixedWidth(80);
+    SpinEdit1 = new SpinEdit(50, 5000, 50, 50, this);
+    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+    SpinEdit1->setFixedWidth(80);
+    Button1 = new QPushButton(QStringLiteral("Start"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(new QLabel(QStringLiteral("q="), this), 0, 0);
+    fields->addWidget(Edit1, 0, 1);
+    fields->addWidget(new QLabel(QStringLiteral("n="), this), 1, 0);
+    fields->addWidget(SpinEdit1, 1, 1);
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(fields);
+    whole->addWidget(Button1);
+    whole->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// The plane keeps the size of its design (698 x 698): this program never resizes it.
+void TForm1::CreatePlane()
+{
+    plane_ = std::make_unique<Plane>(PlaneProfile::halfcircles());
+    Draw2D = new PlaneWindow(*plane_);
+    plane_->Show();
+}
+
+void TForm1::FormActivate()
+{
+    // The chain hands control to the interface between its semicircles: a second Start
+    // meanwhile would restart it inside the first one, so it is ignored.
+    if (drawing_)
+        return;
+    const double q = ReadDouble(Edit1->text().toStdString(), localeSeparator());
+    // The spin edit gives the text as typed until the focus leaves it; the range also
+    // keeps k + 1 from overflowing.
+    const int count = std::clamp(SpinEdit1->value(), SpinEdit1->minimum(), SpinEdit1->maximum());
+    FlagWhile drawing(drawing_);
+    closing_ = false;
+    semicirclesDrawn_ = 0;
+    PreparePlane();
+    Cx = 0;
+    Cy = 0;
+    r = StartRadius;
+    for (int k = 0; k <= count && !closing_; ++k) {
+        DrawSemicircle(k, q);
+        plane_->Repaint();
+        PauseBetweenSemicircles();
+    }
+}
+
+void TForm1::PreparePlane()
+{
+    Plane& plane = *plane_;
+    plane.ClearPlane(255, 255, 255);
+    plane.X1 = -5;
+    plane.X2 = 5;
+    plane.Y1 = -5;
+    plane.Y2 = 5;
+    plane.SetWindow(plane.X1, plane.X2, plane.Y1, plane.Y2);
+    plane.DrawAxisX(-5, 5, 0, 200, 0, 0);
+    plane.DrawAxisY(-5, 5, 0, 200, 0, 0);
+}
+
+void TForm1::DrawSemicircle(int k, double q)
+{
+    Plane& plane = *plane_;
+    const int i = SemicirclePoints(plane.Points1, Cx, Cy, r, k);
+    plane.DrawPolyline(plane.Points1, i, 255, 0, 0);
+    plane.Repaint();
+    ++semicirclesDrawn_;
+    r = checkedResult(static_cast<long double>(q) * r);
+    Cx = NextCentreX(plane.Points1[static_cast<std::size_t>(i - 1)].x, r, k);
+}
+
+void TForm1::PauseBetweenSemicircles()
+{
+    if (EventPump::noWait())
+        return;
+    // Unlike a sleeping thread, this pause handles every event: a chain of 5001
+    // semicircles lasts over four minutes, and the windows must stay painted, movable
+    // and closable meanwhile (a window system's close request counts as user input).
+    QEventLoop loop;
+    QTimer::singleShot(PauseMilliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // Closing the panel ends the program; a running chain stops at its next pause.
+    closing_ = true;
+    QWidget::closeEvent(event);
+}

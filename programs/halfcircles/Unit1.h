@@ -1,0 +1,55 @@
+#pragma once
+
+#include "plane/Plane.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class PlaneWindow;
+class QLineEdit;
+class QPushButton;
+class SpinEdit;
+
+// The panel of the semicircle chain (form TForm1, "Půlkružnice"): the ratio q, the number
+// n and Start. The plane window Draw2D is created with the panel and lives as long as it.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    Plane& plane() { return *plane_; }
+    PlaneWindow* Draw2D = nullptr;  // top-level; deleted before the plane
+
+    // Start: draws the chain of n + 1 semicircles.
+    void FormActivate();
+
+    // The current semicircle: centre and radius.
+    double Cx = 0, Cy = 0, r = 0;
+
+    bool drawing() const { return drawing_; }
+    int semicirclesDrawn() const { return semicirclesDrawn_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void CreatePlane();
+
+    // The steps of a drawing.
+    void PreparePlane();
+    void DrawSemicircle(int k, double q);
+    // Waits between semicircles while the windows go on painting and closing.
+    void PauseBetweenSemicircles();
+
+    QLineEdit* Edit1;
+    SpinEdit* SpinEdit1;
+    QPushButton* Button1;
+
+    std::unique_ptr<Plane> plane_;
+    bool drawing_ = false;
+    bool closing_ = false;
+    int semicirclesDrawn_ = 0;
+};

@@ -1,0 +1,183 @@
+#include "programs/halfcircles/Unit1.h"
+
+#include "plane/BmpFile.h"
+#include "ui/PlaneWindow.h"
+#include "ui/ProgramRun.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <initializer_list>
+#include <ostream>
+
+namespace {
+
+constexpr Color Red{255, 0, 0};
+
+QStringList args(std::initializer_list<const char*> list)
+{
+    QStringList result;
+    for (const char* a : list)
+        result << QString::fromUtf8(a);
+    return result;
+}
+
+bool allWhite(const Bitmap& bitmap)
+{
+    for (int y = 0; y < bitmap.height(); ++y)
+        for (int x = 0; x < bitmap.width(); ++x)
+            if (bitmap.pixel(x, y) != White)
+                return false;
+    return true;
+}
+
+// Window -5..5 on 698 pixels: x = 0 is column 349, one unit 69.8 pixels.
+// The top of the first semicircle (0, 4.8) is pixel (349, 14); the bottom of the second
+// (-0.48, -4.32) is pixel (315, 651).
+void expectDefaultChain(const Bitmap& picture)
+{
+    ASSERT_EQ(picture.width(), 698);
+    ASSERT_EQ(picture.height(), 698);
+    EXPECT_EQ(picture.pixel(349, 14), Red);
+    EXPECT_EQ(picture.pixel(349, 13), (Color{200, 0, 0}));  // the y axis above the circle
+    EXPECT_EQ(picture.pixel(315, 651), Red);
+    EXPECT_EQ(picture.pixel(315, 652), White);
+}
+
+class HalfcirclesPanel : public testing::Test {
+protected:
+    TForm1 panel;
+
+    const Bitmap& picture() { return panel.plane().Image1(); }
+};
+
+TEST_F(HalfcirclesPanel, CaptionsAndDefaults)
+{
+    const ScriptResult result =
+        runScript(args({"--print", "Form1", "--print", "Draw2D", "--print", "Edit1", "--print", "SpinEdit1"}));
+    EXPECT_EQ(result.out, "Form1=Půlkružnice\nDraw2D=2D Graphic Plane\nEdit1=0,9\nSpinEdit1=50\n");
+    EXPECT_EQ(picture().width(), 698);
+}
+
+TEST_F(HalfcirclesPanel, DefaultChainWithThePointSeparator)
+{
+    const ScriptResult result = runScript(args({"--no-wait", "--set", "Edit1=0.9", "--click", "Button1"}));
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(panel.semicirclesDrawn(), 51);
+    expectDefaultChain(picture());
+    // After the last of the 51 links the centre has moved next to the limit -0.2526.
+    EXPECT_NEAR(panel.Cx, -0.2526, 0.05);
+}
+
+TEST_F(HalfcirclesPanel, CommaInThePointLocaleIsRejectedAndNothingIsDrawn)
+{
+    const ScriptResult result = runScript(args({"--no-wait", "--click", "Button1"}));
+    EXPECT_EQ(result.err, "error: '0,9' is not a valid floating point value\n");
+    EXPECT_EQ(panel.semicirclesDrawn(), 0);
+    EXPECT_TRUE(allWhite(picture()));
+}
+
+struct FaultyRatio {
+    const char* q;
+    const char* message;
+};
+
+void PrintTo(const FaultyRatio& ratio, std::ostream* os) { *os << '"' << ratio.q << '"'; }
+
+class FaultyRatios : public HalfcirclesPanel, public testing::WithParamInterface<FaultyRatio> {};
+
+TEST_P(FaultyRatios, EndTheDrawingWithTheirMessage)
+{
+    const ScriptResult result =
+        runScript(args({"--no-wait", "--set"}) << QStringLiteral("Edit1=") + QString::fromUtf8(GetParam().q)
+                                               << QStringLiteral("--click") << QStringLiteral("Button1"));
+    EXPECT_EQ(result.err, std::string("error: ") + GetParam().message + "\n");
+    EXPECT_FALSE(panel.drawing());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Halfcircles, FaultyRatios,
+    testing::Values(FaultyRatio{"", "'' is not a valid floating point value"},
+                    FaultyRatio{"abc", "'abc' is not a valid floating point value"},
+                    FaultyRatio{"nan", "'nan' is not a valid floating point value"},
+                    FaultyRatio{"1e999", "'1e999' is not a valid floating point value"},
+                    // The second radius is 4.8e308.
+                    FaultyRatio{"1e308", "Floating point overflow"},
+                    // The second semicircle lies 4.8e300 units away: no pixel column.
+                    FaultyRatio{"1e300", "Invalid floating point operation"}));
+
+TEST_F(HalfcirclesPanel, RatioOneRedrawsOneCircle)
+{
+    runScript(args({"--no-wait", "--set", "Edit1=1", "--set", "SpinEdit1=100", "--click", "Button1"}));
+    EXPECT_EQ(panel.semicirclesDrawn(), 101);
+    EXPECT_EQ(picture().pixel(349, 14), Red);   // top, (0, 4.8)
+    EXPECT_EQ(picture().pixel(349, 684), Red);  // bottom, (0, -4.8)
+}
+
+TEST_F(HalfcirclesPanel, NegativeAndZeroRatiosDrawWithoutFault)
+{
+    for (const char* q : {"Edit1=-0.9", "Edit1=0"}) {
+        const ScriptResult result = runScript(args({"--no-wait", "--set", q, "--click", "Button1"}));
+        EXPECT_EQ(result.err, "") << q;
+        EXPECT_EQ(panel.semicirclesDrawn(), 51) << q;
+    }
+}
+
+TEST_F(HalfcirclesPanel, CountIsKeptInItsRangeWhenTheFocusLeaves)
+{
+    const ScriptResult result = runScript(args({"--set", "SpinEdit1=7", "--print", "SpinEdit1", "--set",
+                                                "SpinEdit1=6000", "--print", "SpinEdit1", "--set", "SpinEdit1=x",
+                                                "--print", "SpinEdit1"}));
+    EXPECT_EQ(result.out, "SpinEdit1=50\nSpinEdit1=5000\nSpinEdit1=50\n");
+}
+
+// The longest chain lasts over four minutes: meanwhile the panel takes a close, which
+// stops the chain at once, and a second Start, which does not restart it.
+TEST_F(HalfcirclesPanel, LongChainCanBeClosedAndIgnoresStart)
+{
+    panel.show();
+    auto* start = panel.findChild<QPushButton*>(QStringLiteral("Button1"));
+    int drawnAtSecondStart = -1;
+    QTimer::singleShot(300, &panel, [&] {
+        drawnAtSecondStart = panel.semicirclesDrawn();
+        start->click();
+    });
+    QTimer::singleShot(600, &panel, [&] { panel.close(); });
+    QElapsedTimer clock;
+    clock.start();
+    const ScriptResult result =
+        runScript(args({"--set", "Edit1=0.9", "--set", "SpinEdit1=5000", "--click", "Button1"}));
+    EXPECT_EQ(result.err, "");
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_GT(drawnAtSecondStart, 0);
+    EXPECT_GT(panel.semicirclesDrawn(), drawnAtSecondStart);  // the first chain went on
+    EXPECT_LT(panel.semicirclesDrawn(), 200);
+    EXPECT_FALSE(panel.drawing());
+    expectDefaultChain(picture());
+}
+
+// The default "0,9" is read with the locale's separator.
+TEST(HalfcirclesProgram, DefaultsDrawInACommaLocaleAndRejectThePoint)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("chain.bmp"));
+    const QStringList comma{QStringLiteral("LC_ALL=cs_CZ.UTF-8")};
+    ScriptResult result = runProgram(QStringLiteral(HALFCIRCLES_EXECUTABLE),
+                                     args({"--no-wait", "--click", "Button1", "--save-plane"}) << file, 60000, comma);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+    Bitmap picture;
+    ReadBmp(file.toStdString(), picture);
+    expectDefaultChain(picture);
+
+    result = runProgram(QStringLiteral(HALFCIRCLES_EXECUTABLE),
+                        args({"--no-wait", "--set", "Edit1=0.9", "--click", "Button1"}), 60000, comma);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "error: '0.9' is not a valid floating point value\n");
+}
+
+}  // namespace
