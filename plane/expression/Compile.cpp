@@ -110,12 +110,15 @@ bool ReadToken(std::string_view code, std::size_t position, Token& token)
     return true;
 }
 
-void CompileExpression(std::string_view text, std::string& error, PostfixProgram& program, FormulaLanguage language)
+namespace {
+
+// Whether the program argument was written.
+bool compile(std::string_view text, std::string& error, PostfixProgram& program, FormulaLanguage language)
 {
     const std::string code = TranslateExpression(text, language);
     if (code == BadExpressionText) {
         error = BadExpressionText;
-        return;
+        return false;
     }
 
     Compiler compiler;
@@ -124,7 +127,7 @@ void CompileExpression(std::string_view text, std::string& error, PostfixProgram
         const unsigned char kind = token.Kind;
         if (kind == Code::BadNumber) {
             error = BadNumberText;
-            return;
+            return false;
         }
         if (kind == Code::Number) {
             compiler.output(Code::Number, token.Value);
@@ -142,7 +145,7 @@ void CompileExpression(std::string_view text, std::string& error, PostfixProgram
                 compiler.popToOutput();
             if (compiler.empty()) {
                 error = BadExpressionText;
-                return;
+                return false;
             }
             compiler.drop();
         } else {
@@ -156,11 +159,25 @@ void CompileExpression(std::string_view text, std::string& error, PostfixProgram
         compiler.popToOutput();
 
     program = compiler.program();
-    BuildFusedForm(program);
     // A formula of parentheses alone ("()") or of a lone "+" compiles to no item; it is
     // reported like a malformed formula, so that evaluation refuses to run it.
     if (!compiler.empty() || compiler.size() == 0)
         error = BadExpressionText;
     else
         error.clear();
+    return true;
 }
+
+}  // namespace
+
+void CompileItems(std::string_view text, std::string& error, PostfixProgram& program, FormulaLanguage language)
+{
+    compile(text, error, program, language);
+}
+
+void CompileExpression(std::string_view text, std::string& error, PostfixProgram& program, FormulaLanguage language)
+{
+    if (compile(text, error, program, language))
+        BuildFusedForm(program);
+}
+

@@ -26,3 +26,6 @@ bool ReadToken(std::string_view code, std::size_t position, Token& token);
 // Throws Fault: Integer overflow when the operator stack would need more than 255 entries,
 // Range check error when the program would not end within its 256 items.
 void CompileExpression(std::string_view text, std::string& error, PostfixProgram& program, FormulaLanguage language);
+
+// CompileExpression without the fused form: for a program that runs once (EvaluateText).
+void CompileItems(std::string_view text, std::string& error, PostfixProgram& program, FormulaLanguage language);

@@ -184,8 +184,8 @@ double EvaluateItems(const PostfixProgram& program, std::string& error, const Va
 double EvaluateText(std::string_view text, std::string& error, const VariableBlock& variables, FormulaLanguage language)
 {
     PostfixProgram program;
-    CompileExpression(text, error, program, language);
-    return EvaluateExpression(program, error, variables);
+    CompileItems(text, error, program, language);
+    return EvaluateItems(program, error, variables);
 }
 
 std::int32_t Factorial(std::int32_t n)
