@@ -154,8 +154,8 @@ inline double divide(double a, double b)
     const std::uint64_t mq = (bits(q) & FractionMask) | HiddenBit;
     // |R| < 2^53, so it is exact in 64-bit arithmetic, whatever the products wrap to.
     const unsigned shift = 53 + (ma < mb) + 1;
-    const auto r = static_cast<std::int64_t>((ma << shift) - 2 * mq * mb);
-    const auto magnitude = static_cast<std::uint64_t>(r < 0 ? -r : r);
+    const std::uint64_t r = (ma << shift) - 2 * mq * mb;  // two's complement
+    const std::uint64_t magnitude = (r >> 63) != 0 ? std::uint64_t(0) - r : r;
     const bool nearHalfWay = (magnitude > mb) | ((magnitude >= mb - (mb >> 10)) & (magnitude != mb));
     const bool edge = (ea == 0) | (eb == 0) | (eq <= LowestSafeExponent) | (eq == ExponentMask) | ((bits(q) & FractionMask) == 0);
     const bool slow = (a != 0) & (edge | nearHalfWay);  // 0 / b is exact (b is never 0 here)
