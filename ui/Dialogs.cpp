@@ -44,12 +44,15 @@ bool SavePictureDialog::execute()
         if (!answer || *answer == QStringLiteral("cancel") || answer->isEmpty())
             return false;
         fileName = *answer;
+        selectedFilter = filter.section(QStringLiteral(";;"), 0, 0);
         return true;
     }
-    const QString chosen = QFileDialog::getSaveFileName(parent_, {}, initialDir, filter, nullptr,
+    QString chosenFilter;
+    const QString chosen = QFileDialog::getSaveFileName(parent_, {}, initialDir, filter, &chosenFilter,
                                                         QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
         return false;
     fileName = chosen;
+    selectedFilter = chosenFilter;
     return true;
 }

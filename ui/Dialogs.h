@@ -36,6 +36,7 @@ public:
     QString filter;
     QString initialDir;
     QString fileName;   // the chosen name, exactly as given, after a confirmed execute()
+    QString selectedFilter;   // the filter the user left chosen (the first one in script mode)
 
     bool execute();
 

@@ -2,10 +2,20 @@
 
 #include "common/Fault.h"
 #include "plane/BmpFile.h"
+#include "ui/Dialogs.h"
+#include "ui/FrameRecorder.h"
+#include "ui/Guard.h"
+#include "ui/MessageBoxes.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QShortcut>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSaveFile>
@@ -44,6 +54,28 @@ QColor toQColor(Color c)
 constexpr int frameWidth = 8;
 constexpr int frameHeight = 27;
 
+// As many decimals as one pixel of `scale` pixels per unit resolves: 32.8 px per unit
+// (a pixel is 0.03) gives 2, 1 px per unit gives 0.
+int decimalsFor(long double scale)
+{
+    const long double digits = std::ceil(std::log10(std::fabs(scale)));
+    return static_cast<int>(std::clamp<long double>(digits, 0, 15));
+}
+
+QString formatCoordinate(long double value, int decimals)
+{
+    const QLocale locale = QLocale::system();
+    QString text = std::fabs(value) < 1e15L ? locale.toString(static_cast<double>(value), 'f', decimals)
+                                            : locale.toString(static_cast<double>(value), 'g', 6);
+    // A value that rounds to zero is shown without a sign.
+    bool onlyZeros = text.startsWith(u'-');
+    for (qsizetype i = 1; i < text.size() && onlyZeros; ++i)
+        onlyZeros = !text[i].isDigit() || text[i] == u'0';
+    if (onlyZeros)
+        text.remove(0, 1);
+    return text;
+}
+
 }  // namespace
 
 // One image control: paints its bitmap, rewrapping the rows whenever they moved.
@@ -56,6 +88,7 @@ public:
     }
 
     void rewrap() { image_ = wrap(bitmap_); }
+    const Bitmap& bitmap() const { return bitmap_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override
@@ -80,7 +113,8 @@ private:
 };
 
 PlaneWindow::PlaneWindow(PlaneBase& plane, QWidget* parent)
-    : QWidget(parent, Qt::Window), plane_(plane), scroll_(new QScrollArea(this)), panel_(new QWidget)
+    : QWidget(parent, Qt::Window), plane_(plane), scroll_(new QScrollArea(this)), panel_(new QWidget),
+      statusLine_(new QLabel(this))
 {
     const PlaneWindowDesign& design = plane.profile().window;
     setObjectName(QStringLiteral("Draw2D"));
@@ -96,18 +130,36 @@ PlaneWindow::PlaneWindow(PlaneBase& plane, QWidget* parent)
     scroll_->setWidget(panel_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll_);
+    layout->setSpacing(0);
+    layout->addWidget(scroll_, 1);
+    // The status line: fixed height, so that the picture area keeps its size.
+    statusLine_->setFocusPolicy(Qt::NoFocus);
+    statusLine_->setContentsMargins(4, 0, 4, 0);
+    statusLine_->setFixedHeight(statusLine_->fontMetrics().height() + 6);
+    statusLine_->setAccessibleName(QStringLiteral("Souřadnice"));
+    layout->addWidget(statusLine_);
+    panel_->setMouseTracking(true);
+    panel_->installEventFilter(this);
 
     // The panel and images get no object names: a program's panel may have controls of
     // those names, and the script mode finds controls by name.
     for (int i = 0; i < plane.profile().layers && i < 2; ++i)
+    {
         layers_[i] = new LayerWidget(i == 0 ? plane.Image1() : plane.Image2(), panel_);
+        layers_[i]->setMouseTracking(true);
+        layers_[i]->installEventFilter(this);
+    }
 
     const int clientWidth = std::max(design.outerWidth - frameWidth, 1);
     const int clientHeight = std::max(design.outerHeight - frameHeight, 1);
     resize(clientWidth, clientHeight);
     move(design.left, design.top);
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(windowTitle());
+
+    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    save->setContext(Qt::WindowShortcut);
+    Guard::connect(save, &QShortcut::activated, this, &PlaneWindow::saveWithDialog);
 
     layOut();
     plane_.setView(this);
@@ -175,6 +227,11 @@ void PlaneWindow::repaint()
                 layer->repaint();
         sinceSyncPaint_.restart();
     }
+    // The mapping may have changed under a resting pointer.
+    if (pointer_)
+        showPointer(pointer_);
+    if (FrameRecorder::recording())
+        FrameRecorder::offer(*this);
 }
 
 void PlaneWindow::imageResized()
@@ -258,8 +315,110 @@ bool PlaneWindow::saveShownPicture(const QString& fileName) const
     }
 }
 
+void PlaneWindow::saveWithDialog()
+{
+    static const QString png = QStringLiteral("PNG (*.png)");
+    static const QString bmp = QStringLiteral("Bitmaps (*.bmp)");
+    SavePictureDialog dialog(this);
+    dialog.filter = png + QStringLiteral(";;") + bmp;
+    dialog.initialDir = lastSaveFolder_.isEmpty() ? QDir::homePath() : lastSaveFolder_;
+    if (!dialog.execute())
+        return;
+    QString fileName = dialog.fileName;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += dialog.selectedFilter == bmp ? QStringLiteral(".bmp") : QStringLiteral(".png");
+    lastSaveFolder_ = QFileInfo(fileName).absolutePath();
+    if (!saveShownPicture(fileName))
+        showFaultBox("Cannot write the picture \"" + fileName.toStdString() + "\"");
+}
+
+int PlaneWindow::statusLineHeight() const
+{
+    return statusLine_->maximumHeight();
+}
+
+QSize PlaneWindow::size() const
+{
+    return {width(), height()};
+}
+
+int PlaneWindow::height() const
+{
+    return std::max(QWidget::height() - statusLineHeight(), 0);
+}
+
+void PlaneWindow::resize(int width, int height)
+{
+    QWidget::resize(width, height + statusLineHeight());
+}
+
+void PlaneWindow::resize(const QSize& size)
+{
+    resize(size.width(), size.height());
+}
+
+QString PlaneWindow::pointerText() const
+{
+    return statusLine_->text();
+}
+
+QString PlaneWindow::coordinatesAt(int px, int py) const
+{
+    const Bitmap& picture = shownBitmap();
+    if (px < 0 || py < 0 || px >= picture.width() || py >= picture.height())
+        return {};
+    const long double scaleX = plane_.ScaleX, scaleY = plane_.ScaleY;
+    if (scaleX == 0 || scaleY == 0 || !std::isfinite(scaleX) || !std::isfinite(scaleY)
+        || !std::isfinite(plane_.OffsetX) || !std::isfinite(plane_.OffsetY))
+        return {};
+    // The world point that the plane's rounding maps to this very pixel.
+    const long double x = (px - static_cast<long double>(plane_.OffsetX)) / scaleX;
+    const long double y = (static_cast<long double>(plane_.OffsetY) - py) / scaleY;
+    return QStringLiteral("x = %1; y = %2")
+        .arg(formatCoordinate(x, decimalsFor(scaleX)), formatCoordinate(y, decimalsFor(scaleY)));
+}
+
+void PlaneWindow::showPointer(std::optional<QPoint> pixel)
+{
+    pointer_ = pixel;
+    const QString text = pixel ? coordinatesAt(pixel->x(), pixel->y()) : QString();
+    if (text != statusLine_->text())
+        statusLine_->setText(text);
+}
+
+bool PlaneWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress: {
+        auto* widget = static_cast<QWidget*>(watched);
+        const QPointF at = static_cast<QMouseEvent*>(event)->position();
+        const QPoint inPanel = widget == panel_ ? QPoint(0, 0) : widget->pos();
+        const Bitmap& picture = shownBitmap();
+        const LayerWidget* shown = layers_[1] && &picture == &plane_.Image2() ? layers_[1] : layers_[0];
+        const QPoint origin = shown ? shown->pos() : QPoint(0, 0);
+        const int px = static_cast<int>(std::floor(at.x())) + inPanel.x() - origin.x();
+        const int py = static_cast<int>(std::floor(at.y())) + inPanel.y() - origin.y();
+        if (px >= 0 && py >= 0 && px < picture.width() && py < picture.height())
+            showPointer(QPoint(px, py));
+        else
+            showPointer(std::nullopt);
+        break;
+    }
+    case QEvent::Leave:
+        if (watched == panel_)
+            showPointer(std::nullopt);
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 bool PlaneWindow::event(QEvent* event)
 {
+    if (event->type() == QEvent::Leave)
+        showPointer(std::nullopt);
     // Tab is a key like any other here, not a move of the focus.
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();

@@ -9,7 +9,9 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
+class QLabel;
 class QScrollArea;
 class LayerWidget;
 
@@ -25,6 +27,13 @@ class LayerWidget;
 // Any key pressed while it has the focus calls the plane's FormKeyDown (KeyAwaited :=
 // false) and emits keyPressed(). Its objectName is "Draw2D" (the script mode's --key and
 // --save-plane look for it).
+//
+// Under the picture a status line shows the world coordinates of the pixel under the
+// pointer (the plane's ScaleX/OffsetX, ScaleY/OffsetY as they are now, with as many
+// decimals as one pixel resolves); it is empty while the pointer is elsewhere or the
+// plane has no mapping yet. The window is taller than the picture area by that line:
+// size(), height() and resize() speak of the picture area, as the design's sizes do.
+// Ctrl+S saves the shown picture through a save dialog (PNG or 24-bit BMP).
 class PlaneWindow : public QWidget, public PlaneView, public TextRenderer {
     Q_OBJECT
 public:
@@ -56,16 +65,36 @@ public:
     // Writes the shown picture whole or not at all: a 24-bit BMP, or PNG when the name
     // ends in ".png". False when it cannot be written.
     bool saveShownPicture(const QString& fileName) const;
+    // Ctrl+S: asks for a file (PNG or BMP; a name without an extension takes the chosen
+    // type's) and writes the shown picture; a failure shows the error box. The script's
+    // --dialog answers the dialog.
+    void saveWithDialog();
+
+    // The picture area (the window less the status line): what the design's sizes mean.
+    // They hide QWidget's own, which count the status line too.
+    QSize size() const;
+    int height() const;
+    void resize(int width, int height);
+    void resize(const QSize& size);
+
+    // The status line's text now ("x = 1.25; y = -0.50", or empty).
+    QString pointerText() const;
+    // The text for the pixel (px, py) of the shown picture under the plane's mapping now;
+    // empty when the pixel is outside the picture or the mapping is not set.
+    QString coordinatesAt(int px, int py) const;
 
 signals:
     void keyPressed();
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void layOut();
+    int statusLineHeight() const;
+    void showPointer(std::optional<QPoint> pixel);
 
     PlaneBase& plane_;
     QScrollArea* scroll_;
@@ -74,4 +103,7 @@ private:
     bool image2Visible_ = true;
     bool sized_ = false;   // SetPlaneSize has given the panel the picture's size
     QElapsedTimer sinceSyncPaint_;
+    QLabel* statusLine_;
+    std::optional<QPoint> pointer_;   // the picture pixel under the pointer
+    QString lastSaveFolder_;
 };

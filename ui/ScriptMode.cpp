@@ -1,5 +1,6 @@
 #include "ui/ScriptMode.h"
 
+#include "ui/FrameRecorder.h"
 #include "ui/PlaneWindow.h"
 #include "ui/SpinEdit.h"
 
@@ -148,6 +149,11 @@ ScriptParse parseScript(const QStringList& arguments)
             if (!answer || !isDialogAnswer(*answer))
                 return malformed("--dialog needs #RRGGBB, a file name or cancel");
             parse.actions.push_back({Kind::Dialog, {}, *answer});
+        } else if (option == "--save-frames") {
+            const std::optional<QString> folder = operand();
+            if (!folder || folder->isEmpty() || folder->startsWith("--"))
+                return malformed("--save-frames needs a folder");
+            parse.actions.push_back({Kind::SaveFrames, {}, *folder});
         } else if (option == "--save-plane") {
             const std::optional<QString> file = operand();
             if (!file || file->isEmpty())
@@ -188,6 +194,8 @@ ScriptSession::~ScriptSession()
 {
     if (runningSession == this)
         runningSession = previous_;
+    if (recordsFrames_)
+        FrameRecorder::stop();
     // --no-wait lasts as long as the session (through the event loop under --stay).
     noWaitInForce = noWaitBefore_;
 }
@@ -203,6 +211,9 @@ int ScriptSession::run()
     runningSession = this;
     while (next_ < actions_.size() && exitCode_ == 0)
         runAction(actions_[next_++]);
+    const QString frameFailure = FrameRecorder::takeFailure();
+    if (!frameFailure.isEmpty())
+        fail("--save-frames: cannot write " + frameFailure, 1);
     runningSession = previous_;
     return exitCode_;
 }
@@ -247,7 +258,37 @@ bool ScriptSession::takeKeyAction()
 
 bool ScriptSession::runAction(const ScriptAction& action)
 {
+    bool done = false;
     switch (action.kind) {
+    case Kind::Set:
+    case Kind::Check:
+    case Kind::Click:
+    case Kind::Key:
+        done = runCommand(action);
+        frameAfterAction(action);
+        return done;
+    default:
+        return runCommand(action);
+    }
+}
+
+void ScriptSession::frameAfterAction(const ScriptAction&)
+{
+    if (!FrameRecorder::recording())
+        return;
+    // The command's final state is what the screen shows once it has ended.
+    if (auto* window = qobject_cast<PlaneWindow*>(planeWindow()))
+        FrameRecorder::offer(*window);
+    const QString failure = FrameRecorder::takeFailure();
+    if (!failure.isEmpty())
+        fail("--save-frames: cannot write " + failure, 1);
+}
+
+bool ScriptSession::runCommand(const ScriptAction& action)
+{
+    switch (action.kind) {
+    case Kind::SaveFrames:
+        return saveFrames(action.text);
     case Kind::NoWait:
         noWait_ = true;
         noWaitInForce = true;
@@ -352,6 +393,14 @@ void ScriptSession::click(QWidget* control)
         QMetaObject::invokeMethod(control, "clicked", Qt::DirectConnection);
     else
         clickAtCentre(control);
+}
+
+bool ScriptSession::saveFrames(const QString& folder)
+{
+    if (!FrameRecorder::start(folder, qobject_cast<PlaneWindow*>(planeWindow())))
+        return fail("--save-frames: cannot make the folder " + folder, 1);
+    recordsFrames_ = true;
+    return true;
 }
 
 bool ScriptSession::savePlane(const QString& fileName)

@@ -24,18 +24,20 @@ class QWidget;
 //                        edit's text, a combo box's text, on/off for a check box or radio
 //                        button, a track bar's position, a group's or a window's caption)
 //   --save-plane FILE    write what the plane window shows as a 24-bit BMP (PNG for *.png)
+//   --save-frames DIR    from here on write every picture the plane window shows into DIR
+//                        as frame-00001.png, ... (see FrameRecorder.h)
 //   --no-wait            from here on pauses, timer ticks and key waits take no time
 //   --stay               keep running after the last action
 // NAME is the control's objectName, looked up among all top-level widgets and their
 // children. While the actions run, every message box prints "error: TEXT" on stderr and
 // counts as answered with OK. Exit status 0 when the actions ran, 2 when an option is
 // malformed or names no control (a message on stderr says which), 1 when a picture could
-// not be written.
+// not be written (a picture or a frame).
 struct ScriptAction {
-    enum class Kind { Set, Check, Click, Key, Dialog, Print, SavePlane, NoWait, Stay };
+    enum class Kind { Set, Check, Click, Key, Dialog, Print, SavePlane, NoWait, Stay, SaveFrames };
     Kind kind;
     QString name;   // the control (Set, Check, Click, Print)
-    QString text;   // the text, "on"/"off", the answer or the file
+    QString text;   // the text, "on"/"off", the answer, the file or the folder
 };
 
 struct ScriptParse {
@@ -74,10 +76,13 @@ public:
 
 private:
     bool runAction(const ScriptAction& action);
+    bool runCommand(const ScriptAction& action);
     bool setText(QWidget* control, const ScriptAction& action);
     bool setChecked(QWidget* control, const ScriptAction& action);
     void click(QWidget* control);
     bool savePlane(const QString& fileName);
+    bool saveFrames(const QString& folder);
+    void frameAfterAction(const ScriptAction& action);
     bool fail(const QString& message, int exitCode = 2);
 
     std::vector<ScriptAction> actions_;
@@ -91,6 +96,7 @@ private:
     int exitCode_ = 0;
     ScriptSession* previous_;
     bool noWaitBefore_;
+    bool recordsFrames_ = false;
 };
 
 // Whether --no-wait is in force: from that action until the session ends (its destructor;

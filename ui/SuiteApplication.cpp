@@ -1,5 +1,8 @@
 #include "ui/SuiteApplication.h"
 
+#include "ui/Keyboard.h"
+#include "ui/PlaneWindow.h"
+
 #include <QEvent>
 #include <QFileInfo>
 #include <QTimer>
@@ -81,6 +84,13 @@ int SuiteApplication::run(QWidget& panel)
     }
     panel.installEventFilter(new EndOnClose(&panel));
     panel.show();
+    // Tab order, accelerators and accessible names follow the windows as laid out.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    makeKeyboardFriendly(panel);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != &panel && !qobject_cast<PlaneWindow*>(window) && !window->parentWidget()
+            && (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog))
+            makeKeyboardFriendly(*window);
     if (script_.actions.empty())
         return QApplication::exec();
 
