@@ -67,7 +67,8 @@ namespace exact {
 constexpr std::uint64_t ExponentMask = 0x7FF0000000000000;
 constexpr std::uint64_t FractionMask = 0x000FFFFFFFFFFFFF;
 constexpr std::uint64_t HiddenBit = 0x0010000000000000;
-// Exponent fields at or below this leave the subnormal edge well away.
+// Results whose exponent field is at or below this (magnitude under 2^-962) are close enough
+// to the subnormal range, where the store rounds to fewer bits, to go to the x87.
 constexpr std::uint64_t LowestSafeExponent = std::uint64_t(60) << 52;
 
 inline std::uint64_t bits(double x) { return std::bit_cast<std::uint64_t>(x); }
