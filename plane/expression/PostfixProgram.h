@@ -61,7 +61,7 @@ struct FusedItem {
 struct PostfixProgram {
     std::array<PostfixItem, 256> Items;
     std::uint16_t FusedSize = 0;
-    std::array<FusedItem, 256> Fused;
+    std::array<FusedItem, 256> Fused{};
 
     PostfixProgram() { Items.fill(PostfixItem{Code::End, 0}); }
 };
