@@ -173,8 +173,13 @@ QString labelNextTo(const QWidget& window, QWidget* control)
     const QLabel* best = nullptr;
     int bestGap = 0;
     // Left of it on its row.
+    // Only a label in the same box as the control can be its caption.
+    auto besides = [&](const QLabel* label) {
+        return label != control && label->parentWidget() == control->parentWidget()
+               && !plainCaption(label->text()).isEmpty();
+    };
     for (QLabel* label : labels) {
-        if (label == control || plainCaption(label->text()).isEmpty() || label->isAncestorOf(control))
+        if (!besides(label))
             continue;
         const QRect at = placeIn(window, label);
         const bool sameRow = at.top() < place.bottom() && at.bottom() > place.top()
@@ -189,12 +194,12 @@ QString labelNextTo(const QWidget& window, QWidget* control)
         return plainCaption(best->text());
     // Just above it.
     for (QLabel* label : labels) {
-        if (label == control || plainCaption(label->text()).isEmpty() || label->isAncestorOf(control))
+        if (!besides(label))
             continue;
         const QRect at = placeIn(window, label);
         const bool sameColumn = at.left() < place.right() && at.right() > place.left();
         const int gap = place.top() - at.bottom();
-        if (sameColumn && gap >= -2 && gap <= 2 * std::max(place.height(), 12) && (!best || gap < bestGap)) {
+        if (sameColumn && gap >= -2 && gap <= std::max(place.height(), 12) && (!best || gap < bestGap)) {
             best = label;
             bestGap = gap;
         }

@@ -64,7 +64,7 @@ int decimalsFor(long double scale)
 
 QString formatCoordinate(long double value, int decimals)
 {
-    const QLocale locale = QLocale::system();
+    const QLocale locale;   // the system's, as the fields use, unless a program set another
     QString text = std::fabs(value) < 1e15L ? locale.toString(static_cast<double>(value), 'f', decimals)
                                             : locale.toString(static_cast<double>(value), 'g', 6);
     // A value that rounds to zero is shown without a sign.
@@ -393,6 +393,10 @@ bool PlaneWindow::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress: {
         auto* widget = static_cast<QWidget*>(watched);
         const QPointF at = static_cast<QMouseEvent*>(event)->position();
+        // A move over a picture reaches the panel too, in whole pixels: the picture's
+        // own, exact one counts.
+        if (widget == panel_ && panel_->childAt(at.toPoint()))
+            break;
         const QPoint inPanel = widget == panel_ ? QPoint(0, 0) : widget->pos();
         const Bitmap& picture = shownBitmap();
         const LayerWidget* shown = layers_[1] && &picture == &plane_.Image2() ? layers_[1] : layers_[0];
