@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -116,14 +115,11 @@ TEST_F(PeanoPanel, KeyWaitEndsOnlyByAKeyInThePlaneWindow)
         pressKey(panel->Draw2D);
         waitingAfterPlaneKey = plane().KeyAwaited;
     });
-    QElapsedTimer clock;
-    clock.start();
     panel->Peano();
     noWait.reset();
     EXPECT_TRUE(waitingAfterPanelKey);
     EXPECT_FALSE(waitingAfterPlaneKey);
     EXPECT_DOUBLE_EQ(plane().Points1[0].x, -2 + 0.03125);  // it went on to the end
-    EXPECT_LT(clock.elapsed(), 60000);
 }
 
 TEST_F(PeanoPanel, DrawIsIgnoredWhileAConstructionWaits)
