@@ -70,10 +70,12 @@ PlaneProfile PlaneProfile::zeroset()
     return p;
 }
 
+// The first build's design: the image at the panel's corner, so that the whole picture
+// shows (the second build's image at (1, 1) hides its last row and column).
 PlaneProfile PlaneProfile::wheeltrace()
 {
     PlaneProfile p;
-    p.window = design("2D Graphic Plane", 363, 99, 508, 527, 500, 500, 1, 1, 498, 498, FillsPanel);
+    p.window = design("2D Graphic Plane", 363, 99, 508, 527, 500, 500, 0, 0, 500, 500, Placed);
     return p;
 }
 

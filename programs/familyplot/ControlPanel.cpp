@@ -51,7 +51,15 @@ char localeSeparator()
     return point.size() == 1 && point[0].unicode() < 128 ? char(point[0].unicode()) : '.';
 }
 
-double readDecimal(const QLineEdit* edit) { return ReadDouble(edit->text().toStdString(), localeSeparator()); }
+// The panel's own defaults ("0.5", "0.1") are written with the point, so in a comma
+// locale the point is accepted too; otherwise the program would refuse its defaults.
+double readDecimal(const QLineEdit* edit)
+{
+    const std::string text = edit->text().toStdString();
+    if (const auto value = ParseDouble(text, localeSeparator()))
+        return *value;
+    return ReadDouble(text, PointSeparator);
+}
 
 // A plain decimal number with its fraction cut off toward zero; beyond the 32-bit range
 // the truncation itself fails, as the processor's would.

@@ -26,20 +26,6 @@ constexpr int PlaneSize = 600;
 constexpr int FirstTickMilliseconds = 1000;
 constexpr int MillisecondsPerTrackBarStep = 20;
 
-// The first build's plane: the image at the panel's corner, so that the whole 600 x 600
-// picture shows in a client area of that size (the second build's image at (1, 1) hides
-// its last row and column behind the panel's edge).
-PlaneProfile wheeltraceProfile()
-{
-    PlaneProfile profile = PlaneProfile::wheeltrace();
-    profile.window.imageLeft = 0;
-    profile.window.imageTop = 0;
-    profile.window.imageWidth = 500;
-    profile.window.imageHeight = 500;
-    profile.window.imageFillsPanel = false;
-    return profile;
-}
-
 QLineEdit* makeEdit(const char* name, const char* text, QWidget* parent)
 {
     auto* edit = new QLineEdit(QString::fromUtf8(text), parent);
@@ -82,7 +68,23 @@ char localeSeparator()
     return point.size() == 1 && point[0].unicode() < 128 ? char(point[0].unicode()) : '.';
 }
 
-double readDecimal(const QLineEdit* edit) { return ReadDouble(edit->text().toStdString(), localeSeparator()); }
+// The panel's own default "1.5" is written with the point, so in a comma locale the
+// point is accepted too; otherwise the program would refuse its defaults.
+long double readDecimalExtended(const QLineEdit* edit)
+{
+    const std::string text = edit->text().toStdString();
+    if (const auto value = ParseExtended(text, localeSeparator()))
+        return *value;
+    return ReadExtended(text, PointSeparator);
+}
+
+double readDecimal(const QLineEdit* edit)
+{
+    const std::string text = edit->text().toStdString();
+    if (const auto value = ParseDouble(text, localeSeparator()))
+        return *value;
+    return ReadDouble(text, PointSeparator);
+}
 
 }  // namespace
 
@@ -212,7 +214,7 @@ void TControl_Panel::connectHandlers()
 
 void TControl_Panel::Setting()
 {
-    plane_ = std::make_unique<Plane>(wheeltraceProfile());
+    plane_ = std::make_unique<Plane>(PlaneProfile::wheeltrace());
     circle_ = std::make_unique<RollingCircle>(*plane_);
     circle_->Inside = false;
     circle_->Positive = true;
@@ -265,7 +267,7 @@ Course TControl_Panel::ReadCourse() const
     course.WheelRadius = readDecimal(EditR1);
     course.PenFactor = readDecimal(EditP);
     course.N = readDecimal(EditN);
-    course.ArcSpeed = SixByteReal(ReadExtended(EditV2->text().toStdString(), localeSeparator()));
+    course.ArcSpeed = SixByteReal(readDecimalExtended(EditV2));
     return course;
 }
 

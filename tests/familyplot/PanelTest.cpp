@@ -131,8 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"EditY1", "1 0", "'1 0' is not a valid floating point value"},
                     Refusal{"EditX2", "-10", "Floating point division by zero"}));
 
-// The decimal separator follows the user's locale, the defaults' points included.
-TEST(FamilyplotProgram, NumberFieldsUseTheLocalesSeparator)
+// The decimal separator follows the user's locale; the defaults' points work in every locale.
+TEST(FamilyplotProgram, NumberFieldsUseTheLocalesSeparatorAndThePoint)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath("comma.bmp");
@@ -150,7 +150,8 @@ TEST(FamilyplotProgram, NumberFieldsUseTheLocalesSeparator)
         qunsetenv("LC_ALL");
     EXPECT_EQ(comma.exitCode, 0) << comma.err;
     EXPECT_EQ(comma.err.find("error:"), std::string::npos) << comma.err;
-    EXPECT_NE(defaults.err.find("error: '0.5' is not a valid floating point value"), std::string::npos) << defaults.err;
+    EXPECT_EQ(defaults.exitCode, 0) << defaults.err;
+    EXPECT_EQ(defaults.err.find("error:"), std::string::npos) << defaults.err;
     EXPECT_NE(point.err.find("error: '0,5' is not a valid floating point value"), std::string::npos) << point.err;
 }
 

@@ -242,7 +242,8 @@ TEST(WheeltraceProgram, ScriptSavesTheFinishedTrace)
     EXPECT_EQ(saved.pixel(300, 40), (Color{0, 50, 50}));
 }
 
-// In a comma locale the top of the window is written with a comma, and read back so.
+// In a comma locale the top of the window is written with a comma, and read back so;
+// the defaults, written with the point, work there too.
 TEST(WheeltraceProgram, CommaLocaleWritesAndReadsTheWindowWithAComma)
 {
     const ScriptResult result =
@@ -251,6 +252,9 @@ TEST(WheeltraceProgram, CommaLocaleWritesAndReadsTheWindowWithAComma)
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out, "EditY2=30,50\n");
     EXPECT_EQ(result.err, "");
+    const ScriptResult defaults = runProgram(WHEELTRACE_PATH, args({"--click", "Button2"}), 120000, {"LC_ALL=cs_CZ.UTF-8"});
+    EXPECT_EQ(defaults.exitCode, 0);
+    EXPECT_EQ(defaults.err, "");
 }
 
 }  // namespace
