@@ -1,0 +1,305 @@
+#include "programs/seriescheck/SeriesForm.h"
+
+#include "plane/BmpFile.h"
+#include "ui/PlaneWindow.h"
+#include "ui/ProgramRun.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace {
+
+constexpr Color Blue{0, 0, 200};
+constexpr Color Green{0, 200, 0};
+constexpr Color AxisRed{200, 0, 0};
+
+QStringList args(std::initializer_list<const char*> list)
+{
+    QStringList result;
+    for (const char* a : list)
+        result << QString::fromUtf8(a);
+    return result;
+}
+
+bool columnHas(const Bitmap& bitmap, int column, Color color)
+{
+    for (int y = 0; y < bitmap.height(); ++y)
+        if (bitmap.pixel(column, y) == color)
+            return true;
+    return false;
+}
+
+bool pictureHas(const Bitmap& bitmap, Color color)
+{
+    for (int x = 0; x < bitmap.width(); ++x)
+        if (columnHas(bitmap, x, color))
+            return true;
+    return false;
+}
+
+bool allWhite(const Bitmap& bitmap)
+{
+    Bitmap white;
+    white.resize(bitmap.width(), bitmap.height(), White);
+    return bitmap == white;
+}
+
+// The panel in a temporary current folder, where "obr.bmp" lands.
+class SeriescheckPanel : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        previousFolder = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        panel.show();
+    }
+
+    void TearDown() override { QDir::setCurrent(previousFolder); }
+
+    // Sets the fields, then clicks Sečítej; pauses take no time.
+    ScriptResult sum(std::initializer_list<const char*> settings)
+    {
+        QStringList script = args({"--no-wait"});
+        for (const char* setting : settings) {
+            const QString s = QString::fromUtf8(setting);
+            script << (s.startsWith(QStringLiteral("CheckBox1=")) ? QStringLiteral("--check") : QStringLiteral("--set"))
+                   << s;
+        }
+        return runScript(script << QStringLiteral("--click") << QStringLiteral("Button2"));
+    }
+
+    std::string text(const char* name) const
+    {
+        if (auto* edit = panel.findChild<QLineEdit*>(QString::fromLatin1(name)))
+            return edit->text().toStdString();
+        return panel.findChild<QLabel*>(QString::fromLatin1(name))->text().toStdString();
+    }
+
+    double sumShown() const { return std::stod(text("EditS")); }
+
+    bool fileWritten() const { return QFile::exists(folder.filePath(QStringLiteral("obr.bmp"))); }
+
+    QPushButton* button(const char* name) { return panel.findChild<QPushButton*>(QString::fromLatin1(name)); }
+
+    // Clicks Stop every few milliseconds while a summation runs.
+    void stopWhileSumming(QTimer& timer)
+    {
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, &panel, [this] {
+            if (panel.summing())
+                button("Button1")->click();
+        });
+        timer.start();
+    }
+
+    const Bitmap& picture() { return panel.plane().Image1(); }
+    PixelPoint pixelOf(double x, double y) { return {panel.plane().WorldToPixelX(x), panel.plane().WorldToPixelY(y)}; }
+    Color colorAt(double x, double y)
+    {
+        const PixelPoint p = pixelOf(x, y);
+        return picture().pixel(p.px, p.py);
+    }
+
+    QTemporaryDir folder;
+    QString previousFolder;
+    TForm1 panel;
+};
+
+TEST_F(SeriescheckPanel, PlaneIsVisibleFromTheStartAtItsDesignSize)
+{
+    EXPECT_TRUE(panel.Draw2D->isVisible());
+    EXPECT_EQ(picture().width(), 1322);
+    EXPECT_EQ(picture().height(), 998);
+    EXPECT_EQ(text("EditN1"), "0");
+}
+
+TEST_F(SeriescheckPanel, DefaultsConvergeNearTwentyAndSaveTheGraph)
+{
+    const ScriptResult r = sum({});
+    ASSERT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(text("LabelKonv"), "Řada konverguje");
+    EXPECT_EQ(text("EditK"), "272");  // fewer than 300 terms
+    EXPECT_NEAR(sumShown(), 20.0, 1e-5);
+    EXPECT_EQ(text("EditS"), "19.9999942780");
+    ASSERT_TRUE(fileWritten());
+    Bitmap saved;
+    ReadBmp(folder.filePath(QStringLiteral("obr.bmp")).toStdString(), saved);
+    EXPECT_TRUE(saved == picture());
+    EXPECT_TRUE(pictureHas(picture(), Blue));
+}
+
+TEST_F(SeriescheckPanel, DivergentTermConvergesToThirtyTwoInThirtyTwoBits)
+{
+    const ScriptResult r = sum({"ComboBox2=4/(2*n+1)", "CheckBox1=off"});
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(text("LabelKonv"), "Řada konverguje");
+    EXPECT_EQ(text("EditS"), "32.0000000000");
+    EXPECT_EQ(text("EditK"), "1268803");
+    EXPECT_FALSE(fileWritten());
+}
+
+TEST_F(SeriescheckPanel, LeibnizSeriesEndsWhenNStopsGrowing)
+{
+    const ScriptResult r = sum({"ComboBox1=(-1)^n", "ComboBox2=4/(2*n+1)", "CheckBox1=off"});
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(panel.summation().p, 16'777'217);
+    EXPECT_EQ(text("EditK"), "16777216");
+    EXPECT_EQ(text("EditS"), "3.1415967941");  // near pi, not pi
+    EXPECT_EQ(text("LabelKonv"), "Řada konverguje");
+}
+
+// The alternating series near pi drawn: red axes, a blue arrow for each of the first 100
+// passes at x = n + 1 with its barbs against the step, and the green limit line from 0 to 100.
+TEST_F(SeriescheckPanel, LeibnizGraphShowsHundredArrowsAndTheLimit)
+{
+    const ScriptResult r = sum({"ComboBox1=(-1)^n", "ComboBox2=4/(2*n+1)"});
+    ASSERT_EQ(r.err, "");
+    EXPECT_EQ(colorAt(33.5, 3 + 0.04 * 0.4), AxisRed);
+    EXPECT_EQ(colorAt(0, 3.3), AxisRed);
+    EXPECT_TRUE(columnHas(picture(), pixelOf(2, 0).px, Blue));
+    EXPECT_TRUE(columnHas(picture(), pixelOf(100, 0).px, Blue));
+    EXPECT_FALSE(columnHas(picture(), pixelOf(101, 0).px, Blue));
+
+    // The 99th pass adds: its barbs hang below its tip.
+    Plane32 plane(PlaneProfile::seriescheck());
+    plane.CompileExpression("4/(2*n+1)", plane.ErrorText, plane.Program);
+    Summation s;
+    for (int pass = 0; pass < 99; ++pass)
+        TakeTerm(plane, plane.Program, SignRule::Alternate, s);
+    ASSERT_GT(s.S, s.Prev);
+    const double d = 0.01 * (3.4f - 3.0f);
+    EXPECT_EQ(colorAt(98.6, s.S - 0.8 * d), Blue);
+    EXPECT_NE(colorAt(98.6, s.S + 0.8 * d), Blue);
+
+    const float limit = panel.summation().S;
+    EXPECT_EQ(colorAt(50, limit), Green);
+    EXPECT_EQ(colorAt(99.5, limit), Green);
+    EXPECT_NE(colorAt(-2, limit), Green);
+    EXPECT_TRUE(fileWritten());
+}
+
+TEST_F(SeriescheckPanel, StopDeclaresDivergenceAndSavesNothing)
+{
+    QTimer stopper;
+    stopWhileSumming(stopper);
+    const ScriptResult r = sum({"ComboBox1=(-1)^n", "ComboBox2=1"});  // 1, 0, 1, 0, ... forever
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(text("LabelKonv"), "Řada diverguje");
+    EXPECT_FALSE(pictureHas(picture(), Green));
+    EXPECT_FALSE(fileWritten());
+    EXPECT_FALSE(panel.summing());
+}
+
+TEST_F(SeriescheckPanel, AlternatingSignStartsWithPlusWhateverTheFirstIndex)
+{
+    // 0.5^5 - 0.5^6 + 0.5^7 - ... = 1/48 (the sign following n would give -1/48).
+    const ScriptResult r = sum({"EditN1=5", "ComboBox1=(-1)^n", "ComboBox2=0.5^n", "CheckBox1=off"});
+    EXPECT_EQ(r.err, "");
+    EXPECT_NEAR(sumShown(), 1.0 / 48, 1e-7);
+    EXPECT_EQ(text("EditS"), "0.0208333321");  // twelve characters: no blank
+}
+
+TEST_F(SeriescheckPanel, FirstIndexMustBeAWholeNumber)
+{
+    for (const char* index : {"1.5", "abc", "", " 5", "2147483648", "1e3"}) {
+        const std::string setting = std::string("EditN1=") + index;
+        const ScriptResult r = sum({setting.c_str()});
+        EXPECT_EQ(r.err, "error: '" + std::string(index) + "' is not a valid integer value\n") << index;
+        EXPECT_EQ(text("EditK"), "") << index;
+        EXPECT_EQ(text("LabelKonv"), "") << index;
+        EXPECT_FALSE(panel.summing());
+    }
+    EXPECT_TRUE(allWhite(picture()));
+}
+
+TEST_F(SeriescheckPanel, RefusedTermIsReportedBeforeSumming)
+{
+    ASSERT_EQ(sum({"ComboBox2=0.5^n", "CheckBox1=off"}).err, "");
+    ASSERT_EQ(text("LabelKonv"), "Řada konverguje");
+    const std::string reached = text("EditK");
+    const ScriptResult r = sum({"ComboBox2=sin(", "CheckBox1=on"});
+    EXPECT_EQ(r.err, "error: Chybny vyraz\n");
+    EXPECT_EQ(text("LabelKonv"), "");
+    EXPECT_EQ(text("EditK"), reached);
+    EXPECT_TRUE(allWhite(picture()));
+    EXPECT_FALSE(fileWritten());
+}
+
+TEST_F(SeriescheckPanel, FailingTermIsReportedWhereItFailed)
+{
+    const ScriptResult r = sum({"ComboBox2=1/(n-3)", "CheckBox1=off"});
+    EXPECT_EQ(r.err, "error: Dělení nulou\n");
+    EXPECT_EQ(text("EditK"), "3");
+    EXPECT_EQ(text("EditS"), "-1.8333333731");
+    EXPECT_EQ(text("LabelKonv"), "");
+}
+
+TEST_F(SeriescheckPanel, FaultEndsTheSummationAndTheNextOneRuns)
+{
+    EXPECT_EQ(sum({"ComboBox2=2*", "CheckBox1=off"}).err, "error: Range check error\n");
+    EXPECT_EQ(sum({"ComboBox2=10^39"}).err, "error: Floating point overflow\n");
+    EXPECT_FALSE(panel.summing());
+    EXPECT_EQ(sum({"ComboBox2=0.5^n", "CheckBox1=off"}).err, "");
+    EXPECT_EQ(text("LabelKonv"), "Řada konverguje");
+}
+
+TEST_F(SeriescheckPanel, UncheckedBoxHidesThePlaneAndDrawsNothing)
+{
+    const ScriptResult r = sum({"CheckBox1=off"});
+    EXPECT_EQ(r.err, "");
+    EXPECT_FALSE(panel.Draw2D->isVisible());
+    EXPECT_TRUE(allWhite(picture()));
+    EXPECT_FALSE(fileWritten());
+    EXPECT_EQ(text("LabelKonv"), "Řada konverguje");
+}
+
+TEST_F(SeriescheckPanel, SecondSumDuringASummationIsIgnored)
+{
+    bool attempted = false;
+    bool returnedAtOnce = false;
+    QTimer second;
+    second.setSingleShot(true);
+    second.setInterval(10);
+    QObject::connect(&second, &QTimer::timeout, &panel, [&] {
+        attempted = true;
+        button("Button2")->click();
+        // A nested summation would only have returned after a Stop.
+        returnedAtOnce = panel.summing() && !panel.StopRequested;
+    });
+    QTimer stopper;
+    stopper.setInterval(5);
+    QObject::connect(&stopper, &QTimer::timeout, &panel, [&] {
+        if (attempted && panel.summing())
+            button("Button1")->click();
+    });
+    second.start();
+    stopper.start();
+    const ScriptResult r = sum({"ComboBox1=(-1)^n", "ComboBox2=1", "CheckBox1=off"});
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(attempted);
+    EXPECT_TRUE(returnedAtOnce);
+    EXPECT_EQ(text("LabelKonv"), "Řada diverguje");
+}
+
+TEST(SeriescheckProgram, KonecEndsTheProgram)
+{
+    const ScriptResult r = runProgram(QStringLiteral(SERIESCHECK_EXECUTABLE),
+                                      args({"--print", "Draw2D", "--click", "Button3", "--print", "EditK"}), 60000);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "Draw2D=2D Graphic Plane\n");  // nothing printed after Konec
+}
+
+}  // namespace
