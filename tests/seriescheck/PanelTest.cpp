@@ -17,6 +17,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -191,6 +192,26 @@ TEST_F(SeriescheckPanel, LeibnizGraphShowsHundredArrowsAndTheLimit)
     EXPECT_TRUE(fileWritten());
 }
 
+// While it runs, the panel shows the index reached at the thousandth passes: N - 1 after
+// pass 1001, 2001, ... (from n = 0 a multiple of 1000).
+TEST_F(SeriescheckPanel, ProgressShowsTheIndexOfAThousandthPass)
+{
+    std::vector<std::string> seen;
+    QTimer watcher;
+    watcher.setInterval(15);
+    QObject::connect(&watcher, &QTimer::timeout, &panel, [&] {
+        if (panel.summing() && !text("EditK").empty())
+            seen.push_back(text("EditK"));
+    });
+    watcher.start();
+    ASSERT_EQ(sum({"ComboBox1=(-1)^n", "ComboBox2=4/(2*n+1)", "CheckBox1=off"}).err, "");
+    ASSERT_FALSE(seen.empty());
+    for (const std::string& index : seen) {
+        EXPECT_EQ(std::stol(index) % 1000, 0) << index;
+        EXPECT_GT(std::stol(index), 0) << index;
+    }
+}
+
 TEST_F(SeriescheckPanel, StopDeclaresDivergenceAndSavesNothing)
 {
     QTimer stopper;
@@ -292,6 +313,16 @@ TEST_F(SeriescheckPanel, SecondSumDuringASummationIsIgnored)
     EXPECT_TRUE(attempted);
     EXPECT_TRUE(returnedAtOnce);
     EXPECT_EQ(text("LabelKonv"), "Řada diverguje");
+}
+
+TEST(SeriescheckProgram, SumIsWrittenWithAPointInACommaLocale)
+{
+    const ScriptResult r = runProgram(QStringLiteral(SERIESCHECK_EXECUTABLE),
+                                      args({"--no-wait", "--check", "CheckBox1=off", "--click", "Button2", "--print",
+                                            "EditS", "--print", "EditK"}),
+                                      60000, {QStringLiteral("LC_ALL=cs_CZ.UTF-8")});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "EditS=19.9999942780\nEditK=272\n");
 }
 
 TEST(SeriescheckProgram, KonecEndsTheProgram)
