@@ -2,11 +2,6 @@
 
 #include "Fault.h"
 
-#include <cmath>
-#include <limits>
-
-static_assert(std::numeric_limits<long double>::digits == 64, "long double must be the 80-bit extended format");
-
 namespace {
 
 constexpr int ExponentBias = 129;
@@ -15,63 +10,42 @@ constexpr std::uint64_t HiddenBit = std::uint64_t(1) << (SignificandBits - 1);
 
 }  // namespace
 
-SixByteReal::SixByteReal(long double value)
+void SixByteReal::refuse(long double value)
 {
     if (std::isnan(value))
         Fault::invalidOperation();
-    if (std::isinf(value))
-        Fault::overflow();
-    if (value == 0)
-        return;
-
-    const bool negative = std::signbit(value);
-    int exponent = 0;
-    // frexpl gives a fraction in [0.5, 1): scaling by 2^64 yields the whole 64-bit
-    // significand (subnormal inputs have fewer bits but are far below our range anyway).
-    const long double fraction = std::frexp(std::fabs(value), &exponent);
-    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-
-    std::uint64_t kept = significand >> (64 - SignificandBits);
-    const bool firstDroppedBit = (significand >> (64 - SignificandBits - 1)) & 1;
-    if (firstDroppedBit) {
-        ++kept;
-        if (kept == (HiddenBit << 1)) {  // 1.111..1 rounded up to 10.000..0
-            kept = HiddenBit;
-            ++exponent;
-        }
-    }
-
-    // value = 1.f * 2^(exponent - 1)
-    const int biased = exponent - 1 + ExponentBias;
-    if (biased <= 0)
-        return;
-    if (biased > 255)
-        Fault::overflow();
-
-    const std::uint64_t storedFraction = kept & (HiddenBit - 1);  // 39 bits
-    const auto word = static_cast<std::uint32_t>(storedFraction >> 8) | (negative ? 0x80000000u : 0u);
-    bytes_[0] = static_cast<std::uint8_t>(biased);
-    bytes_[1] = static_cast<std::uint8_t>(storedFraction & 0xFF);
-    for (int i = 0; i < 4; ++i)
-        bytes_[2 + i] = static_cast<std::uint8_t>(word >> (8 * i));
+    Fault::overflow();
 }
 
 SixByteReal SixByteReal::fromBytes(const Bytes& bytes)
 {
     SixByteReal result;
-    result.bytes_ = bytes;
+    if (bytes[0] == 0)
+        return result;
+    std::uint32_t word = 0;
+    for (int i = 0; i < 4; ++i)
+        word |= std::uint32_t(bytes[2 + i]) << (8 * i);
+    const std::uint64_t significand = HiddenBit | (std::uint64_t(word & 0x7FFFFFFFu) << 8) | bytes[1];
+    const long double magnitude = std::ldexp(static_cast<long double>(significand),
+                                             int(bytes[0]) - ExponentBias - (SignificandBits - 1));
+    result.value_ = (word & 0x80000000u) ? -magnitude : magnitude;
     return result;
 }
 
-long double SixByteReal::value() const
+SixByteReal::Bytes SixByteReal::bytes() const
 {
-    if (bytes_[0] == 0)
-        return 0;
-    std::uint32_t word = 0;
+    Bytes bytes{};
+    if (value_ == 0)
+        return bytes;
+    int exponent = 0;
+    // |value| = fraction·2^exponent with the fraction in [0.5, 1) and 40 significant bits.
+    const long double fraction = std::frexp(std::fabs(value_), &exponent);
+    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, SignificandBits));
+    const std::uint64_t storedFraction = significand & (HiddenBit - 1);  // 39 bits
+    const auto word = static_cast<std::uint32_t>(storedFraction >> 8) | (std::signbit(value_) ? 0x80000000u : 0u);
+    bytes[0] = static_cast<std::uint8_t>(exponent - 1 + ExponentBias);
+    bytes[1] = static_cast<std::uint8_t>(storedFraction & 0xFF);
     for (int i = 0; i < 4; ++i)
-        word |= std::uint32_t(bytes_[2 + i]) << (8 * i);
-    const std::uint64_t significand = HiddenBit | (std::uint64_t(word & 0x7FFFFFFFu) << 8) | bytes_[1];
-    const long double magnitude = std::ldexp(static_cast<long double>(significand),
-                                             int(bytes_[0]) - ExponentBias - (SignificandBits - 1));
-    return (word & 0x80000000u) ? -magnitude : magnitude;
+        bytes[2 + i] = static_cast<std::uint8_t>(word >> (8 * i));
+    return bytes;
 }
