@@ -1,0 +1,667 @@
+// Every text field of every program gets each hostile text in turn, then every command of
+// the panel runs once, through the program's script mode. The program must answer with a
+// message or a changed picture, end within a bound, never crash or report a sanitizer
+// fault, and leave only complete pictures behind in its (temporary) working folder.
+
+#include "plane/Bitmap.h"
+#include "plane/BmpFile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---------------------------------------------------------------------------------------
+// The hostile texts.
+
+struct HostileText {
+    std::string name;
+    std::string text;
+};
+
+std::string repeated(const std::string& piece, std::size_t times)
+{
+    std::string s;
+    s.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i)
+        s += piece;
+    return s;
+}
+
+const std::vector<HostileText>& hostileTexts()
+{
+    static const std::vector<HostileText> texts = {
+        {"empty", ""},
+        {"blanks", "   "},
+        {"1e5", "1e5"},
+        {"1..5", "1..5"},
+        {"comma", ","},
+        {"minus", "-"},
+        {"zero", "0"},
+        {"1/0", "1/0"},
+        {"nan", "nan"},
+        {"inf", "inf"},
+        {"400 digits", repeated("1234567890", 40)},
+        {"256 opening parentheses", std::string(256, '(')},
+        // A well-formed sum far longer than any compiled program may be.
+        {"20000 characters", repeated("x+", 9999) + "x "},
+        {"diacritics", "ěščřžýáíéůú ĚŠČŘŽÝÁÍÉŮÚ äöüß"},
+        {"control characters", "1\x01\x02\t\x1b[2J\x7f\r\n2"},
+    };
+    return texts;
+}
+
+// ---------------------------------------------------------------------------------------
+// The panels: the fields a user can type into and the commands, per program.
+
+struct Field {
+    std::string name;
+    // Table entries after which the commands may rightly show nothing and say nothing ("*":
+    // every entry), e.g. a string taken as typed, or a text the program by design does not
+    // report. The reason stands beside each in the table.
+    std::vector<std::string> mayShowNothing = {};
+    // Table entries replaced for this field: entry name -> text (the reason beside it).
+    std::map<std::string, std::string> replacements = {};
+    // Table entries that start a run meant to go on until the user stops it: the case
+    // passes when the program is still running, unharmed, after a short bound.
+    std::vector<std::string> runsUntilStopped = {};
+
+    bool quietAllowed(const std::string& text) const
+    {
+        return std::find(mayShowNothing.begin(), mayShowNothing.end(), "*") != mayShowNothing.end() ||
+               std::find(mayShowNothing.begin(), mayShowNothing.end(), text) != mayShowNothing.end();
+    }
+};
+
+struct Command {
+    std::string label;
+    std::vector<std::string> arguments;   // script options, e.g. {"--click", "Button1"}
+};
+
+struct Panel {
+    std::string program;
+    std::vector<Field> fields;             // empty: one case with the default fields
+    std::vector<Command> commands;         // in this order: stop and clear first, drawings after
+    std::vector<std::string> exitCommand;  // runs last
+    bool hasPlane = true;
+    std::vector<std::string> outputs = {}; // without a plane: the fields that show results
+    std::vector<std::string> setup = {};   // script options before the text is typed
+};
+
+Command click(const std::string& name) { return {name, {"--click", name}}; }
+
+Command clickAnswering(const std::string& name, const std::string& answer)
+{
+    return {name + " (dialog " + answer + ")", {"--dialog", answer, "--click", name}};
+}
+
+const std::vector<Panel>& panels()
+{
+    // Whole numbers written with an exponent, small enough for the per-case bound: "1e5"
+    // there means 10^5 curves, turns or segments, minutes of legitimate drawing.
+    static const std::map<std::string, std::string> exponent1 = {{"1e5", "1e1"}};
+    static const std::map<std::string, std::string> exponent0 = {{"1e5", "1e0"}};
+    static const std::map<std::string, std::string> exponent4 = {{"1e5", "1e4"}};
+    static const std::vector<Panel> table = {
+        // A step of k of 0 draws frame after frame until "stop" is pressed, by design.
+        {"curveplot",
+         {{"EditFce"}, {"EditDefX1"}, {"EditDefX2"}, {"EditX"}, {"EditY"}, {"Editt1"}, {"Editt2"},
+          {"Edit_Polar"}, {"Editt1_Pol"}, {"Editt2_pol"}, {"EditImpl"}, {"EditIx1"}, {"EditIx2"},
+          {"EditIy1"}, {"EditIy2"}, {"Editk1"}, {"EditK2"}, {"Edithk", {}, {}, {"zero"}}, {"EditX1"}, {"EditX2"},
+          {"EditY1"}, {"EditY2"}},
+         {click("Button3"), click("Button5"), clickAnswering("Button4", "#336699"), click("ButtonF"),
+          click("ButtonX"), click("ButtonY"), click("ButtonR"), click("Button0"),
+          clickAnswering("Button1", "saved.bmp")},
+         {"--click", "Button2"}},
+        {"radiusplot",
+         {{"EditEq"}, {"EditX1"}, {"EditX2"}, {"EditY1"}, {"EditY2"}, {"EditFi1"}, {"EditFi2"}, {"EditSeg", {}, exponent4}},
+         {click("Button3"), clickAnswering("Button4", "#336699"), click("Button1"),
+          {"Button1 by arc", {"--check", "RadioButton2=on", "--click", "Button1"}},
+          {"Button1 by area with areas", {"--check", "RadioButton3=on", "--check", "CheckBox2=on", "--click", "Button1"}}},
+         {"--click", "Button2"}},
+        {"familyplot",
+         {{"EditFunction"}, {"EditC1"}, {"EditC2", {}, exponent1}, {"EditStep"}, {"EditX1"}, {"EditX2"},
+          {"EditY1"}, {"EditY2"}, {"EditSeg"}},
+         {click("Button1")},
+         {"--click", "Button2"}},
+        {"levelsets",
+         {{"EditEq"}, {"EditMaxLevels"}, {"EditX1"}, {"EditX2"}, {"EditY1"}, {"EditY2"}},
+         {click("Button3"), click("Button1")},
+         {"--click", "Button2"}},
+        // EditMaxLevels is hidden here: nobody can type into it.
+        {"zeroset",
+         {{"EditEq"}, {"EditX1"}, {"EditX2"}, {"EditY1"}, {"EditY2"}},
+         {click("Button3"), click("Button4"), click("Button1")},
+         {"--click", "Button2"}},
+        // EditY2 is disabled (computed from the others). A window edge at 1e5 leaves the
+        // figure (around the origin) outside the window: nothing to see, rightly.
+        {"wheeltrace",
+         {{"EditX1", {"1e5"}}, {"EditX2", {"1e5"}}, {"EditY1", {"1e5"}}, {"EditR0", {}, exponent1}, {"EditR1"},
+          {"EditP"}, {"EditN", {}, exponent0}, {"EditV2"}},
+         {click("Button2"), click("Start_Button"), click("StaticText3"), click("StaticText19"),
+          {"Start_Button again", {"--click", "Start_Button"}}},
+         {"--click", "Button1"}},
+        // The default plant is smaller than a pixel; the preset "Plant 1" is drawn visibly.
+        // The rules and the axiom are strings taken as typed; a window, length or random
+        // text the engine rejects is not reported (its value is used), so those may show
+        // nothing too. The presets themselves would overwrite the typed text.
+        {"lsysplants",
+         {{"EditAxiom", {"*"}}, {"EditRuleF", {"*"}}, {"EditRuleG", {"*"}}, {"EditAngle"}, {"EditLength", {"*"}},
+          {"SpinEdit1"}, {"EditRandom", {"*"}}, {"EditX1", {"*"}}, {"EditX2", {"*"}}, {"EditY1", {"*"}},
+          {"EditY2", {"*"}}},
+         {click("Button2"), click("Button3"), click("Button1")},
+         {"--click", "Button4"}, true, {}, {"--click", "RadioButton2"}},
+        {"trifractal", {{"SpinEdit1"}}, {click("Button1")}, {"--click", "Button2"}},
+        {"peanopuzzle", {}, {click("Button1")}, {"--click", "Button2"}},
+        {"halfcircles", {{"Edit1"}, {"SpinEdit1"}}, {click("Button1")}, {}},
+        // EditK and EditS show results; the summation overwrites them.
+        {"seriescheck",
+         {{"EditN1"}, {"ComboBox1"}, {"ComboBox2"}, {"EditK"}, {"EditS"}},
+         {click("Button1"), click("Button2")},
+         {"--click", "Button3"}},
+        // The result fields are overwritten by the computation.
+        {"mulcalc",
+         {{"SpinEdit1"}, {"Edit1"}, {"EditPodil"}},
+         {click("Button3"), click("Button1")},
+         {"--click", "Button2"}, false, {"Edit1", "EditPodil"}},
+        {"sumorder",
+         {{"SpinEdit1"}, {"EditZleva"}, {"EditZprava"}},
+         {click("Button1")},
+         {"--click", "Button2"}, false, {"EditZleva", "EditZprava"}},
+        {"termsum",
+         {{"EditN"}, {"EditZprava"}},
+         {click("Button1")},
+         {"--click", "Button2"}, false, {"EditZprava"}},
+    };
+    return table;
+}
+
+// ---------------------------------------------------------------------------------------
+// Known failures: cases that fail because of a fault in the program, not in this sweep.
+// Each stays here, with what happens, until the program is fixed; then the entry goes.
+// The field "" means the case without a typed text (a program without fields).
+
+struct KnownFailure {
+    std::string program;
+    std::string field;
+    std::string text;     // name of the table entry
+    std::string reason;
+};
+
+const std::vector<KnownFailure>& knownFailures()
+{
+    static const std::vector<KnownFailure> list = {
+    };
+    return list;
+}
+
+const KnownFailure* knownFailure(const std::string& program, const std::string& field, const std::string& text)
+{
+    for (const KnownFailure& k : knownFailures())
+        if (k.program == program && k.field == field && k.text == text)
+            return &k;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------
+// Running one program.
+
+struct BuiltProgram {
+    const char* name;
+    const char* path;
+};
+
+const BuiltProgram builtPrograms[] = {
+#include "BuiltPrograms.inc"
+    {nullptr, nullptr}};
+
+std::vector<BuiltProgram> programsInThisBuild()
+{
+    std::vector<BuiltProgram> list;
+    for (const BuiltProgram& p : builtPrograms)
+        if (p.name)
+            list.push_back(p);
+    return list;
+}
+
+// The bound of one case; the sanitizer build runs the programs several times slower.
+int caseTimeoutSeconds()
+{
+    if (const char* s = std::getenv("SWEEP_CASE_TIMEOUT"))
+        return std::max(1, std::atoi(s));
+#if defined(__SANITIZE_ADDRESS__)
+    return 40;
+#else
+    return 20;
+#endif
+}
+
+int parallelCases()
+{
+    if (const char* s = std::getenv("SWEEP_JOBS"))
+        return std::max(1, std::atoi(s));
+    return 2;
+}
+
+struct Run {
+    bool timedOut = false;
+    int signal = 0;
+    int exitCode = 0;
+    std::string output;   // stdout and stderr, in the order written
+    double seconds = 0;
+};
+
+// The child gets an environment built before fork: only async-signal-safe calls after it.
+std::vector<std::string> childEnvironment()
+{
+    std::vector<std::string> env;
+    bool asan = false;
+    for (char** e = environ; *e; ++e) {
+        std::string v = *e;
+        if (v.rfind("QT_QPA_PLATFORM=", 0) == 0)
+            continue;
+        if (v.rfind("ASAN_OPTIONS=", 0) == 0)
+            asan = true;
+        env.push_back(v);
+    }
+    env.push_back("QT_QPA_PLATFORM=offscreen");
+    // Qt and fontconfig keep caches until exit: leaks are not what this sweep looks for.
+    if (!asan)
+        env.push_back("ASAN_OPTIONS=detect_leaks=0");
+    return env;
+}
+
+Run runProgram(const std::string& executable, const std::vector<std::string>& arguments, const fs::path& folder,
+               int timeoutSeconds)
+{
+    std::vector<std::string> args{executable, "-platform", "offscreen"};
+    args.insert(args.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env = childEnvironment();
+    std::vector<char*> envp;
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    const std::string folderName = folder.string();
+    const std::string outputName = (folder / "output.txt").string();
+
+    Run run;
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setpgid(0, 0);
+        if (chdir(folderName.c_str()) != 0)
+            _exit(126);
+        const int out = open(outputName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int in = open("/dev/null", O_RDONLY);
+        if (out < 0 || in < 0)
+            _exit(126);
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(out, 2);
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    if (pid < 0) {
+        run.exitCode = -1;
+        run.output = std::string("fork failed: ") + std::strerror(errno);
+        return run;
+    }
+    const auto deadline = start + std::chrono::seconds(timeoutSeconds);
+    int status = 0;
+    for (;;) {
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid)
+            break;
+        if (std::chrono::steady_clock::now() > deadline) {
+            run.timedOut = true;
+            kill(-pid, SIGKILL);
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!run.timedOut) {
+        if (WIFSIGNALED(status))
+            run.signal = WTERMSIG(status);
+        else if (WIFEXITED(status))
+            run.exitCode = WEXITSTATUS(status);
+    }
+    std::ifstream in(outputName, std::ios::binary);
+    run.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return run;
+}
+
+std::string firstLines(const std::string& text, int count, std::size_t width = 300)
+{
+    std::istringstream in(text);
+    std::string line, result;
+    for (int i = 0; i < count && std::getline(in, line); ++i) {
+        if (line.size() > width)
+            line = line.substr(0, width) + "...";
+        result += "\n      | " + line;
+    }
+    return result;
+}
+
+// The sanitizers' and the C++ run-time's own words for a fault.
+std::optional<std::string> faultReport(const std::string& output)
+{
+    static const char* const marks[] = {"AddressSanitizer", "UndefinedBehaviorSanitizer", "LeakSanitizer",
+                                        "runtime error:", "terminate called", "Assertion", "QFATAL",
+                                        "script: "};
+    std::istringstream in(output);
+    std::string line;
+    while (std::getline(in, line))
+        for (const char* mark : marks)
+            if (line.find(mark) != std::string::npos)
+                return line.size() > 300 ? line.substr(0, 300) + "..." : line;
+    return std::nullopt;
+}
+
+bool showsMessage(const std::string& output)
+{
+    std::istringstream in(output);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("error: ", 0) == 0)
+            return true;
+    return false;
+}
+
+// The values of the output fields, in the order --print wrote them.
+std::vector<std::string> printedValues(const std::string& output, const std::vector<std::string>& names)
+{
+    std::vector<std::string> values;
+    std::istringstream in(output);
+    std::string line;
+    while (std::getline(in, line))
+        for (const std::string& name : names)
+            if (line.rfind(name + "=", 0) == 0)
+                values.push_back(line);
+    return values;
+}
+
+std::string fileBytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Every file the run left must be a whole picture.
+std::vector<std::string> brokenFiles(const fs::path& folder)
+{
+    std::vector<std::string> problems;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "output.txt")
+            continue;
+        if (entry.path().extension() != ".bmp") {
+            problems.push_back("left a file that is no picture: " + name);
+            continue;
+        }
+        try {
+            Bitmap image;
+            ReadBmp(entry.path().string(), image);
+        } catch (const std::exception& e) {
+            problems.push_back("broken picture " + name + ": " + e.what());
+        }
+    }
+    return problems;
+}
+
+struct Case {
+    const Field* field = nullptr;   // null: no text typed
+    const HostileText* text = nullptr;
+    std::string label() const
+    {
+        return field ? field->name + " = <" + text->name + ">" : std::string("defaults");
+    }
+    std::string fieldName() const { return field ? field->name : std::string(); }
+    std::string textName() const { return field ? text->name : std::string(); }
+    bool endless() const
+    {
+        return field && std::find(field->runsUntilStopped.begin(), field->runsUntilStopped.end(), text->name) !=
+                            field->runsUntilStopped.end();
+    }
+    int timeoutSeconds() const { return endless() ? endlessBoundSeconds : caseTimeoutSeconds(); }
+    static constexpr int endlessBoundSeconds = 4;
+};
+
+std::vector<std::string> setArguments(const Case& c)
+{
+    if (!c.field)
+        return {};
+    std::string text = c.text->text;
+    if (auto r = c.field->replacements.find(c.text->name); r != c.field->replacements.end())
+        text = r->second;
+    return {"--set", c.field->name + "=" + text};
+}
+
+std::vector<std::string> snapshot(const Panel& panel, const std::string& name)
+{
+    if (panel.hasPlane)
+        return {"--save-plane", name + ".bmp"};
+    std::vector<std::string> args;
+    for (const std::string& o : panel.outputs) {
+        args.push_back("--print");
+        args.push_back(o);
+    }
+    return args;
+}
+
+fs::path freshFolder()
+{
+    std::string pattern = (fs::temp_directory_path() / "sweep-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary folder");
+    return pattern;
+}
+
+// What went wrong in one run (empty: nothing). `commands` are the commands that ran.
+std::vector<std::string> judge(const Panel& panel, const Case& c, const Run& run, const fs::path& folder,
+                               bool wholeCommandList)
+{
+    std::vector<std::string> problems;
+    if (run.timedOut && !c.endless())
+        problems.push_back("hang: still running after " + std::to_string(caseTimeoutSeconds()) + " s");
+    else if (run.signal)
+        problems.push_back("crash: signal " + std::to_string(run.signal) + " (" + strsignal(run.signal) + ")");
+    if (auto report = faultReport(run.output))
+        problems.push_back("fault report: " + *report);
+    if (!run.timedOut && !run.signal && run.exitCode != 0)
+        problems.push_back("exit status " + std::to_string(run.exitCode));
+    for (const std::string& p : brokenFiles(folder))
+        problems.push_back(p);
+    if (!problems.empty() || !wholeCommandList || run.timedOut)
+        return problems;
+
+    // The run ended well: it must also have answered.
+    bool changed = false;
+    if (panel.hasPlane) {
+        const std::string before = fileBytes(folder / "before.bmp");
+        const std::string after = fileBytes(folder / "after.bmp");
+        changed = before != after;
+    } else {
+        const std::vector<std::string> values = printedValues(run.output, panel.outputs);
+        const std::size_t n = panel.outputs.size();
+        changed = values.size() == 2 * n && !std::equal(values.begin(), values.begin() + n, values.begin() + n);
+    }
+    if (!changed && !showsMessage(run.output) && !(c.field && c.field->quietAllowed(c.text->name)))
+        problems.push_back("no message and nothing drawn or computed");
+    return problems;
+}
+
+std::vector<std::string> caseArguments(const Panel& panel, const Case& c, const std::vector<Command>& commands)
+{
+    std::vector<std::string> args{"--no-wait"};
+    auto append = [&args](const std::vector<std::string>& more) { args.insert(args.end(), more.begin(), more.end()); };
+    append(panel.setup);
+    append(snapshot(panel, "before"));
+    append(setArguments(c));
+    for (const Command& command : commands)
+        append(command.arguments);
+    append(snapshot(panel, "after"));
+    append(panel.exitCommand);
+    return args;
+}
+
+struct CaseResult {
+    std::vector<std::string> problems;
+    std::vector<std::string> failingAlone;   // commands that fail when run alone after the text
+    std::string outputExcerpt;
+    double seconds = 0;
+    bool message = false;
+};
+
+CaseResult runCase(const BuiltProgram& program, const Panel& panel, const Case& c)
+{
+    CaseResult result;
+    const fs::path folder = freshFolder();
+    const Run run = runProgram(program.path, caseArguments(panel, c, panel.commands), folder, c.timeoutSeconds());
+    result.seconds = run.seconds;
+    result.message = showsMessage(run.output);
+    result.problems = judge(panel, c, run, folder, true);
+    result.outputExcerpt = firstLines(run.output, 6);
+    fs::remove_all(folder);
+    const bool fault = !result.problems.empty() && result.problems.front().rfind("no message", 0) != 0;
+    if (fault && !knownFailure(panel.program, c.fieldName(), c.textName()) && panel.commands.size() > 1) {
+        // Which command does it? Each alone after the same text.
+        for (const Command& command : panel.commands) {
+            const fs::path alone = freshFolder();
+            const Run r = runProgram(program.path, caseArguments(panel, c, {command}), alone, c.timeoutSeconds());
+            if (!judge(panel, c, r, alone, false).empty())
+                result.failingAlone.push_back(command.label);
+            fs::remove_all(alone);
+        }
+    }
+    return result;
+}
+
+const Panel* panelOf(const std::string& program)
+{
+    for (const Panel& p : panels())
+        if (p.program == program)
+            return &p;
+    return nullptr;
+}
+
+void PrintTo(const BuiltProgram& program, std::ostream* out) { *out << program.name; }
+
+class Sweep : public ::testing::TestWithParam<BuiltProgram> {};
+
+TEST_P(Sweep, EveryFieldSurvivesEveryHostileText)
+{
+    const BuiltProgram program = GetParam();
+    const Panel* panel = panelOf(program.name);
+    ASSERT_NE(panel, nullptr) << program.name << " is built but has no row in the panel table";
+
+    std::vector<Case> cases;
+    if (panel->fields.empty())
+        cases.push_back({});
+    for (const Field& field : panel->fields)
+        for (const HostileText& text : hostileTexts())
+            cases.push_back({&field, &text});
+
+    std::vector<CaseResult> results(cases.size());
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> workers;
+    for (int w = 0; w < parallelCases(); ++w)
+        workers.emplace_back([&] {
+            for (std::size_t i = next++; i < cases.size(); i = next++)
+                results[i] = runCase(program, *panel, cases[i]);
+        });
+    for (std::thread& t : workers)
+        t.join();
+
+    int messages = 0;
+    double slowest = 0;
+    std::string slowestCase;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        const CaseResult& r = results[i];
+        messages += r.message;
+        if (r.seconds > slowest) {
+            slowest = r.seconds;
+            slowestCase = c.label();
+        }
+        const KnownFailure* known = knownFailure(panel->program, c.fieldName(), c.textName());
+        if (known) {
+            if (r.problems.empty())
+                std::cout << "[ NOTE ] " << program.name << " " << c.label()
+                          << ": listed as a known failure but passes now; the entry can go\n";
+            else
+                std::cout << "[ KNOWN ] " << program.name << " " << c.label() << ": " << known->reason << "\n";
+            continue;
+        }
+        if (r.problems.empty())
+            continue;
+        std::string report;
+        for (const std::string& p : r.problems)
+            report += "\n    " + p;
+        if (!r.failingAlone.empty()) {
+            report += "\n    commands that fail alone after this text:";
+            for (const std::string& command : r.failingAlone)
+                report += " " + command;
+        }
+        ADD_FAILURE() << program.name << " " << c.label() << " then every command:" << report
+                      << "\n    output:" << r.outputExcerpt;
+    }
+    std::cout << "[ SWEEP ] " << program.name << ": " << cases.size() << " cases, " << messages
+              << " answered with a message; slowest " << slowest << " s (" << slowestCase << ")\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Sweep, ::testing::ValuesIn(programsInThisBuild()),
+                         [](const ::testing::TestParamInfo<BuiltProgram>& info) {
+                             return std::string(info.param.name);
+                         });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Sweep);
+
+// The table and the known failures must name only what exists.
+TEST(SweepTable, KnownFailuresNameTableEntries)
+{
+    for (const KnownFailure& k : knownFailures()) {
+        const Panel* panel = panelOf(k.program);
+        ASSERT_NE(panel, nullptr) << k.program;
+        bool fieldFound = k.field.empty() && panel->fields.empty();
+        for (const Field& f : panel->fields)
+            fieldFound = fieldFound || f.name == k.field;
+        EXPECT_TRUE(fieldFound) << k.program << " " << k.field;
+        bool textFound = k.text.empty();
+        for (const HostileText& t : hostileTexts())
+            textFound = textFound || t.name == k.text;
+        EXPECT_TRUE(textFound) << k.text;
+        EXPECT_FALSE(k.reason.empty());
+    }
+}
+
+}  // namespace
