@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTextDocument>
@@ -163,38 +164,58 @@ void addAccelerators(QWidget& window, const std::vector<QWidget*>& controls)
     }
 }
 
+// Whether a caption says something: "x ∈ ⟨" does, a lone ";" between two fields does not.
+bool speaks(const QString& caption)
+{
+    return std::any_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+QString captionOf(const QWidget* widget)
+{
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        return plainCaption(label->text());
+    if (auto* button = qobject_cast<const QPushButton*>(widget))
+        return plainCaption(button->text());
+    return {};
+}
+
 QString labelNextTo(const QWidget& window, QWidget* control)
 {
     const QList<QLabel*> labels = window.findChildren<QLabel*>();
     for (QLabel* label : labels)
         if (label->buddy() == control && !plainCaption(label->text()).isEmpty())
             return plainCaption(label->text());
+    // Only a label in the same box as the control can be its caption; on its row, a push
+    // button in front of a field names it too ("f(x) =" before the formula).
     const QRect place = placeIn(window, control);
-    const QLabel* best = nullptr;
-    int bestGap = 0;
-    // Left of it on its row.
-    // Only a label in the same box as the control can be its caption.
-    auto besides = [&](const QLabel* label) {
-        return label != control && label->parentWidget() == control->parentWidget()
-               && !plainCaption(label->text()).isEmpty();
-    };
-    for (QLabel* label : labels) {
-        if (!besides(label))
+    std::vector<std::pair<int, QString>> leftOfIt;   // gap, caption
+    for (QWidget* widget : control->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QString caption = widget == control ? QString() : captionOf(widget);
+        if (caption.isEmpty())
             continue;
-        const QRect at = placeIn(window, label);
+        const QRect at = placeIn(window, widget);
         const bool sameRow = at.top() < place.bottom() && at.bottom() > place.top()
                              && std::abs(at.center().y() - place.center().y()) <= place.height();
         const int gap = place.left() - at.right();
-        if (sameRow && gap >= -2 && (!best || gap < bestGap)) {
-            best = label;
-            bestGap = gap;
-        }
+        if (sameRow && gap >= -2)
+            leftOfIt.push_back({gap, caption});
     }
-    if (best)
-        return plainCaption(best->text());
+    std::sort(leftOfIt.begin(), leftOfIt.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // The nearest caption that speaks, with the marks between it and the field: the second
+    // field of "x ∈ ⟨ [ ] ; [ ] ⟩" is "x ∈ ⟨ ;".
+    QStringList marks;
+    for (const auto& [gap, caption] : leftOfIt) {
+        if (speaks(caption)) {
+            marks.prepend(caption);
+            return marks.join(u' ');
+        }
+        marks.prepend(caption);
+    }
     // Just above it.
+    const QLabel* best = nullptr;
+    int bestGap = 0;
     for (QLabel* label : labels) {
-        if (!besides(label))
+        if (label == control || label->parentWidget() != control->parentWidget() || !speaks(plainCaption(label->text())))
             continue;
         const QRect at = placeIn(window, label);
         const bool sameColumn = at.left() < place.right() && at.right() > place.left();

@@ -24,10 +24,22 @@ namespace {
 //   row 1:  "f(x) ="   EditFce                 (label left of the edit)
 //   row 2:  "krok"     SpinEdit1   ColorIndicator
 //   group "osy":  [x] Čistit (check box)   EditNoLabel
+//   row 4:  "x ∈ ⟨"  EditX1  ";"  EditX2
+//   row 5:  [f(x) =]  EditFormula
 struct Panel : QWidget {
     Panel()
     {
         auto* grid = new QGridLayout(this);
+        EditX2 = new QLineEdit;
+        grid->addWidget(EditX2, 4, 3);
+        EditX1 = new QLineEdit;
+        grid->addWidget(EditX1, 4, 1);
+        grid->addWidget(new QLabel(";"), 4, 2);
+        grid->addWidget(new QLabel("x ∈ ⟨"), 4, 0);
+        EditFormula = new QLineEdit;
+        grid->addWidget(EditFormula, 5, 1, 1, 3);
+        Formula = new QPushButton("f(x) =");
+        grid->addWidget(Formula, 5, 0);
         EditNoLabel = new QLineEdit;
         EditNoLabel->setObjectName("EditNoLabel");
         auto* group = new QGroupBox("osy");
@@ -66,6 +78,10 @@ struct Panel : QWidget {
         makeKeyboardFriendly(*this);
     }
     QLineEdit* EditNoLabel;
+    QLineEdit* EditX1;
+    QLineEdit* EditX2;
+    QLineEdit* EditFormula;
+    QPushButton* Formula;
     QCheckBox* CheckBox1;
     ClickLabel* ColorIndicator;
     SpinEdit* SpinEdit1;
@@ -83,7 +99,8 @@ TEST(Keyboard, TabVisitsTheControlsRowByRowLeftToRight)
 {
     Panel panel;
     const std::vector<QWidget*> expected{panel.Draw, panel.End, panel.Save, panel.EditFce, panel.SpinEdit1,
-                                         panel.ColorIndicator, panel.CheckBox1, panel.EditNoLabel};
+                                         panel.ColorIndicator, panel.CheckBox1, panel.EditNoLabel,
+                                         panel.EditX1,    panel.EditX2, panel.Formula, panel.EditFormula};
     QWidget* w = expected.front();
     for (std::size_t i = 1; i < expected.size(); ++i) {
         w = w->nextInFocusChain();
@@ -151,5 +168,8 @@ TEST(Keyboard, EveryControlHasAnAccessibleName)
     EXPECT_EQ(panel.SpinEdit1->accessibleName(), "krok");
     EXPECT_EQ(panel.SpinEdit1->lineEdit()->accessibleName(), "krok");
     EXPECT_EQ(panel.EditNoLabel->accessibleName(), "osy");   // only its group's title
-    EXPECT_FALSE(panel.ColorIndicator->accessibleName().isEmpty());
+    EXPECT_EQ(panel.EditX1->accessibleName(), "x ∈ ⟨");
+    EXPECT_EQ(panel.EditX2->accessibleName(), "x ∈ ⟨ ;");   // not the bare ";"
+    EXPECT_EQ(panel.EditFormula->accessibleName(), "f(x) =");   // the button in front of it
+    EXPECT_EQ(panel.ColorIndicator->accessibleName(), "krok");  // the nearest caption on its row
 }
