@@ -155,7 +155,6 @@ PlaneWindow::PlaneWindow(PlaneBase& plane, QWidget* parent)
     resize(clientWidth, clientHeight);
     move(design.left, design.top);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(windowTitle());
 
     auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
     save->setContext(Qt::WindowShortcut);
