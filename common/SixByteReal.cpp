@@ -49,3 +49,12 @@ SixByteReal::Bytes SixByteReal::bytes() const
         bytes[2 + i] = static_cast<std::uint8_t>(word >> (8 * i));
     return bytes;
 }
+
+int sixbyte::binadeOf(long double value)
+{
+    if (value == 0)
+        return None;
+    int exponent = 0;
+    std::frexp(value, &exponent);
+    return exponent - 1;
+}

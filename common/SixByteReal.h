@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 static_assert(std::numeric_limits<long double>::digits == 64, "long double must be the 80-bit extended format");
 
@@ -70,3 +71,84 @@ inline SixByteReal::SixByteReal(long double value)
     }
     value_ = kept;
 }
+
+namespace sixbyte {
+
+constexpr int Lowest = -128;  // binades [2^e, 2^(e+1)) of the six-byte reals
+constexpr int Highest = 126;
+constexpr int None = Lowest - 1;  // the binade given to 0
+
+// Exact in double: 2^-168 .. 2^127 and 3·2^-105 .. 3·2^149.
+struct Binade {
+    double low;       // 2^e
+    double high;      // 2^(e+1)
+    double halfStep;  // 2^(e-40), half a step of the 40-bit grid
+    double bias;      // 1.5·2^(e+24), whose last significand bit is worth a step
+};
+
+constexpr double powerOfTwo(int k)
+{
+    double p = 1;
+    for (; k > 0; --k)
+        p *= 2;
+    for (; k < 0; ++k)
+        p /= 2;
+    return p;
+}
+
+constexpr std::array<Binade, Highest - Lowest + 1> makeBinades()
+{
+    std::array<Binade, Highest - Lowest + 1> table{};
+    for (int e = Lowest; e <= Highest; ++e)
+        table[e - Lowest] = {powerOfTwo(e), powerOfTwo(e + 1), powerOfTwo(e - 40), 3 * powerOfTwo(e + 23)};
+    return table;
+}
+
+inline constexpr std::array<Binade, Highest - Lowest + 1> binades = makeBinades();
+
+int binadeOf(long double value);  // None for 0
+
+}  // namespace sixbyte
+
+// Sums terms as s = SixByteReal(s.value() + term) does, with the same sum after every
+// term, in fewer dependent extended operations than the narrowing's four.
+//
+// It guesses that the new sum lies in the binade [2^e, 2^(e+1)) of the sum two terms back,
+// which holds for sums that stay in a binade and for sums that alternate between two sizes
+// (an alternating series summed from its small end). With the bias M = 1.5·2^(e+24),
+// (v + M) - M rounds v to the 40-bit grid of that binade. When the old sum lies on that
+// grid already (its binade is not below e) the sum is the old sum plus the term so rounded,
+// one dependent addition; otherwise the extended sum is rounded, three. The guess is kept
+// only when the new sum lies strictly inside the binade and less than half a step from the
+// extended sum: then it is the narrowing of that sum, however it was reached. Everything
+// else (a new binade, a tie of the grid, NaN, overflow) takes the narrowing itself.
+class SixByteSum {
+public:
+    void add(long double term)
+    {
+        const long double extended = sum_ + term;  // what the narrowing rounds
+        if (guess_ != sixbyte::None) {
+            const sixbyte::Binade& b = sixbyte::binades[guess_ - sixbyte::Lowest];
+            const long double bias = b.bias;
+            // The term's rounding is exact only for terms below 2^(e+23); a sum at most 20
+            // binades above e keeps every term that can end in binade e below that.
+            const bool sumOnGrid = guess_ <= binade_ && binade_ <= guess_ + 20;
+            const long double sum = sumOnGrid ? sum_ + ((term + bias) - bias) : (extended + bias) - bias;
+            if (std::fabs(sum) > b.low && std::fabs(sum) < b.high && std::fabs(extended - sum) < b.halfStep) {
+                sum_ = sum;
+                std::swap(guess_, binade_);
+                return;
+            }
+        }
+        sum_ = SixByteReal(extended).value();
+        guess_ = binade_;
+        binade_ = sixbyte::binadeOf(sum_);
+    }
+
+    SixByteReal value() const { return SixByteReal(sum_); }
+
+private:
+    long double sum_ = 0;
+    int binade_ = sixbyte::None;  // of sum_
+    int guess_ = sixbyte::None;   // for the next sum: the binade of the sum before sum_
+};

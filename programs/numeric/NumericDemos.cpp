@@ -47,13 +47,12 @@ void checkSeriesLength(std::int64_t n)
         Fault::input(SeriesTooLongMessage);
 }
 
-// One term of the series added to s: q = 4/(2a+1) and s ± q in extended precision, the
-// sum narrowed back to the six-byte accumulator.
-SixByteReal addTerm(SixByteReal s, std::int64_t a)
+// One term of the series, 4/(2a+1) formed in extended precision, with its sign: s - q and
+// s + (-q) are the same extended operation.
+long double term(std::int64_t a)
 {
     const long double q = 4.0L / static_cast<long double>(2 * a + 1);
-    const long double t = (a % 2 == 0) ? s.value() + q : s.value() - q;
-    return SixByteReal(t);
+    return (a % 2 == 0) ? q : -q;
 }
 
 }  // namespace
@@ -61,17 +60,17 @@ SixByteReal addTerm(SixByteReal s, std::int64_t a)
 SixByteReal SeriesSumLeftToRight(std::int64_t n)
 {
     checkSeriesLength(n);
-    SixByteReal s;
+    SixByteSum s;
     for (std::int64_t a = 0; a <= n; ++a)
-        s = addTerm(s, a);
-    return s;
+        s.add(term(a));
+    return s.value();
 }
 
 SixByteReal SeriesSumRightToLeft(std::int64_t n)
 {
     checkSeriesLength(n);
-    SixByteReal s;
+    SixByteSum s;
     for (std::int64_t a = n; a >= 0; --a)
-        s = addTerm(s, a);
-    return s;
+        s.add(term(a));
+    return s.value();
 }

@@ -178,4 +178,102 @@ TEST(SixByteIdentity, BytesWidenAsTheReferenceDoes)
     EXPECT_EQ(failures, 0);
 }
 
+// A sum, term by term, beside the reference narrowing after every term.
+class SumComparison {
+public:
+    void add(long double term)
+    {
+        std::optional<FaultKind> fastFault, slowFault;
+        try {
+            fast_.add(term);
+        } catch (const Fault& fault) {
+            fastFault = fault.kind();
+        }
+        try {
+            slow_ = reference::narrow(reference::widen(slow_) + term);
+        } catch (const Fault& fault) {
+            slowFault = fault.kind();
+        }
+        if ((fastFault != slowFault || fast_.value().bytes() != slow_) && ++failures_ <= 5)
+            ADD_FAILURE() << "after adding " << std::hexfloat << term << " to " << reference::widen(slow_);
+    }
+    long double sum() const { return reference::widen(slow_); }
+    int failures() const { return failures_; }
+
+private:
+    SixByteSum fast_;
+    Bytes slow_{};
+    int failures_ = 0;
+};
+
+TEST(SixByteSum, MatchesTheReferenceAfterEveryTerm)
+{
+    // Terms of a few magnitudes with both signs: the sum stays in a binade for a while,
+    // alternates between sizes, leaves its binade, cancels to 0 and meets ties of the grid.
+    std::mt19937_64 random(16);
+    for (int series = 0; series < 40'000; ++series) {
+        SumComparison sum;
+        const int scale = static_cast<int>(random() % 300) - 150;
+        const int spread = 1 + static_cast<int>(random() % 40);
+        for (int i = 0; i < 100; ++i) {
+            const int shape = static_cast<int>(random() % 9);
+            const int exponent = scale + static_cast<int>(random() % spread);
+            long double term = extended(random() & 1, shaped(random, shape % 7), exponent);
+            if (shape == 7)  // cancel the sum
+                term = -sum.sum();
+            if (shape == 8)  // a tie of the grid once added (when the sum's binade stays)
+                term = extended(false, shaped(random, 1), exponent) - sum.sum();
+            sum.add(term);
+        }
+        EXPECT_EQ(sum.failures(), 0) << "series " << series;
+        if (sum.failures() > 0)
+            break;
+    }
+}
+
+TEST(SixByteSum, MatchesTheReferenceOnSumsAlternatingBetweenTwoSizes)
+{
+    // As an alternating series summed from its small end: every other sum is far smaller,
+    // so every other sum changes binade, up and down, with random ties and carries.
+    std::mt19937_64 random(17);
+    for (int series = 0; series < 20'000; ++series) {
+        SumComparison sum;
+        const int big = static_cast<int>(random() % 250) - 125;
+        const int gap = 1 + static_cast<int>(random() % 30);
+        for (int i = 0; i < 100; ++i) {
+            const int shape = static_cast<int>(random() % 7);
+            const long double target = i % 2 == 0 ? extended(random() & 1, shaped(random, shape), big)
+                                                   : extended(random() & 1, shaped(random, shape), big - gap);
+            sum.add(target - sum.sum());
+        }
+        EXPECT_EQ(sum.failures(), 0) << "series " << series;
+        if (sum.failures() > 0)
+            break;
+    }
+}
+
+TEST(SixByteSum, MatchesTheReferenceOnLeibnizSeries)
+{
+    for (int n : {0, 1, 2, 7, 100, 12345, 1'000'000}) {
+        for (bool forward : {true, false}) {
+            SumComparison sum;
+            for (int i = 0; i <= n; ++i) {
+                const int a = forward ? i : n - i;
+                const long double q = 4.0L / (2 * a + 1);
+                sum.add(a % 2 == 0 ? q : -q);
+            }
+            EXPECT_EQ(sum.failures(), 0) << n << (forward ? " forward" : " backward");
+        }
+    }
+}
+
+TEST(SixByteSum, FaultsAsTheNarrowingDoesAndKeepsTheSum)
+{
+    SumComparison sum;
+    for (long double term : {0x1p126L, 0x1p-3L, 0x1p126L, std::numeric_limits<long double>::quiet_NaN(), 0x1p125L,
+                             -0x1p126L, std::numeric_limits<long double>::infinity(), 0x1p-140L, -0x1p126L, -0x1p125L})
+        sum.add(term);
+    EXPECT_EQ(sum.failures(), 0);
+}
+
 }  // namespace
