@@ -16,11 +16,11 @@ namespace {
 
 constexpr int PlaneSide = 700;
 
-WorldPoint midpoint(const WorldPoint& a, const WorldPoint& b)
-{
-    return {static_cast<double>((static_cast<long double>(a.x) + b.x) * 0.5L),
-            static_cast<double>((static_cast<long double>(a.y) + b.y) * 0.5L), 0};
-}
+// In 64-bit arithmetic, where the rule is extended intermediates: every corner is a whole
+// multiple of 680 / 2^16 = 85 / 2^13 below 1024, so each sum and half is exact in either
+// width and the results are the same, while the extended form costs a third of a
+// level-15 drawing.
+WorldPoint midpoint(const WorldPoint& a, const WorldPoint& b) { return {(a.x + b.x) * 0.5, (a.y + b.y) * 0.5, 0}; }
 
 }  // namespace
 

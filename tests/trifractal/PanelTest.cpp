@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <ostream>
 #include <initializer_list>
 #include <vector>
@@ -165,6 +166,38 @@ TEST_F(TrifractalPanel, ALevelReadBeforeTheFocusLeavesIsKeptInRange)
         spinEdit()->setText(QString::fromUtf8(c.typed));
         EXPECT_EQ(panel.ReadLevel(), c.level) << c.typed;
     }
+}
+
+// The panel forms the midpoints in 64-bit arithmetic: down to level 15 every corner is a
+// multiple of 85 / 2^13, so they are the same as with extended intermediates. Counts the
+// corners and midpoints for which that does not hold.
+bool isMultipleOfTheFinestStep(double coordinate)
+{
+    const double units = coordinate * 8192;  // exact: a power of two
+    return units == std::floor(units) && std::fmod(units, 85) == 0;
+}
+
+long inexactMidpoints(const WorldPoint& p1, const WorldPoint& p2, const WorldPoint& p3, int level)
+{
+    long faults = 0;
+    for (const WorldPoint& p : {p1, p2, p3})
+        faults += !isMultipleOfTheFinestStep(p.x) + !isMultipleOfTheFinestStep(p.y);
+    if (level == 0)
+        return faults;
+    const auto mid = [&faults](const WorldPoint& a, const WorldPoint& b) {
+        const WorldPoint m{(a.x + b.x) * 0.5, (a.y + b.y) * 0.5, 0};
+        faults += m.x != static_cast<double>((static_cast<long double>(a.x) + b.x) * 0.5L);
+        faults += m.y != static_cast<double>((static_cast<long double>(a.y) + b.y) * 0.5L);
+        return m;
+    };
+    const WorldPoint m12 = mid(p1, p2), m23 = mid(p2, p3), m13 = mid(p1, p3);
+    return faults + inexactMidpoints(p1, m12, m13, level - 1) + inexactMidpoints(m12, p2, m23, level - 1) +
+           inexactMidpoints(m13, m23, p3, level - 1);
+}
+
+TEST(TrifractalArithmetic, MidpointsDownToLevel15AreExactIn64Bits)
+{
+    EXPECT_EQ(inexactMidpoints({0, 0, 0}, {680, 0, 0}, {340, 680, 0}, TControlPanel::MaximalLevel), 0);
 }
 
 TEST(TrifractalProgram, ExitEndsTheProgramAtOnce)
