@@ -1,6 +1,8 @@
 // Prints the time from the click on Draw at level 15 (14,348,907 triangles) to the
 // picture on the screen beside QPainter filling the same triangles on a QImage of the
-// same size, and their ratio (the goal is at most 0.25).
+// same size, and their ratio (the goal is at most 0.25). The two alternate; each run
+// shows wall-clock and processor time, the last line the best of all runs (a loaded
+// machine only ever adds time).
 //   bench_trifractal [repetitions]
 #include "programs/trifractal/ControlPanel.h"
 
@@ -18,17 +20,32 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <limits>
+
+#include <time.h>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int Level = 15;
 
-double secondsOf(const std::function<void()>& work)
+struct Seconds {
+    double wall, processor;
+};
+
+double processorSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+Seconds secondsOf(const std::function<void()>& work)
 {
     const Clock::time_point start = Clock::now();
+    const double startProcessor = processorSeconds();
     work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return {std::chrono::duration<double>(Clock::now() - start).count(), processorSeconds() - startProcessor};
 }
 
 // The program's recursion, handing each triangle's pixels to QPainter.
@@ -51,7 +68,7 @@ void fillWithQPainter(QPainter& painter, const Plane& plane, const WorldPoint& p
     fillWithQPainter(painter, plane, m13, m23, p3, level - 1);
 }
 
-double clickToPicture(TControlPanel& panel)
+Seconds clickToPicture(TControlPanel& panel)
 {
     auto* draw = panel.findChild<QPushButton*>(QStringLiteral("Button1"));
     return secondsOf([&] {
@@ -60,7 +77,7 @@ double clickToPicture(TControlPanel& panel)
     });
 }
 
-double qpainterFill(const Plane& plane)
+Seconds qpainterFill(const Plane& plane)
 {
     QImage image(plane.Width(), plane.Height(), QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -83,12 +100,19 @@ int main(int argc, char** argv)
     panel.show();
     panel.findChild<SpinEdit*>(QStringLiteral("SpinEdit1"))->setValue(Level);
     QApplication::processEvents();
+    constexpr double Infinite = std::numeric_limits<double>::infinity();
+    Seconds bestOurs{Infinite, Infinite}, bestQt{Infinite, Infinite};
     for (int r = 0; r < repetitions; ++r) {
-        const double ours = clickToPicture(panel);
-        const double qt = qpainterFill(panel.plane());
-        std::printf("trifractal level 15, click to picture %8.3f s   QPainter::drawPolygon, same triangles %8.3f s   "
-                    "ratio %.3f (goal <= 0.25)\n",
-                    ours, qt, ours / qt);
+        const Seconds ours = clickToPicture(panel);
+        const Seconds qt = qpainterFill(panel.plane());
+        std::printf("trifractal level 15, click to picture %7.3f s (cpu %7.3f s)   QPainter, same triangles %7.3f s "
+                    "(cpu %7.3f s)   ratio %.3f\n",
+                    ours.wall, ours.processor, qt.wall, qt.processor, ours.wall / qt.wall);
+        bestOurs = {std::min(bestOurs.wall, ours.wall), std::min(bestOurs.processor, ours.processor)};
+        bestQt = {std::min(bestQt.wall, qt.wall), std::min(bestQt.processor, qt.processor)};
     }
+    std::printf("best of %d: click to picture %.3f s, QPainter %.3f s, ratio %.3f (cpu %.3f) -- goal <= 0.25\n",
+                repetitions, bestOurs.wall, bestQt.wall, bestOurs.wall / bestQt.wall,
+                bestOurs.processor / bestQt.processor);
     return 0;
 }
