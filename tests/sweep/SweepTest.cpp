@@ -276,19 +276,20 @@ struct Run {
 };
 
 // The child gets an environment built before fork: only async-signal-safe calls after it.
-std::vector<std::string> childEnvironment()
+std::vector<std::string> childEnvironment(const std::string& locale)
 {
     std::vector<std::string> env;
     bool asan = false;
     for (char** e = environ; *e; ++e) {
         std::string v = *e;
-        if (v.rfind("QT_QPA_PLATFORM=", 0) == 0)
+        if (v.rfind("QT_QPA_PLATFORM=", 0) == 0 || v.rfind("LC_ALL=", 0) == 0)
             continue;
         if (v.rfind("ASAN_OPTIONS=", 0) == 0)
             asan = true;
         env.push_back(v);
     }
     env.push_back("QT_QPA_PLATFORM=offscreen");
+    env.push_back("LC_ALL=" + locale);
     // Qt and fontconfig keep caches until exit: leaks are not what this sweep looks for.
     if (!asan)
         env.push_back("ASAN_OPTIONS=detect_leaks=0");
@@ -296,7 +297,7 @@ std::vector<std::string> childEnvironment()
 }
 
 Run runProgram(const std::string& executable, const std::vector<std::string>& arguments, const fs::path& folder,
-               int timeoutSeconds)
+               int timeoutSeconds, const std::string& locale)
 {
     std::vector<std::string> args{executable, "-platform", "offscreen"};
     args.insert(args.end(), arguments.begin(), arguments.end());
@@ -304,7 +305,7 @@ Run runProgram(const std::string& executable, const std::vector<std::string>& ar
     for (std::string& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
-    std::vector<std::string> env = childEnvironment();
+    std::vector<std::string> env = childEnvironment(locale);
     std::vector<char*> envp;
     for (std::string& e : env)
         envp.push_back(e.data());
@@ -439,12 +440,17 @@ std::vector<std::string> brokenFiles(const fs::path& folder)
     return problems;
 }
 
+// Number fields follow the user's locale: the point and the comma as decimal separator,
+// and the defaults of some panels ("0,9") are numbers in the second only.
+const char* const locales[] = {"C.UTF-8", "cs_CZ.UTF-8"};
+
 struct Case {
     const Field* field = nullptr;   // null: no text typed
     const HostileText* text = nullptr;
+    std::string locale = locales[0];
     std::string label() const
     {
-        return field ? field->name + " = <" + text->name + ">" : std::string("defaults");
+        return (field ? field->name + " = <" + text->name + ">" : std::string("defaults")) + " [" + locale + "]";
     }
     std::string fieldName() const { return field ? field->name : std::string(); }
     std::string textName() const { return field ? text->name : std::string(); }
@@ -547,7 +553,7 @@ CaseResult runCase(const BuiltProgram& program, const Panel& panel, const Case& 
 {
     CaseResult result;
     const fs::path folder = freshFolder();
-    const Run run = runProgram(program.path, caseArguments(panel, c, panel.commands), folder, c.timeoutSeconds());
+    const Run run = runProgram(program.path, caseArguments(panel, c, panel.commands), folder, c.timeoutSeconds(), c.locale);
     result.seconds = run.seconds;
     result.message = showsMessage(run.output);
     result.problems = judge(panel, c, run, folder, true);
@@ -558,7 +564,7 @@ CaseResult runCase(const BuiltProgram& program, const Panel& panel, const Case& 
         // Which command does it? Each alone after the same text.
         for (const Command& command : panel.commands) {
             const fs::path alone = freshFolder();
-            const Run r = runProgram(program.path, caseArguments(panel, c, {command}), alone, c.timeoutSeconds());
+            const Run r = runProgram(program.path, caseArguments(panel, c, {command}), alone, c.timeoutSeconds(), c.locale);
             if (!judge(panel, c, r, alone, false).empty())
                 result.failingAlone.push_back(command.label);
             fs::remove_all(alone);
@@ -586,11 +592,13 @@ TEST_P(Sweep, EveryFieldSurvivesEveryHostileText)
     ASSERT_NE(panel, nullptr) << program.name << " is built but has no row in the panel table";
 
     std::vector<Case> cases;
-    if (panel->fields.empty())
-        cases.push_back({});
-    for (const Field& field : panel->fields)
-        for (const HostileText& text : hostileTexts())
-            cases.push_back({&field, &text});
+    for (const char* locale : locales) {
+        if (panel->fields.empty())
+            cases.push_back({nullptr, nullptr, locale});
+        for (const Field& field : panel->fields)
+            for (const HostileText& text : hostileTexts())
+                cases.push_back({&field, &text, locale});
+    }
 
     std::vector<CaseResult> results(cases.size());
     std::atomic<std::size_t> next{0};
@@ -662,6 +670,55 @@ TEST(SweepTable, KnownFailuresNameTableEntries)
         EXPECT_TRUE(textFound) << k.text;
         EXPECT_FALSE(k.reason.empty());
     }
+}
+
+// The sweep itself sees each kind of fault: a stand-in program does what the typed text
+// says at the click.
+TEST(SweepJudge, SeesEveryKindOfFault)
+{
+    const BuiltProgram standIn{"stand-in", STAND_IN_PROGRAM};
+    const Field field{"Edit1"};
+    const Panel panel{"stand-in", {field}, {click("Button1")}, {}};
+    const struct {
+        std::string text;
+        std::string problem;   // the start of the first problem; empty: none
+    } expected[] = {
+        {"draw", ""},
+        {"message", ""},
+        {"crash", "crash"},   // under AddressSanitizer: its report on SEGV
+        {"report", "fault report: x.cpp:1:2: runtime error"},
+        {"status", "exit status 3"},
+        {"broken", "broken picture half.bmp"},
+        {"quiet", "no message and nothing drawn"},
+    };
+    for (const auto& e : expected) {
+        const HostileText text{e.text, e.text};
+        const CaseResult r = runCase(standIn, panel, {&field, &text});
+        if (e.problem.empty()) {
+            EXPECT_TRUE(r.problems.empty()) << e.text << ": " << (r.problems.empty() ? "" : r.problems.front());
+        } else {
+            ASSERT_FALSE(r.problems.empty()) << e.text;
+            const std::string& first = r.problems.front();
+            const bool sanitizerSawCrash = e.text == "crash" && first.rfind("fault report: ", 0) == 0;
+            EXPECT_TRUE(first.rfind(e.problem, 0) == 0 || sanitizerSawCrash) << e.text << ": " << first;
+        }
+    }
+}
+
+TEST(SweepJudge, BoundsAHangAndAcceptsOneThatRunsUntilStopped)
+{
+    const BuiltProgram standIn{"stand-in", STAND_IN_PROGRAM};
+    const HostileText hang{"hang", "hang"};
+    const Field bounded{"Edit1"};
+    const Field endless{"Edit1", {}, {}, {"hang"}};
+    setenv("SWEEP_CASE_TIMEOUT", "1", 1);
+    const CaseResult r = runCase(standIn, Panel{"stand-in", {bounded}, {click("Button1")}, {}}, {&bounded, &hang});
+    unsetenv("SWEEP_CASE_TIMEOUT");
+    ASSERT_FALSE(r.problems.empty());
+    EXPECT_EQ(r.problems.front(), "hang: still running after 1 s");
+    EXPECT_LT(r.seconds, 3);
+    const CaseResult e = runCase(standIn, Panel{"stand-in", {endless}, {click("Button1")}, {}}, {&endless, &hang});
+    EXPECT_TRUE(e.problems.empty()) << e.problems.front();
 }
 
 }  // namespace
