@@ -14,7 +14,8 @@ constexpr Color DarkRed{200, 0, 0};
 constexpr Color TraceColour{0, 0, 255};
 constexpr int SetUpPoints = 801;  // slots of A that get w = 1 at the start
 
-double extended(long double value) { return checkedResult(value); }
+// An extended intermediate stored in a 64-bit variable; NaN or overflow faults.
+double stored(long double value) { return checkedResult(value); }
 
 }  // namespace
 
@@ -44,7 +45,7 @@ void HilbertPuzzle::SetUp()
     plane.X1 = -2;
     plane.X2 = 2.01;
     plane.Y1 = -2;
-    plane.Y2 = extended((static_cast<long double>(plane.X2) - plane.X1) * plane.Height() / plane.Width() + plane.Y1);
+    plane.Y2 = stored((static_cast<long double>(plane.X2) - plane.X1) * plane.Height() / plane.Width() + plane.Y1);
     plane.SetWindow(plane.X1, plane.X2, plane.Y1, plane.Y2);
 
     n = 3;
@@ -96,13 +97,13 @@ void HilbertPuzzle::Shrinking()
             NextCurve[k] = Plane::TransformPoint(FrameCurve[k], M);
         DrawCurve(FrameCurve);
         DrawGrid(g);
-        g = extended(static_cast<long double>(g) * 0.99L);
+        g = stored(static_cast<long double>(g) * 0.99L);
         DrawGrid(g);
         DrawCurve(NextCurve);
         host_.ShowPlane();
         std::swap(FrameCurve, NextCurve);
         host_.Pause(FrameMilliseconds);
-        scale = extended(static_cast<long double>(scale) * 0.99L);
+        scale = stored(static_cast<long double>(scale) * 0.99L);
     } while (!(scale < 0.5));
     // The last grid drawn stays for ExactHalf to erase.
     shrunkGrid_ = g;
@@ -115,7 +116,7 @@ void HilbertPuzzle::ExactHalf()
         PlacedCopy[k] = Plane::TransformPoint(A()[k], M);
     DrawCurve(FrameCurve);
     DrawGrid(shrunkGrid_);
-    GridStep = extended(static_cast<long double>(GridStep) * 0.5L);
+    GridStep = stored(static_cast<long double>(GridStep) * 0.5L);
     DrawCurve(PlacedCopy);
     DrawGrid(GridStep);
     copyCurve(A(), PlacedCopy);
@@ -197,7 +198,7 @@ void HilbertPuzzle::Joining(int i)
         if (i < Steps - 1)
             host_.Pause(delay);
     }
-    TraceDelay = extended(static_cast<long double>(TraceDelay) * 0.25L);
+    TraceDelay = stored(static_cast<long double>(TraceDelay) * 0.25L);
 }
 
 void HilbertPuzzle::Result()
@@ -218,12 +219,12 @@ void HilbertPuzzle::DrawGrid(double d)
 {
     double s = 0;
     do
-        s = extended(static_cast<long double>(s) - d);
+        s = stored(static_cast<long double>(s) - d);
     while (!(s < -4));
     const double e = -s;
-    for (double c = s; c <= e; c = extended(static_cast<long double>(c) + d))
+    for (double c = s; c <= e; c = stored(static_cast<long double>(c) + d))
         plane_.DrawSegment({c, -4, 0}, {c, 4, 0}, GridColour.R, GridColour.G, GridColour.B);
-    for (double c = s; c <= e; c = extended(static_cast<long double>(c) + d))
+    for (double c = s; c <= e; c = stored(static_cast<long double>(c) + d))
         plane_.DrawSegment({-4, c, 0}, {4, c, 0}, GridColour.R, GridColour.G, GridColour.B);
 }
 
