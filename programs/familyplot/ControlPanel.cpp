@@ -2,8 +2,7 @@
 
 #include "programs/familyplot/FamilyPlot.h"
 
-#include "common/Fault.h"
-#include "common/FieldReaders.h"
+#include "ui/Fields.h"
 #include "ui/Guard.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PlaneWindow.h"
@@ -14,12 +13,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <cmath>
-#include <limits>
 
 namespace {
 
@@ -42,34 +37,6 @@ Button* makeButton(const char* name, const char* caption, QWidget* parent)
 }
 
 QLabel* makeLabel(const char* caption, QWidget* parent) { return new QLabel(QString::fromUtf8(caption), parent); }
-
-// The locale's decimal separator; one that is not a single byte cannot occur in a field
-// read byte by byte, so the point stands in for it.
-char localeSeparator()
-{
-    const QString point = QLocale::system().decimalPoint();
-    return point.size() == 1 && point[0].unicode() < 128 ? char(point[0].unicode()) : '.';
-}
-
-// The panel's own defaults ("0.5", "0.1") are written with the point, so in a comma
-// locale the point is accepted too; otherwise the program would refuse its defaults.
-double readDecimal(const QLineEdit* edit)
-{
-    const std::string text = edit->text().toStdString();
-    if (const auto value = ParseDouble(text, localeSeparator()))
-        return *value;
-    return ReadDouble(text, PointSeparator);
-}
-
-// A plain decimal number with its fraction cut off toward zero; beyond the 32-bit range
-// the truncation itself fails, as the processor's would.
-int readTruncated(const QLineEdit* edit)
-{
-    const double value = std::trunc(readDecimal(edit));
-    if (!(value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max()))
-        Fault::invalidOperation();
-    return static_cast<int>(value);
-}
 
 }  // namespace
 
@@ -166,18 +133,20 @@ void TControl_Panel::SetDraw2D()
     FirstDraw = true;
 }
 
+// The panel's own defaults ("0.5", "0.1") are written with the point, so in a comma
+// locale the point is accepted too; otherwise the program would refuse its defaults.
 void TControl_Panel::readPanel()
 {
     Plane& plane = *plane_;
     formula_ = EditFunction->text().toStdString();
-    plane.K1 = readDecimal(EditC1);
-    plane.K2 = readDecimal(EditC2);
-    ParamStep = readDecimal(EditStep);
-    plane.X1 = readDecimal(EditX1);
-    plane.X2 = readDecimal(EditX2);
-    plane.Y1 = readDecimal(EditY1);
-    plane.Y2 = readDecimal(EditY2);
-    n_ = readTruncated(EditSeg);
+    plane.K1 = readDecimal(EditC1, Separators::LocaleOrPoint);
+    plane.K2 = readDecimal(EditC2, Separators::LocaleOrPoint);
+    ParamStep = readDecimal(EditStep, Separators::LocaleOrPoint);
+    plane.X1 = readDecimal(EditX1, Separators::LocaleOrPoint);
+    plane.X2 = readDecimal(EditX2, Separators::LocaleOrPoint);
+    plane.Y1 = readDecimal(EditY1, Separators::LocaleOrPoint);
+    plane.Y2 = readDecimal(EditY2, Separators::LocaleOrPoint);
+    n_ = readTruncated(EditSeg, Separators::LocaleOrPoint);
 }
 
 void TControl_Panel::Explicit_Curve()

@@ -1,8 +1,8 @@
 #include "programs/halfcircles/Unit1.h"
 
-#include "common/FieldReaders.h"
 #include "programs/halfcircles/SemicircleChain.h"
 #include "ui/EventPump.h"
+#include "ui/Fields.h"
 #include "ui/Guard.h"
 #include "ui/PlaneWindow.h"
 #include "ui/SpinEdit.h"
@@ -12,7 +12,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -23,14 +22,6 @@ namespace {
 
 constexpr int PauseMilliseconds = 50;
 constexpr double StartRadius = 4.8;
-
-// The locale's decimal separator; one that is not a single byte cannot occur in a field
-// read byte by byte, so a point stands in for it.
-char localeSeparator()
-{
-    const QString point = QLocale::system().decimalPoint();
-    return point.size() == 1 && point[0].unicode() < 128 ? char(point[0].unicode()) : '.';
-}
 
 // Restores a flag however the command ends (a fault abandons it in the middle).
 class FlagWhile {
@@ -93,7 +84,7 @@ void TForm1::FormActivate()
     // meanwhile would restart it inside the first one, so it is ignored.
     if (drawing_)
         return;
-    const double q = ReadDouble(Edit1->text().toStdString(), localeSeparator());
+    const double q = readDecimal(Edit1);
     // The spin edit gives the text as typed until the focus leaves it; the range also
     // keeps k + 1 from overflowing.
     const int count = std::clamp(SpinEdit1->value(), SpinEdit1->minimum(), SpinEdit1->maximum());

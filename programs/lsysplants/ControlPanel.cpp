@@ -1,8 +1,8 @@
 #include "programs/lsysplants/ControlPanel.h"
 
 #include "common/Fault.h"
-#include "common/FieldReaders.h"
 #include "ui/EventPump.h"
+#include "ui/Fields.h"
 #include "ui/Guard.h"
 #include "ui/PlaneWindow.h"
 #include "ui/SpinEdit.h"
@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -39,14 +38,6 @@ Button* makeButton(const char* name, const char* caption, QWidget* parent)
     auto* button = new Button(QString::fromUtf8(caption), parent);
     button->setObjectName(QString::fromLatin1(name));
     return button;
-}
-
-// The locale's decimal separator; a separator that is not one byte cannot occur in a
-// field read byte by byte, so a point stands in for it.
-char localeSeparator()
-{
-    const QString point = QLocale::system().decimalPoint();
-    return point.size() == 1 && point[0].unicode() < 128 ? char(point[0].unicode()) : '.';
 }
 
 // Shows the growing picture and lets clicks through about sixty times a second: often
@@ -262,7 +253,7 @@ DrawingFields TForm1::ReadFields()
     fields.RuleF = EditRuleF->text().toStdString();
     fields.RuleG = EditRuleG->text().toStdString();
     fields.Factor = ReadFormula(EditLength);
-    fields.Delta = ReadDouble(EditAngle->text().toStdString(), localeSeparator());
+    fields.Delta = readDecimal(EditAngle);
     // The spin edit brings its text into its range only when the focus leaves it.
     fields.n = std::clamp(SpinEdit1->value(), 0, MaximalSubstitutions);
     fields.Amplitude = ReadFormula(EditRandom);

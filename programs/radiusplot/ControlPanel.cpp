@@ -2,9 +2,8 @@
 
 #include "programs/radiusplot/RadiusPlot.h"
 
-#include "common/Fault.h"
-#include "common/FieldReaders.h"
 #include "ui/EventPump.h"
+#include "ui/Fields.h"
 #include "ui/Guard.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PlaneWindow.h"
@@ -16,14 +15,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-#include <cmath>
-#include <limits>
 
 namespace {
 
@@ -55,26 +50,6 @@ Button* makeButton(const char* name, const char* caption, QWidget* parent)
 }
 
 QLabel* makeLabel(const char* caption, QWidget* parent) { return new QLabel(QString::fromUtf8(caption), parent); }
-
-// The locale's decimal separator; one that is not a single byte cannot occur in a field
-// read byte by byte, so the point stands in for it.
-char localeSeparator()
-{
-    const QString point = QLocale::system().decimalPoint();
-    return point.size() == 1 && point[0].unicode() < 128 ? char(point[0].unicode()) : '.';
-}
-
-double readDecimal(const QLineEdit* edit) { return ReadDouble(edit->text().toStdString(), localeSeparator()); }
-
-// A plain decimal number with its fraction cut off toward zero; beyond the 32-bit range
-// the truncation itself fails, as the processor's would.
-int readTruncated(const QLineEdit* edit)
-{
-    const double value = std::trunc(readDecimal(edit));
-    if (!(value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max()))
-        Fault::invalidOperation();
-    return static_cast<int>(value);
-}
 
 }  // namespace
 

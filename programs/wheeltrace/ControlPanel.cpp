@@ -1,10 +1,10 @@
 #include "programs/wheeltrace/ControlPanel.h"
 
 #include "common/Fault.h"
-#include "common/FieldReaders.h"
 #include "common/NumberFormat.h"
 #include "ui/ClickLabel.h"
 #include "ui/EventPump.h"
+#include "ui/Fields.h"
 #include "ui/Guard.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PlaneWindow.h"
@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
@@ -25,6 +24,9 @@ namespace {
 constexpr int PlaneSize = 600;
 constexpr int FirstTickMilliseconds = 1000;
 constexpr int MillisecondsPerTrackBarStep = 20;
+// The panel's own default "1.5" is written with the point, so in a comma locale the
+// point is accepted too; otherwise the program would refuse its defaults.
+constexpr Separators Accepted = Separators::LocaleOrPoint;
 
 QLineEdit* makeEdit(const char* name, const char* text, QWidget* parent)
 {
@@ -58,32 +60,6 @@ QLabel* makeHeading(const char* caption, QWidget* parent)
     font.setBold(true);
     heading->setFont(font);
     return heading;
-}
-
-// The locale's decimal separator; one that is not a single byte cannot occur in a field
-// read byte by byte, so the point stands in for it.
-char localeSeparator()
-{
-    const QString point = QLocale::system().decimalPoint();
-    return point.size() == 1 && point[0].unicode() < 128 ? char(point[0].unicode()) : '.';
-}
-
-// The panel's own default "1.5" is written with the point, so in a comma locale the
-// point is accepted too; otherwise the program would refuse its defaults.
-long double readDecimalExtended(const QLineEdit* edit)
-{
-    const std::string text = edit->text().toStdString();
-    if (const auto value = ParseExtended(text, localeSeparator()))
-        return *value;
-    return ReadExtended(text, PointSeparator);
-}
-
-double readDecimal(const QLineEdit* edit)
-{
-    const std::string text = edit->text().toStdString();
-    if (const auto value = ParseDouble(text, localeSeparator()))
-        return *value;
-    return ReadDouble(text, PointSeparator);
 }
 
 }  // namespace
@@ -229,9 +205,9 @@ void TControl_Panel::Setting()
 // Keeps the world window as wide as high in pixels, so that circles come out round.
 void TControl_Panel::SetY2()
 {
-    const double X1 = readDecimal(EditX1);
-    const double X2 = readDecimal(EditX2);
-    const double Y1 = readDecimal(EditY1);
+    const double X1 = readDecimal(EditX1, Accepted);
+    const double X2 = readDecimal(EditX2, Accepted);
+    const double Y1 = readDecimal(EditY1, Accepted);
     const int w = Draw2D->width(), h = Draw2D->height();
     if (w == 0)
         Fault::divisionByZero();
@@ -257,17 +233,18 @@ void TControl_Panel::SetSmysl()
 
 TControl_Panel::WorldWindow TControl_Panel::ReadWindow() const
 {
-    return {readDecimal(EditX1), readDecimal(EditX2), readDecimal(EditY1), readDecimal(EditY2)};
+    return {readDecimal(EditX1, Accepted), readDecimal(EditX2, Accepted), readDecimal(EditY1, Accepted),
+            readDecimal(EditY2, Accepted)};
 }
 
 Course TControl_Panel::ReadCourse() const
 {
     Course course;
-    course.BaseRadius = readDecimal(EditR0);
-    course.WheelRadius = readDecimal(EditR1);
-    course.PenFactor = readDecimal(EditP);
-    course.N = readDecimal(EditN);
-    course.ArcSpeed = SixByteReal(readDecimalExtended(EditV2));
+    course.BaseRadius = readDecimal(EditR0, Accepted);
+    course.WheelRadius = readDecimal(EditR1, Accepted);
+    course.PenFactor = readDecimal(EditP, Accepted);
+    course.N = readDecimal(EditN, Accepted);
+    course.ArcSpeed = SixByteReal(readDecimalExtended(EditV2, Accepted));
     return course;
 }
 
