@@ -3,6 +3,7 @@
 #include "programs/familyplot/FamilyPlot.h"
 
 #include "ui/Fields.h"
+#include "ui/Controls.h"
 #include "ui/Guard.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PlaneWindow.h"
@@ -20,23 +21,6 @@ namespace {
 
 constexpr int PlaneSize = 500;
 constexpr Color DrawingBackground{255, 0, 0};
-
-QLineEdit* makeEdit(const char* name, const char* text, QWidget* parent)
-{
-    auto* edit = new QLineEdit(QString::fromUtf8(text), parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    return edit;
-}
-
-template <typename Button>
-Button* makeButton(const char* name, const char* caption, QWidget* parent)
-{
-    auto* button = new Button(QString::fromUtf8(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
-
-QLabel* makeLabel(const char* caption, QWidget* parent) { return new QLabel(QString::fromUtf8(caption), parent); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "programs/lsysplants/ControlPanel.h"
 
 #include "common/Fault.h"
+#include "ui/Controls.h"
 #include "ui/EventPump.h"
 #include "ui/Fields.h"
 #include "ui/Guard.h"
@@ -24,21 +25,6 @@ namespace {
 
 constexpr int PlaneSize = 900;
 constexpr int MaximalSubstitutions = 10;
-
-QLineEdit* makeEdit(const char* name, const char* text, QWidget* parent)
-{
-    auto* edit = new QLineEdit(QString::fromUtf8(text), parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    return edit;
-}
-
-template <typename Button>
-Button* makeButton(const char* name, const char* caption, QWidget* parent)
-{
-    auto* button = new Button(QString::fromUtf8(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
 
 // Shows the growing picture and lets clicks through about sixty times a second: often
 // enough for a continuous growth and an immediate Stop, rarely enough to cost little. A

@@ -4,6 +4,7 @@
 
 #include "ui/EventPump.h"
 #include "ui/Fields.h"
+#include "ui/Controls.h"
 #include "ui/Guard.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PlaneWindow.h"
@@ -33,23 +34,6 @@ constexpr int IndicatorHeight = 25;
 constexpr int StepsPerFrame = 40;
 constexpr int FrameMilliseconds = 16;
 constexpr int PacedFrames = 125;
-
-QLineEdit* makeEdit(const char* name, const char* text, QWidget* parent)
-{
-    auto* edit = new QLineEdit(QString::fromUtf8(text), parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    return edit;
-}
-
-template <typename Button>
-Button* makeButton(const char* name, const char* caption, QWidget* parent)
-{
-    auto* button = new Button(QString::fromUtf8(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
-
-QLabel* makeLabel(const char* caption, QWidget* parent) { return new QLabel(QString::fromUtf8(caption), parent); }
 
 }  // namespace
 

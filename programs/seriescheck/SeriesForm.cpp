@@ -1,6 +1,7 @@
 #include "programs/seriescheck/SeriesForm.h"
 
 #include "common/FieldReaders.h"
+#include "ui/Controls.h"
 #include "ui/EventPump.h"
 #include "ui/Guard.h"
 #include "ui/MessageBoxes.h"
@@ -23,20 +24,6 @@ namespace {
 constexpr std::int64_t ArrowPasses = 100;  // the passes drawn as arrows
 constexpr int ArrowPauseMilliseconds = 250;
 
-QLabel* makeLabel(const char* name, const char* caption, QWidget* parent)
-{
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
-QLineEdit* makeEdit(const char* name, const char* text, QWidget* parent)
-{
-    auto* edit = new QLineEdit(QString::fromUtf8(text), parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    return edit;
-}
-
 QComboBox* makeCombo(const char* name, std::initializer_list<const char*> items, const char* text, QWidget* parent)
 {
     auto* combo = new QComboBox(parent);
@@ -47,13 +34,6 @@ QComboBox* makeCombo(const char* name, std::initializer_list<const char*> items,
         combo->addItem(QString::fromUtf8(item));
     combo->setEditText(QString::fromUtf8(text));
     return combo;
-}
-
-QPushButton* makeButton(const char* name, const char* caption, QWidget* parent)
-{
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
 }
 
 void setPixelSize(QWidget* widget, int pixels)

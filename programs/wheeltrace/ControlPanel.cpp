@@ -3,6 +3,7 @@
 #include "common/Fault.h"
 #include "common/NumberFormat.h"
 #include "ui/ClickLabel.h"
+#include "ui/Controls.h"
 #include "ui/EventPump.h"
 #include "ui/Fields.h"
 #include "ui/Guard.h"
@@ -28,30 +29,19 @@ constexpr int MillisecondsPerTrackBarStep = 20;
 // point is accepted too; otherwise the program would refuse its defaults.
 constexpr Separators Accepted = Separators::LocaleOrPoint;
 
-QLineEdit* makeEdit(const char* name, const char* text, QWidget* parent)
+QLineEdit* makeNarrowEdit(const char* name, const char* text, QWidget* parent)
 {
-    auto* edit = new QLineEdit(QString::fromUtf8(text), parent);
-    edit->setObjectName(QString::fromLatin1(name));
+    QLineEdit* edit = makeEdit(name, text, parent);
     edit->setFixedWidth(64);
     return edit;
 }
 
-QPushButton* makeButton(const char* name, const char* caption, QWidget* parent)
-{
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
-
 ClickLabel* makeClickLabel(const char* name, const char* caption, QWidget* parent)
 {
-    auto* label = new ClickLabel(QString::fromUtf8(caption), parent);
-    label->setObjectName(QString::fromLatin1(name));
+    auto* label = makeNamed<ClickLabel>(name, caption, parent);
     label->setCursor(Qt::PointingHandCursor);
     return label;
 }
-
-QLabel* makeLabel(const char* caption, QWidget* parent) { return new QLabel(QString::fromUtf8(caption), parent); }
 
 QLabel* makeHeading(const char* caption, QWidget* parent)
 {
@@ -83,17 +73,17 @@ void TControl_Panel::buildControls()
     Button2 = makeButton("Button2", "Setting", this);
     Start_Button = makeButton("Start_Button", "Start", this);
     Button1 = makeButton("Button1", "Exit", this);
-    EditX1 = makeEdit("EditX1", "-30", this);
-    EditX2 = makeEdit("EditX2", "30", this);
-    EditY1 = makeEdit("EditY1", "-30", this);
-    EditY2 = makeEdit("EditY2", "30", this);
+    EditX1 = makeNarrowEdit("EditX1", "-30", this);
+    EditX2 = makeNarrowEdit("EditX2", "30", this);
+    EditY1 = makeNarrowEdit("EditY1", "-30", this);
+    EditY2 = makeNarrowEdit("EditY2", "30", this);
     EditY2->setEnabled(false);  // computed by SetY2
-    EditR0 = makeEdit("EditR0", "16", this);
+    EditR0 = makeNarrowEdit("EditR0", "16", this);
     StaticText3 = makeClickLabel("StaticText3", "Circle out", this);
-    EditR1 = makeEdit("EditR1", "4", this);
-    EditP = makeEdit("EditP", "1.5", this);
-    EditN = makeEdit("EditN", "1", this);
-    EditV2 = makeEdit("EditV2", "2", this);
+    EditR1 = makeNarrowEdit("EditR1", "4", this);
+    EditP = makeNarrowEdit("EditP", "1.5", this);
+    EditN = makeNarrowEdit("EditN", "1", this);
+    EditV2 = makeNarrowEdit("EditV2", "2", this);
     StaticText19 = makeClickLabel("StaticText19", " +", this);
     StaticText19->setAutoFillBackground(true);
     QPalette white = StaticText19->palette();
