@@ -30,6 +30,15 @@ void pause(int milliseconds)
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
+void pauseHandlingEvents(int milliseconds)
+{
+    if (milliseconds <= 0 || noWait())
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 void waitForKey(bool& keyAwaited)
 {
     keyAwaited = true;

@@ -16,6 +16,12 @@ void processPendingEvents();
 // control); windows are still painted. Negative or zero: returns at once.
 void pause(int milliseconds);
 
+// Pauses the command for `milliseconds` while handling every event, input included: for
+// a long run of short pauses during which the windows must stay movable and closable (a
+// window system's close request counts as user input). Other commands of the panel can
+// run meanwhile, as during processPendingEvents. Negative or zero: returns at once.
+void pauseHandlingEvents(int milliseconds);
+
 // Sets `keyAwaited` and handles events until it is false again: the plane window's key
 // handler clears it on any key pressed while the plane window has the focus. A script
 // answers the wait with its next --key action, --no-wait at once.

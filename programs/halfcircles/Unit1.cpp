@@ -8,12 +8,10 @@
 #include "ui/SpinEdit.h"
 
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -128,14 +126,10 @@ void TForm1::DrawSemicircle(int k, double q)
 
 void TForm1::PauseBetweenSemicircles()
 {
-    if (EventPump::noWait())
-        return;
     // Unlike a sleeping thread, this pause handles every event: a chain of 5001
     // semicircles lasts over four minutes, and the windows must stay painted, movable
     // and closable meanwhile (a window system's close request counts as user input).
-    QEventLoop loop;
-    QTimer::singleShot(PauseMilliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
+    EventPump::pauseHandlingEvents(PauseMilliseconds);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
