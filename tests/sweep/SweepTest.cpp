@@ -20,7 +20,6 @@
 #include <iostream>
 #include <iterator>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -493,7 +492,8 @@ fs::path freshFolder()
     return pattern;
 }
 
-// What went wrong in one run (empty: nothing). `commands` are the commands that ran.
+// What went wrong in one run (empty: nothing). Whether the program answered is judged
+// only after the whole list of commands, not after one command alone.
 std::vector<std::string> judge(const Panel& panel, const Case& c, const Run& run, const fs::path& folder,
                                bool wholeCommandList)
 {
