@@ -2,6 +2,8 @@
 #include "programs/familyplot/FamilySteps.h"
 
 #include "common/Fault.h"
+#include "tests/support/FaultText.h"
+#include "tests/support/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -14,25 +16,6 @@ constexpr Color Green{0, 180, 0};
 constexpr Color Blue{0, 0, 180};
 constexpr Color AxisColour{255, 0, 0};
 constexpr const char* DefaultFormula = "1/k*((x*x*k*k+abs(k*x)-6)/(x*x*k*k+abs(k*x)+2)-sqrt(16-x*x*k*k))";
-
-int countOf(const Bitmap& bitmap, Color c)
-{
-    int count = 0;
-    for (int y = 0; y < bitmap.height(); ++y)
-        for (int x = 0; x < bitmap.width(); ++x)
-            count += bitmap.pixel(x, y) == c;
-    return count;
-}
-
-std::string faultText(auto&& action)
-{
-    try {
-        action();
-    } catch (const Fault& fault) {
-        return fault.text();
-    }
-    return "no fault";
-}
 
 // --- The walk of k --------------------------------------------------------------------------
 

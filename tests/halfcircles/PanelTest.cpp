@@ -1,6 +1,8 @@
 #include "programs/halfcircles/Unit1.h"
 
 #include "plane/BmpFile.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/ScriptArgs.h"
 #include "ui/PlaneWindow.h"
 #include "ui/ProgramRun.h"
 
@@ -16,23 +18,6 @@
 namespace {
 
 constexpr Color Red{255, 0, 0};
-
-QStringList args(std::initializer_list<const char*> list)
-{
-    QStringList result;
-    for (const char* a : list)
-        result << QString::fromUtf8(a);
-    return result;
-}
-
-bool allWhite(const Bitmap& bitmap)
-{
-    for (int y = 0; y < bitmap.height(); ++y)
-        for (int x = 0; x < bitmap.width(); ++x)
-            if (bitmap.pixel(x, y) != White)
-                return false;
-    return true;
-}
 
 // Window -5..5 on 698 pixels: x = 0 is column 349, one unit 69.8 pixels.
 // The top of the first semicircle (0, 4.8) is pixel (349, 14); the bottom of the second

@@ -1,6 +1,7 @@
 #include "programs/levelsets/LevelSteps.h"
 
 #include "common/Fault.h"
+#include "tests/support/FaultText.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +10,6 @@
 #include <vector>
 
 namespace {
-
-std::string faultText(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const Fault& fault) {
-        return fault.text();
-    }
-    return "no fault";
-}
 
 struct NumberCase {
     const char* text;

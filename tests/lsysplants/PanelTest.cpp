@@ -1,5 +1,6 @@
 #include "programs/lsysplants/ControlPanel.h"
 
+#include "tests/support/ScriptArgs.h"
 #include "ui/PlaneWindow.h"
 #include "ui/ProgramRun.h"
 
@@ -55,14 +56,6 @@ PixelSet operator+(PixelSet a, const PixelSet& b)
 {
     a.insert(b.begin(), b.end());
     return a;
-}
-
-QStringList args(std::initializer_list<const char*> list)
-{
-    QStringList result;
-    for (const char* a : list)
-        result << QString::fromUtf8(a);
-    return result;
 }
 
 class LsysplantsPanel : public testing::Test {

@@ -1,6 +1,7 @@
 #include "programs/peanopuzzle/ControlPanel.h"
 
 #include "plane/BmpFile.h"
+#include "tests/support/ScriptArgs.h"
 #include "ui/PlaneWindow.h"
 #include "ui/ProgramRun.h"
 #include "ui/ScriptMode.h"
@@ -21,14 +22,6 @@
 #include <sstream>
 
 namespace {
-
-QStringList args(std::initializer_list<const char*> list)
-{
-    QStringList result;
-    for (const char* a : list)
-        result << QString::fromUtf8(a);
-    return result;
-}
 
 void pressKey(QWidget* widget)
 {

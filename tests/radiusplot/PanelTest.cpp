@@ -1,5 +1,7 @@
 #include "programs/radiusplot/ControlPanel.h"
 
+#include "tests/support/Pictures.h"
+#include "tests/support/ScriptArgs.h"
 #include "ui/PlaneWindow.h"
 #include "ui/ProgramRun.h"
 #include "ui/ScriptMode.h"
@@ -20,23 +22,6 @@ constexpr Color Blue200{0, 0, 200};
 constexpr Color Complement{255, 255, 55};
 constexpr Color AxisColour{200, 0, 0};
 constexpr Color Red{255, 0, 0};
-
-QStringList args(std::initializer_list<const char*> list)
-{
-    QStringList result;
-    for (const char* a : list)
-        result << QString::fromUtf8(a);
-    return result;
-}
-
-int countOf(const Bitmap& bitmap, Color c)
-{
-    int count = 0;
-    for (int y = 0; y < bitmap.height(); ++y)
-        for (int x = 0; x < bitmap.width(); ++x)
-            count += bitmap.pixel(x, y) == c;
-    return count;
-}
 
 class RadiusplotPanel : public testing::Test {
 protected:

@@ -2,6 +2,8 @@
 #include "programs/radiusplot/RadiusSteps.h"
 
 #include "common/Fault.h"
+#include "tests/support/FaultText.h"
+#include "tests/support/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -14,25 +16,6 @@ namespace {
 constexpr Color Blue200{0, 0, 200};
 constexpr Color Complement{255, 255, 55};
 constexpr Color AxisColour{200, 0, 0};
-
-int countOf(const Bitmap& bitmap, Color c)
-{
-    int count = 0;
-    for (int y = 0; y < bitmap.height(); ++y)
-        for (int x = 0; x < bitmap.width(); ++x)
-            count += bitmap.pixel(x, y) == c;
-    return count;
-}
-
-std::string faultText(auto&& action)
-{
-    try {
-        action();
-    } catch (const Fault& fault) {
-        return fault.text();
-    }
-    return "no fault";
-}
 
 // --- The steps of t ---------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "programs/seriescheck/SeriesForm.h"
 
 #include "plane/BmpFile.h"
+#include "tests/support/ScriptArgs.h"
 #include "ui/PlaneWindow.h"
 #include "ui/ProgramRun.h"
 
@@ -24,14 +25,6 @@ namespace {
 constexpr Color Blue{0, 0, 200};
 constexpr Color Green{0, 200, 0};
 constexpr Color AxisRed{200, 0, 0};
-
-QStringList args(std::initializer_list<const char*> list)
-{
-    QStringList result;
-    for (const char* a : list)
-        result << QString::fromUtf8(a);
-    return result;
-}
 
 bool columnHas(const Bitmap& bitmap, int column, Color color)
 {

@@ -1,5 +1,6 @@
 #include "programs/trifractal/ControlPanel.h"
 
+#include "tests/support/ScriptArgs.h"
 #include "ui/PlaneWindow.h"
 #include "ui/ProgramRun.h"
 #include "ui/SpinEdit.h"
@@ -15,14 +16,6 @@
 namespace {
 
 using Triangle = std::array<WorldPoint, 3>;
-
-QStringList args(std::initializer_list<const char*> list)
-{
-    QStringList result;
-    for (const char* a : list)
-        result << QString::fromUtf8(a);
-    return result;
-}
 
 // The picture that the listed triangles make when each is filled on its own in a fresh
 // plane of the drawing's size and window.
