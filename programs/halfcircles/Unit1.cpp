@@ -3,6 +3,7 @@
 #include "programs/halfcircles/SemicircleChain.h"
 #include "ui/EventPump.h"
 #include "ui/Fields.h"
+#include "ui/FlagWhile.h"
 #include "ui/Guard.h"
 #include "ui/PlaneWindow.h"
 #include "ui/SpinEdit.h"
@@ -20,18 +21,6 @@ namespace {
 
 constexpr int PauseMilliseconds = 50;
 constexpr double StartRadius = 4.8;
-
-// Restores a flag however the command ends (a fault abandons it in the middle).
-class FlagWhile {
-public:
-    explicit FlagWhile(bool& flag) : flag_(flag) { flag_ = true; }
-    ~FlagWhile() { flag_ = false; }
-    FlagWhile(const FlagWhile&) = delete;
-    FlagWhile& operator=(const FlagWhile&) = delete;
-
-private:
-    bool& flag_;
-};
 
 }  // namespace
 

@@ -76,15 +76,3 @@ private:
     std::unique_ptr<Plane> plane_;
     PlaneWindow* Draw2D = nullptr;  // owned; deleted before the plane
 };
-
-// Sets a flag for the lifetime of a scope, also when a fault ends the scope.
-class DrawingScope {
-public:
-    explicit DrawingScope(bool& flag) : flag_(flag) { flag_ = true; }
-    ~DrawingScope() { flag_ = false; }
-    DrawingScope(const DrawingScope&) = delete;
-    DrawingScope& operator=(const DrawingScope&) = delete;
-
-private:
-    bool& flag_;
-};

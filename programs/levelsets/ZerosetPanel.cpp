@@ -1,5 +1,6 @@
 #include "programs/levelsets/ZerosetPanel.h"
 
+#include "ui/FlagWhile.h"
 #include "ui/Guard.h"
 
 #include <QPushButton>
@@ -30,7 +31,7 @@ void TControl_Panel::Construction()
 {
     if (drawing_)
         return;
-    DrawingScope scope(drawing_);
+    FlagWhile scope(drawing_);
     Plane& plane = this->plane();
     const std::string formula = ReadPanel();
     StopRequested = false;

@@ -1,6 +1,7 @@
 #include "programs/peanopuzzle/ControlPanel.h"
 
 #include "ui/EventPump.h"
+#include "ui/FlagWhile.h"
 #include "ui/Guard.h"
 #include "ui/PlaneWindow.h"
 #include "ui/SuiteApplication.h"
@@ -11,18 +12,6 @@
 namespace {
 
 constexpr int PlaneSide = 512;
-
-// Restores a flag however the command ends (a fault abandons it in the middle).
-class FlagWhile {
-public:
-    explicit FlagWhile(bool& flag) : flag_(flag) { flag_ = true; }
-    ~FlagWhile() { flag_ = false; }
-    FlagWhile(const FlagWhile&) = delete;
-    FlagWhile& operator=(const FlagWhile&) = delete;
-
-private:
-    bool& flag_;
-};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "common/FieldReaders.h"
 #include "ui/Controls.h"
 #include "ui/EventPump.h"
+#include "ui/FlagWhile.h"
 #include "ui/Guard.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PlaneWindow.h"
@@ -42,18 +43,6 @@ void setPixelSize(QWidget* widget, int pixels)
     font.setPixelSize(pixels);
     widget->setFont(font);
 }
-
-// Marks a running summation for as long as its handler runs, also when a fault ends it.
-class SummingMark {
-public:
-    explicit SummingMark(bool& flag) : flag_(flag) { flag_ = true; }
-    ~SummingMark() { flag_ = false; }
-    SummingMark(const SummingMark&) = delete;
-    SummingMark& operator=(const SummingMark&) = delete;
-
-private:
-    bool& flag_;
-};
 
 // Handing control to the interface costs far more than a thousand terms of a plain
 // formula (the panel's fields are painted anew, the event queue is polled): done at every
@@ -188,7 +177,7 @@ void TForm1::SumSeries()
     // summation inside this one, on the same plane and fields. It is ignored.
     if (summing_)
         return;
-    SummingMark mark(summing_);
+    FlagWhile mark(summing_);  // a running summation, for as long as its handler runs
     if (!StartSummation())
         return;
     SumPasses();
