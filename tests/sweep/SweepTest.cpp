@@ -109,6 +109,7 @@ struct Panel {
     bool hasPlane = true;
     std::vector<std::string> outputs = {}; // without a plane: the fields that show results
     std::vector<std::string> setup = {};   // script options before the text is typed
+    std::vector<std::string> writes = {};  // pictures the commands write into the working folder
 };
 
 Command click(const std::string& name) { return {name, {"--click", name}}; }
@@ -135,7 +136,7 @@ const std::vector<Panel>& panels()
          {click("Button3"), click("Button5"), clickAnswering("Button4", "#336699"), click("ButtonF"),
           click("ButtonX"), click("ButtonY"), click("ButtonR"), click("Button0"),
           clickAnswering("Button1", "saved.bmp")},
-         {"--click", "Button2"}},
+         {"--click", "Button2"}, true, {}, {}, {"saved.bmp"}},
         {"radiusplot",
          {{"EditEq"}, {"EditX1"}, {"EditX2"}, {"EditY1"}, {"EditY2"}, {"EditFi1"}, {"EditFi2"}, {"EditSeg", {}, exponent4}},
          {click("Button3"), clickAnswering("Button4", "#336699"), click("Button1"),
@@ -175,13 +176,13 @@ const std::vector<Panel>& panels()
          {click("Button2"), click("Button3"), click("Button1")},
          {"--click", "Button4"}, true, {}, {"--click", "RadioButton2"}},
         {"trifractal", {{"SpinEdit1"}}, {click("Button1")}, {"--click", "Button2"}},
-        {"peanopuzzle", {}, {click("Button1")}, {"--click", "Button2"}},
+        {"peanopuzzle", {}, {click("Button1")}, {"--click", "Button2"}, true, {}, {}, {"podklad.bmp"}},
         {"halfcircles", {{"Edit1"}, {"SpinEdit1"}}, {click("Button1")}, {}},
         // EditK and EditS show results; the summation overwrites them.
         {"seriescheck",
          {{"EditN1"}, {"ComboBox1"}, {"ComboBox2"}, {"EditK"}, {"EditS"}},
          {click("Button1"), click("Button2")},
-         {"--click", "Button3"}},
+         {"--click", "Button3"}, true, {}, {}, {"obr.bmp"}},
         // The result fields are overwritten by the computation.
         {"mulcalc",
          {{"SpinEdit1"}, {"Edit1"}, {"EditPodil"}},
@@ -417,13 +418,13 @@ std::string fileBytes(const fs::path& file)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Every file the run left must be a whole picture.
-std::vector<std::string> brokenFiles(const fs::path& folder)
+// Every file the run left must be a whole picture. `planted`: a folder put there on purpose.
+std::vector<std::string> brokenFiles(const fs::path& folder, const std::string& planted)
 {
     std::vector<std::string> problems;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
-        if (name == "output.txt")
+        if (name == "output.txt" || (name == planted && entry.is_directory()))
             continue;
         if (entry.path().extension() != ".bmp") {
             problems.push_back("left a file that is no picture: " + name);
@@ -447,12 +448,28 @@ struct Case {
     const Field* field = nullptr;   // null: no text typed
     const HostileText* text = nullptr;
     std::string locale = locales[0];
+    // Something already in the folder where a picture is written: a folder of that name
+    // (the writing must fail with a message) or a truncated picture (it must be replaced
+    // by a whole one).
+    enum class Obstacle { None, Folder, TruncatedPicture } obstacle = Obstacle::None;
+    std::string obstacleFile = {};
+    std::string obstacleName() const
+    {
+        if (obstacle == Obstacle::Folder)
+            return "a folder named " + obstacleFile;
+        if (obstacle == Obstacle::TruncatedPicture)
+            return "a truncated " + obstacleFile;
+        return {};
+    }
     std::string label() const
     {
-        return (field ? field->name + " = <" + text->name + ">" : std::string("defaults")) + " [" + locale + "]";
+        std::string l = field ? field->name + " = <" + text->name + ">" : std::string("defaults");
+        if (obstacle != Obstacle::None)
+            l += ", " + obstacleName() + " in the folder";
+        return l + " [" + locale + "]";
     }
     std::string fieldName() const { return field ? field->name : std::string(); }
-    std::string textName() const { return field ? text->name : std::string(); }
+    std::string textName() const { return field ? text->name : obstacleName(); }
     bool endless() const
     {
         return field && std::find(field->runsUntilStopped.begin(), field->runsUntilStopped.end(), text->name) !=
@@ -484,12 +501,21 @@ std::vector<std::string> snapshot(const Panel& panel, const std::string& name)
     return args;
 }
 
-fs::path freshFolder()
+fs::path freshFolder(const Case& c)
 {
     std::string pattern = (fs::temp_directory_path() / "sweep-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot make a temporary folder");
-    return pattern;
+    const fs::path folder = pattern;
+    if (c.obstacle == Case::Obstacle::Folder)
+        fs::create_directory(folder / c.obstacleFile);
+    if (c.obstacle == Case::Obstacle::TruncatedPicture) {
+        Bitmap picture(8, 8);
+        const std::vector<std::uint8_t> bytes = EncodeBmp(picture);
+        std::ofstream(folder / c.obstacleFile, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size() / 2));
+    }
+    return folder;
 }
 
 // What went wrong in one run (empty: nothing). Whether the program answered is judged
@@ -506,7 +532,7 @@ std::vector<std::string> judge(const Panel& panel, const Case& c, const Run& run
         problems.push_back("fault report: " + *report);
     if (!run.timedOut && !run.signal && run.exitCode != 0)
         problems.push_back("exit status " + std::to_string(run.exitCode));
-    for (const std::string& p : brokenFiles(folder))
+    for (const std::string& p : brokenFiles(folder, c.obstacle == Case::Obstacle::Folder ? c.obstacleFile : ""))
         problems.push_back(p);
     if (!problems.empty() || !wholeCommandList || run.timedOut)
         return problems;
@@ -552,7 +578,7 @@ struct CaseResult {
 CaseResult runCase(const BuiltProgram& program, const Panel& panel, const Case& c)
 {
     CaseResult result;
-    const fs::path folder = freshFolder();
+    const fs::path folder = freshFolder(c);
     const Run run = runProgram(program.path, caseArguments(panel, c, panel.commands), folder, c.timeoutSeconds(), c.locale);
     result.seconds = run.seconds;
     result.message = showsMessage(run.output);
@@ -563,7 +589,7 @@ CaseResult runCase(const BuiltProgram& program, const Panel& panel, const Case& 
     if (fault && !knownFailure(panel.program, c.fieldName(), c.textName()) && panel.commands.size() > 1) {
         // Which command does it? Each alone after the same text.
         for (const Command& command : panel.commands) {
-            const fs::path alone = freshFolder();
+            const fs::path alone = freshFolder(c);
             const Run r = runProgram(program.path, caseArguments(panel, c, {command}), alone, c.timeoutSeconds(), c.locale);
             if (!judge(panel, c, r, alone, false).empty())
                 result.failingAlone.push_back(command.label);
@@ -598,6 +624,9 @@ TEST_P(Sweep, EveryFieldSurvivesEveryHostileText)
         for (const Field& field : panel->fields)
             for (const HostileText& text : hostileTexts())
                 cases.push_back({&field, &text, locale});
+        for (const std::string& file : panel->writes)
+            for (Case::Obstacle o : {Case::Obstacle::Folder, Case::Obstacle::TruncatedPicture})
+                cases.push_back({nullptr, nullptr, locale, o, file});
     }
 
     std::vector<CaseResult> results(cases.size());
@@ -664,7 +693,7 @@ TEST(SweepTable, KnownFailuresNameTableEntries)
         for (const Field& f : panel->fields)
             fieldFound = fieldFound || f.name == k.field;
         EXPECT_TRUE(fieldFound) << k.program << " " << k.field;
-        bool textFound = k.text.empty();
+        bool textFound = k.text.empty() || k.text.rfind("a folder named ", 0) == 0 || k.text.rfind("a truncated ", 0) == 0;
         for (const HostileText& t : hostileTexts())
             textFound = textFound || t.name == k.text;
         EXPECT_TRUE(textFound) << k.text;
