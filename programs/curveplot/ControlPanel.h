@@ -123,9 +123,9 @@ private:
 
     // --- Curve steps ----------------------------------------------------------------------
     Step GraphCurve(double a, double b);
-    Step ParametricCurve();
+    using PointAtT = Step (TControl_Panel::*)(WorldPoint& point);
+    Step TraceOverT(PointAtT pointAt);
     Step ParametricPoint(WorldPoint& point);
-    Step PolarCurve();
     Step PolarPoint(WorldPoint& point);
 
     // --- Building the panel ---------------------------------------------------------------

@@ -212,7 +212,7 @@ void TControl_Panel::Param()
     p.SetWindow(p.X1, p.X2, p.Y1, p.Y2);
     DrawAxesForMode();
     p.HT = fiveHundredth(p.T1, p.T2);
-    DrawCurveSystem([this] { return ParametricCurve(); });
+    DrawCurveSystem([this] { return TraceOverT(&TControl_Panel::ParametricPoint); });
 }
 
 // The point (x(T), y(T)), each formula read from its field and followed by its test.
@@ -225,17 +225,19 @@ TControl_Panel::Step TControl_Panel::ParametricPoint(WorldPoint& point)
     return ReportError() ? Step::EndCommand : Step::Continue;
 }
 
-TControl_Panel::Step TControl_Panel::ParametricCurve()
+// Segments between the points of the curve at T1, T1 + HT, ... until T passes T2; the
+// parametric and the polar command differ only in how a point is computed.
+TControl_Panel::Step TControl_Panel::TraceOverT(PointAtT pointAt)
 {
     Plane& p = *plane;
     if (!SamplingIsBounded(p.T1, p.HT, p.T2))
         return Step::EndCommand;
     p.T = p.T1;
     do {
-        if (ParametricPoint(p.P[1]) == Step::EndCommand)
+        if ((this->*pointAt)(p.P[1]) == Step::EndCommand)
             return Step::EndCommand;
         p.T = NextSample(p.T, p.HT);
-        if (ParametricPoint(p.P[2]) == Step::EndCommand)
+        if ((this->*pointAt)(p.P[2]) == Step::EndCommand)
             return Step::EndCommand;
         p.DrawSegment(p.P[1], p.P[2], p.Red, p.Green, p.Blue);
     } while (p.T <= p.T2);
@@ -257,7 +259,7 @@ void TControl_Panel::Polar()
     p.SetWindow(p.X1, p.X2, p.Y1, p.Y2);
     DrawAxesForMode();
     p.HT = fiveHundredth(p.T1, p.T2);
-    DrawCurveSystem([this] { return PolarCurve(); });
+    DrawCurveSystem([this] { return TraceOverT(&TControl_Panel::PolarPoint); });
 }
 
 // The point r(T) (cos T, sin T); r is evaluated once for each coordinate. A negative r
@@ -271,23 +273,6 @@ TControl_Panel::Step TControl_Panel::PolarPoint(WorldPoint& point)
         return Step::EndCommand;
     point.y = static_cast<double>(EvaluateField(Edit_Polar) * std::sin(t));
     return ReportError() ? Step::EndCommand : Step::Continue;
-}
-
-TControl_Panel::Step TControl_Panel::PolarCurve()
-{
-    Plane& p = *plane;
-    if (!SamplingIsBounded(p.T1, p.HT, p.T2))
-        return Step::EndCommand;
-    p.T = p.T1;
-    do {
-        if (PolarPoint(p.P[1]) == Step::EndCommand)
-            return Step::EndCommand;
-        p.T = NextSample(p.T, p.HT);
-        if (PolarPoint(p.P[2]) == Step::EndCommand)
-            return Step::EndCommand;
-        p.DrawSegment(p.P[1], p.P[2], p.Red, p.Green, p.Blue);
-    } while (p.T <= p.T2);
-    return Step::Continue;
 }
 
 // --- Implicit curve ----------------------------------------------------------------------
