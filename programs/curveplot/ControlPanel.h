@@ -124,6 +124,7 @@ private:
     // --- Curve steps ----------------------------------------------------------------------
     Step GraphCurve(double a, double b);
     using PointAtT = Step (TControl_Panel::*)(WorldPoint& point);
+    void DrawCurveOverT(const QLineEdit* editT1, const QLineEdit* editT2, PointAtT pointAt);
     Step TraceOverT(PointAtT pointAt);
     Step ParametricPoint(WorldPoint& point);
     Step PolarPoint(WorldPoint& point);

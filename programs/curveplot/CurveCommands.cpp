@@ -199,12 +199,16 @@ TControl_Panel::Step TControl_Panel::GraphCurve(double a, double b)
 
 // --- Parametric curve --------------------------------------------------------------------
 
-void TControl_Panel::Param()
+void TControl_Panel::Param() { DrawCurveOverT(Editt1, Editt2, &TControl_Panel::ParametricPoint); }
+
+// The parametric and the polar command: the window, the interval of t from the command's
+// own fields, and k; then the system of curves traced over t.
+void TControl_Panel::DrawCurveOverT(const QLineEdit* editT1, const QLineEdit* editT2, PointAtT pointAt)
 {
     Plane& p = *plane;
     StopRequested = false;
     if (!ReadNumbers({{EditX1, p.X1}, {EditX2, p.X2}, {EditY1, p.Y1}, {EditY2, p.Y2},
-                      {Editt1, p.T1}, {Editt2, p.T2},
+                      {editT1, p.T1}, {editT2, p.T2},
                       {Editk1, p.K1}, {EditK2, p.K2}, {Edithk, p.HK}}))
         return;
     if (!WindowIsValid() || !IntervalOfTIsValid())
@@ -212,7 +216,7 @@ void TControl_Panel::Param()
     p.SetWindow(p.X1, p.X2, p.Y1, p.Y2);
     DrawAxesForMode();
     p.HT = fiveHundredth(p.T1, p.T2);
-    DrawCurveSystem([this] { return TraceOverT(&TControl_Panel::ParametricPoint); });
+    DrawCurveSystem([this, pointAt] { return TraceOverT(pointAt); });
 }
 
 // The point (x(T), y(T)), each formula read from its field and followed by its test.
@@ -246,21 +250,7 @@ TControl_Panel::Step TControl_Panel::TraceOverT(PointAtT pointAt)
 
 // --- Curve in polar coordinates ----------------------------------------------------------
 
-void TControl_Panel::Polar()
-{
-    Plane& p = *plane;
-    StopRequested = false;
-    if (!ReadNumbers({{EditX1, p.X1}, {EditX2, p.X2}, {EditY1, p.Y1}, {EditY2, p.Y2},
-                      {Editt1_Pol, p.T1}, {Editt2_pol, p.T2},
-                      {Editk1, p.K1}, {EditK2, p.K2}, {Edithk, p.HK}}))
-        return;
-    if (!WindowIsValid() || !IntervalOfTIsValid())
-        return;
-    p.SetWindow(p.X1, p.X2, p.Y1, p.Y2);
-    DrawAxesForMode();
-    p.HT = fiveHundredth(p.T1, p.T2);
-    DrawCurveSystem([this] { return TraceOverT(&TControl_Panel::PolarPoint); });
-}
+void TControl_Panel::Polar() { DrawCurveOverT(Editt1_Pol, Editt2_pol, &TControl_Panel::PolarPoint); }
 
 // The point r(T) (cos T, sin T); r is evaluated once for each coordinate. A negative r
 // lands on the opposite side of the origin.
