@@ -1,14 +1,47 @@
 #include "ui/Language.h"
 
 #include <QLocale>
+#include <QSettings>
 
 namespace {
 InterfaceLanguage current = InterfaceLanguage::Original;
-}
+
+QSettings suiteSettings() { return QSettings(QStringLiteral("mathsuite"), QStringLiteral("mathsuite")); }
+}  // namespace
 
 InterfaceLanguage interfaceLanguage() { return current; }
 
 void setInterfaceLanguage(InterfaceLanguage language) { current = language; }
+
+QString languageName(InterfaceLanguage language)
+{
+    switch (language) {
+    case InterfaceLanguage::Czech: return QStringLiteral("cs");
+    case InterfaceLanguage::English: return QStringLiteral("en");
+    case InterfaceLanguage::Original: break;
+    }
+    return QStringLiteral("original");
+}
+
+std::optional<InterfaceLanguage> languageFromName(const QString& name)
+{
+    for (InterfaceLanguage language : {InterfaceLanguage::Original, InterfaceLanguage::Czech, InterfaceLanguage::English})
+        if (name == languageName(language))
+            return language;
+    return std::nullopt;
+}
+
+InterfaceLanguage storedLanguage()
+{
+    const QString name = suiteSettings().value(QStringLiteral("interface/language")).toString();
+    return languageFromName(name).value_or(InterfaceLanguage::Original);
+}
+
+void storeLanguage(InterfaceLanguage language)
+{
+    QSettings settings = suiteSettings();
+    settings.setValue(QStringLiteral("interface/language"), languageName(language));
+}
 
 QString twoLanguageCode()
 {

@@ -2,12 +2,24 @@
 
 #include <QString>
 
+#include <optional>
+
 // The interface language of this run. Original shows exactly the programs' own texts, Czech
 // and English mixed as each panel has them; Czech and English show every text in one language.
 enum class InterfaceLanguage { Original, Czech, English };
 
 InterfaceLanguage interfaceLanguage();
 void setInterfaceLanguage(InterfaceLanguage language);
+
+// "original", "cs", "en" and back; nothing for any other text.
+QString languageName(InterfaceLanguage language);
+std::optional<InterfaceLanguage> languageFromName(const QString& name);
+
+// The language every program of the suite starts in, kept in the suite's settings
+// (organisation and application "mathsuite", key "interface/language"); Original when
+// nothing is stored or what is stored is not a language.
+InterfaceLanguage storedLanguage();
+void storeLanguage(InterfaceLanguage language);
 
 // "cs" or "en": the language of texts that exist only in these two (help pages, the
 // launcher). Original follows the desktop's locale: Czech there, English elsewhere.
