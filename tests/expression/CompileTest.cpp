@@ -150,11 +150,15 @@ TEST(CompileTest, AProgramHoldsAtMost255Items)
         EXPECT_EQ(fault.kind(), FaultKind::RangeCheck);
         EXPECT_STREQ(fault.what(), "Range check error");
     }
-    text = "1";
-    for (int i = 1; i < 128; ++i)
-        text += "+1";
-    text += "+sqr(1)";  // exactly 256 items: no room for the end mark
-    EXPECT_THROW(compile(text, error), Fault);
+    text = "sqr(1)";  // 2 items
+    for (int i = 0; i < 127; ++i)
+        text += "+1";  // 2 items each: exactly 256, no room for the end mark
+    try {
+        compile(text, error);
+        FAIL() << "256 items were accepted";
+    } catch (const Fault& fault) {
+        EXPECT_EQ(fault.kind(), FaultKind::RangeCheck);
+    }
 }
 
 TEST(ReadTokenTest, ReadsNumbersWholeAndOtherCharactersOneByOne)

@@ -7,6 +7,7 @@
 #include "ui/ScriptMode.h"
 
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -322,7 +323,9 @@ TEST(LevelsetsProgram, ExitEndsTheProgramAtOnce)
 
 TEST(ZerosetProgram, SavesWhatItShows)
 {
-    const QString file = QString::fromStdString(testing::TempDir()) + "zeroset-circle.bmp";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath("zeroset-circle.bmp");
     const ScriptResult r = runProgram(ZEROSET_PATH, {"--set", "EditEq=x*x+y*y-4", "--click", "Button1", "--save-plane", file,
                                                      "--click", "Button2"}, 60000);
     EXPECT_EQ(r.exitCode, 0);

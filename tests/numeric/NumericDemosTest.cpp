@@ -9,6 +9,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -66,6 +67,27 @@ std::string nameOf(std::int64_t n)
 const auto byN = [](const auto& info) { return nameOf(info.param.n); };
 
 INSTANTIATE_TEST_SUITE_P(Edges, PowerBothWays, testing::ValuesIn(powerCases), byN);
+
+// The product's exact bits, against a loop written here from the rule x := ((n + 1) x) / n
+// with the product and the quotient in extended precision and only x stored. The other
+// orders give other bits: (n + 1) / n first gives ...823 for n = 12345, storing the
+// product before dividing ...659.
+TEST(PowerAsProduct, KeepsEveryBitOfTheStatedOrderOfOperations)
+{
+    const auto reference = [](std::int64_t n) {
+        volatile double x = 1.0;
+        for (std::int64_t i = 0; i < n; ++i) {
+            const long double product = static_cast<long double>(n + 1) * x;
+            x = static_cast<double>(product / static_cast<long double>(n));
+        }
+        return static_cast<double>(x);
+    };
+    for (const auto& [n, bits] : {std::pair<std::int64_t, double>{12345, 2.7181717401641832},
+                                  {100000, 2.7182682371744904}, {7, 2.546499697040713}}) {
+        EXPECT_EQ(reference(n), bits) << n;
+        EXPECT_EQ(PowerAsProduct(n), bits) << n;
+    }
+}
 
 TEST(WrappedPower, KeepsTheLow32BitsOfEveryProduct)
 {
