@@ -1,16 +1,13 @@
 // A default levelsets picture (500 x 500, two passes: 500,000 evaluations and the edge mask
-// twice) beside the bare evaluation of the same formula at the same 500,000 points.
-// Prints the best of a few runs of each and their ratio (goal: at most 1.5).
-//   bench_levelsets [runs]
+// twice) beside the bare evaluation of the same formula at the same 500,000 points
+// (goal: at most 1.5 times as long).
+//   bench_levelsets [FILTER]
 #include "programs/levelsets/LevelSteps.h"
+
+#include "PeerBench.h"
 
 #include <QCoreApplication>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <functional>
 #include <string>
 
 namespace {
@@ -66,14 +63,32 @@ double wholeDrawing(DefaultPicture& picture, const RowCheck& afterRow)
     return plane.Image1().pixel(250, 250).B;
 }
 
-// Seconds of one run.
-double timed(const std::function<double()>& run)
+DefaultPicture& picture()
 {
-    static volatile double sink = 0;
-    const auto start = std::chrono::steady_clock::now();
-    sink = sink + run();
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    return elapsed.count();
+    static DefaultPicture shared;
+    return shared;
+}
+
+void bare(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bareEvaluation(picture()));
+}
+
+void drawing(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(wholeDrawing(picture(), {}));
+}
+
+void drawingLettingEventsIn(benchmark::State& state)
+{
+    const RowCheck pump = [] {
+        QCoreApplication::processEvents();
+        return true;
+    };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(wholeDrawing(picture(), pump));
 }
 
 }  // namespace
@@ -81,25 +96,13 @@ double timed(const std::function<double()>& run)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
-    DefaultPicture picture;
-
-    const RowCheck pump = [] {
-        QCoreApplication::processEvents();
-        return true;
+    const auto add = [](const char* name, void (*run)(benchmark::State&)) {
+        bestOfThree(benchmark::RegisterBenchmark(name, run))->Unit(benchmark::kMillisecond);
     };
-    // Interleaved, so that a busy machine slows all three alike; the best run of each.
-    double bare = 1e300, drawing = 1e300, pumped = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        bare = std::min(bare, timed([&] { return bareEvaluation(picture); }));
-        drawing = std::min(drawing, timed([&] { return wholeDrawing(picture, {}); }));
-        pumped = std::min(pumped, timed([&] { return wholeDrawing(picture, pump); }));
-    }
-
-    std::printf("levelsets, default picture %s over -1..3 x -0.5..3.5, 500 x 500, best of %d runs\n", DefaultFormula, runs);
-    std::printf("  bare evaluation of the 500,000 points (peer):        %8.2f ms\n", bare * 1e3);
-    std::printf("  whole drawing, both passes (ours):                   %8.2f ms   ratio %.2f\n", drawing * 1e3, drawing / bare);
-    std::printf("  whole drawing, events let in after every row (ours): %8.2f ms   ratio %.2f\n", pumped * 1e3, pumped / bare);
-    std::printf("  goal: ratio at most 1.5\n");
-    return 0;
+    add("levelsets/default500/drawing", drawing);
+    add("levelsets/default500/drawingLettingEventsIn", drawingLettingEventsIn);
+    add("levelsets/default500/peer:bareEvaluation", bare);
+    return runWithPeers(argc, argv,
+                        {{"levelsets/default500/drawing", "levelsets/default500/peer:bareEvaluation", 1.5},
+                         {"levelsets/default500/drawingLettingEventsIn", "levelsets/default500/peer:bareEvaluation", 1.5}});
 }

@@ -1,49 +1,19 @@
 // Figures for the L-system plants:
 //  - "Plant 3" at 10 substitutions drawn by the program (growing on the screen, stoppable)
-//    beside the same turtle walk drawn into a bare bitmap with no screen updates;
+//    beside the same turtle walk drawn into a bare bitmap with no screen updates
+//    (goal: at most 1.5 times as long);
 //  - Substitute's time per character of its result for growing results (flat = linear).
+//   bench_lsysplants [FILTER]
 #include "programs/lsysplants/ControlPanel.h"
 
+#include "PeerBench.h"
 #include "plane/Plane.h"
-#include "ui/PlaneWindow.h"
 
 #include <QApplication>
 
-#include <algorithm>
-#include <chrono>
-#include <ctime>
-#include <cstdio>
 #include <string>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// Wall-clock and processor time of one run; the processor time is the steadier figure on
-// a machine shared with other work.
-struct Timing {
-    double wall = 1e300;
-    double cpu = 1e300;
-};
-
-class Stopwatch {
-public:
-    Timing elapsed() const
-    {
-        return {std::chrono::duration<double>(Clock::now() - wall_).count(), double(std::clock() - cpu_) / CLOCKS_PER_SEC};
-    }
-
-private:
-    Clock::time_point wall_ = Clock::now();
-    std::clock_t cpu_ = std::clock();
-};
-
-Timing bestOf(Timing a, Timing b) { return {std::min(a.wall, b.wall), std::min(a.cpu, b.cpu)}; }
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 const char* const Plant3RuleF = "G-((F)+F)+G(+GF)-F";
 const char* const Plant3RuleG = "GG";
@@ -59,37 +29,42 @@ std::string plant3(int n)
 TurtleSettings plant3Settings() { return {22.5, StepLengthFor(11.0 / 26.0, 10), 0.0}; }
 
 // The peer: the same walk into the bitmap, nothing shown and no events handled.
-Timing bareWalk(const std::string& s)
+void bareWalk(benchmark::State& state, const std::string& s)
 {
     Plane plane(PlaneProfile::lsysplants());
     plane.SetPlaneSize(900, 900);
     plane.SetWindow(-0.6, 0.6, -0.1, 1.1);
-    RandomGenerator random;
-    Turtle turtle(plant3Settings(), random);
-    const Stopwatch stopwatch;
-    for (char c : s)
-        if (const auto segment = turtle.Step(c))
-            plane.DrawSegment({segment->fromX, segment->fromY}, {segment->toX, segment->toY}, 0, 0, 0);
-    return stopwatch.elapsed();
+    for (auto _ : state) {
+        RandomGenerator random;
+        Turtle turtle(plant3Settings(), random);
+        for (char c : s)
+            if (const auto segment = turtle.Step(c))
+                plane.DrawSegment({segment->fromX, segment->fromY}, {segment->toX, segment->toY}, 0, 0, 0);
+    }
 }
 
 // Ours: the panel's TurtleDraw, with the picture growing in its window.
-Timing programWalk(TForm1& panel, const std::string& s)
+void programWalk(benchmark::State& state, TForm1& panel, const std::string& s)
 {
-    panel.plane().ClearPlane(255, 255, 255);
-    panel.plane().SetWindow(-0.6, 0.6, -0.1, 1.1);
-    const Stopwatch stopwatch;
-    panel.TurtleDraw(s, plant3Settings());
-    return stopwatch.elapsed();
+    for (auto _ : state) {
+        panel.plane().ClearPlane(255, 255, 255);
+        panel.plane().SetWindow(-0.6, 0.6, -0.1, 1.1);
+        panel.TurtleDraw(s, plant3Settings());
+    }
 }
 
-template <typename F>
-double best(int runs, F&& f)
+// One round of the rules on the result of n - 1 rounds; per character of its result.
+void substitute(benchmark::State& state)
 {
-    double result = 1e300;
-    for (int i = 0; i < runs; ++i)
-        result = std::min(result, f());
-    return result;
+    const std::string before = plant3(static_cast<int>(state.range(0)) - 1);
+    std::string after;
+    for (auto _ : state)
+        after = Substitute(before, Plant3RuleF, Plant3RuleG);
+    const double characters = static_cast<double>(after.size());
+    state.counters["characters"] = characters;
+    state.counters["perCharacter"] = benchmark::Counter(characters, benchmark::Counter::kIsIterationInvariantRate |
+                                                                        benchmark::Counter::kInvert);
+    state.counters["bufferPerResult"] = static_cast<double>(after.capacity()) / characters;
 }
 
 }  // namespace
@@ -102,33 +77,9 @@ int main(int argc, char** argv)
     QApplication::processEvents();
 
     const std::string s = plant3(10);
-    std::printf("Plant 3, n = 10: %zu characters\n", s.size());
-    // Alternated and the best of each kept, so that a busy machine hurts both alike.
-    Timing peer, ours;
-    for (int run = 0; run < 5; ++run) {
-        peer = bestOf(peer, bareWalk(s));
-        ours = bestOf(ours, programWalk(panel, s));
-    }
-    std::printf("                                                   wall clock   processor\n");
-    std::printf("  drawn into the bitmap, no screen updates (peer): %8.3f s  %8.3f s\n", peer.wall, peer.cpu);
-    std::printf("  drawn by lsysplants, growing on the screen:      %8.3f s  %8.3f s\n", ours.wall, ours.cpu);
-    std::printf("  lsysplants / peer (goal <= 1.5):                 %8.2f    %8.2f\n", ours.wall / peer.wall,
-                ours.cpu / peer.cpu);
-
-    std::printf("Substitute, Plant 3 rules, one round (time per character of the result; flat = linear):\n");
-    std::string before = "F";
-    for (int n = 1; n <= 10; ++n) {
-        std::string after;
-        const double seconds = best(3, [&] {
-            const auto start = Clock::now();
-            after = Substitute(before, Plant3RuleF, Plant3RuleG);
-            return secondsSince(start);
-        });
-        if (n >= 5)
-            std::printf("  n = %2d: %9zu characters %9.3f ms %6.2f ns/character, buffer %.2f x the result\n", n,
-                        after.size(), seconds * 1e3, seconds * 1e9 / double(after.size()),
-                        double(after.capacity()) / double(after.size()));
-        before = std::move(after);
-    }
-    return 0;
+    const auto once = [](benchmark::internal::Benchmark* b) { bestOfThree(b)->Iterations(1)->Unit(benchmark::kMillisecond); };
+    once(benchmark::RegisterBenchmark("lsysplants/plant3n10/drawnGrowing", programWalk, std::ref(panel), std::cref(s)));
+    once(benchmark::RegisterBenchmark("lsysplants/plant3n10/peer:bareBitmap", bareWalk, std::cref(s)));
+    bestOfThree(benchmark::RegisterBenchmark("lsysplants/Substitute", substitute))->DenseRange(5, 10)->Unit(benchmark::kMillisecond);
+    return runWithPeers(argc, argv, {{"lsysplants/plant3n10/drawnGrowing", "lsysplants/plant3n10/peer:bareBitmap", 1.5}});
 }

@@ -5,8 +5,10 @@
 // steps, the ticks per step (more than 1: steps were dropped), the steps that came late,
 // and how busy the processor was during the rolling.
 //
-//   build/<dir>/bin/bench_wheeltrace            (offscreen; -platform xcb under a display)
+//   build/<dir>/bin/bench_wheeltrace [FILTER]   (offscreen; -platform xcb under a display)
 #include "programs/wheeltrace/ControlPanel.h"
+
+#include "PeerBench.h"
 
 #include "ui/SuiteApplication.h"
 
@@ -19,6 +21,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -121,6 +124,38 @@ void waitForTheFastBeat(TControl_Panel& panel)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+void report(benchmark::State& state, const Pace& pace)
+{
+    state.counters["steps"] = static_cast<double>(pace.steps);
+    state.counters["ticksPerStep"] = double(pace.ticks) / double(pace.steps);
+    state.counters["msPerStep"] = pace.msPerStep;
+    state.counters["longestStepMs"] = pace.longestStep;
+    state.counters["lateSteps"] = pace.lateSteps;
+    state.counters["busyPercent"] = pace.busyPercent;
+}
+
+void blockingRoll(benchmark::State& state, TControl_Panel& panel)
+{
+    for (auto _ : state) {
+        waitForTheFastBeat(panel);
+        report(state, measure(panel, [&] { return panel.stepCount(); }, [&] { panel.Roll(); }));
+    }
+}
+
+void spinningRoll(benchmark::State& state, TControl_Panel& panel)
+{
+    for (auto _ : state) {
+        waitForTheFastBeat(panel);
+        report(state, measure(panel, [] { return busySteps; }, [&] { rollBusily(panel); }));
+    }
+}
+
+void drawingOfOneStep(benchmark::State& state, TControl_Panel& panel)
+{
+    for (auto _ : state)
+        state.counters["msPerStep"] = drawingMsPerStep(panel);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -137,22 +172,12 @@ int main(int argc, char** argv)
     TControl_Panel panel;
     panel.show();
 
-    waitForTheFastBeat(panel);
-    const Pace ours = measure(panel, [&] { return panel.stepCount(); }, [&] { panel.Roll(); });
-    waitForTheFastBeat(panel);
-    const Pace peer = measure(panel, [] { return busySteps; }, [&] { rollBusily(panel); });
-    const double drawing = drawingMsPerStep(panel);
-
-    std::printf("wheeltrace: default rolling at the fastest pace (%d ms per step), platform %s\n", Interval,
-                qPrintable(QGuiApplication::platformName()));
-    std::printf("%-32s %16s %16s\n", "", "ours (blocking)", "peer (spinning)");
-    std::printf("%-32s %16lld %16lld\n", "steps", ours.steps, peer.steps);
-    std::printf("%-32s %16.3f %16.3f\n", "timer ticks per step", double(ours.ticks) / double(ours.steps),
-                double(peer.ticks) / double(peer.steps));
-    std::printf("%-32s %16.3f %16.3f\n", "ms per step (goal 20)", ours.msPerStep, peer.msPerStep);
-    std::printf("%-32s %16.3f %16.3f\n", "longest step, ms", ours.longestStep, peer.longestStep);
-    std::printf("%-32s %16d %16d\n", "late steps (> 30 ms)", ours.lateSteps, peer.lateSteps);
-    std::printf("%-32s %15.1f%% %15.1f%%\n", "processor busy during rolling", ours.busyPercent, peer.busyPercent);
-    std::printf("%-32s %16.3f\n", "drawing of one step, ms", drawing);
-    return 0;
+    // One rolling each: the figures are its pace, not its length.
+    using Run = void (*)(benchmark::State&, TControl_Panel&);
+    const std::pair<const char*, Run> runs[] = {{"wheeltrace/rolling20ms/blocking", blockingRoll},
+                                                {"wheeltrace/rolling20ms/peer:spinning", spinningRoll},
+                                                {"wheeltrace/drawingOfOneStep", drawingOfOneStep}};
+    for (const auto& [name, roll] : runs)
+        benchmark::RegisterBenchmark(name, roll, std::ref(panel))->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+    return runWithPeers(argc, argv, {});
 }

@@ -1,0 +1,93 @@
+#include "PeerBench.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string_view>
+
+namespace {
+
+constexpr const char* BestStatistic = "best";
+
+double best(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
+
+// The console table as usual, and each benchmark's best time kept for the ratios.
+class PeerReporter : public benchmark::ConsoleReporter {
+public:
+    explicit PeerReporter(const std::vector<PeerComparison>& comparisons)
+        : ConsoleReporter(OO_Tabular), comparisons_(comparisons)
+    {
+    }
+
+    // Only the best of the repetitions is shown; the mean and spread of three runs on a
+    // shared machine say little.
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        std::vector<Run> shown;
+        for (const Run& run : runs) {
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            if (!run.error_occurred && !single && run.aggregate_name != BestStatistic)
+                continue;
+            shown.push_back(run);
+            if (!run.error_occurred)
+                seconds_[run.run_name.function_name] =
+                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        }
+        if (!shown.empty())
+            ConsoleReporter::ReportRuns(shown);
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        bool header = false;
+        int oursWidth = 4, peerWidth = 4;
+        for (const PeerComparison& c : comparisons_) {
+            oursWidth = std::max(oursWidth, static_cast<int>(c.ours.size()));
+            peerWidth = std::max(peerWidth, static_cast<int>(c.peer.size()));
+        }
+        for (const PeerComparison& c : comparisons_) {
+            const auto ours = seconds_.find(c.ours), peer = seconds_.find(c.peer);
+            if (ours == seconds_.end() || peer == seconds_.end())
+                continue;
+            if (!header)
+                std::printf("\n%-*s  %-*s  %8s  %s\n", oursWidth, "ours", peerWidth, "peer", "ratio", "goal");
+            header = true;
+            const double ratio = ours->second / peer->second;
+            std::printf("%-*s  %-*s  %8.3f", oursWidth, c.ours.c_str(), peerWidth, c.peer.c_str(), ratio);
+            if (c.goal > 0)
+                std::printf("  <= %.2f %s", c.goal, ratio <= c.goal ? "met" : "NOT MET");
+            std::printf("\n");
+        }
+        std::fflush(stdout);
+    }
+
+private:
+    std::vector<PeerComparison> comparisons_;
+    std::map<std::string, double> seconds_;
+};
+
+}  // namespace
+
+benchmark::internal::Benchmark* bestOfThree(benchmark::internal::Benchmark* benchmark)
+{
+    return benchmark->Repetitions(3)->ComputeStatistics(BestStatistic, best)->UseRealTime();
+}
+
+int runWithPeers(int argc, char** argv, const std::vector<PeerComparison>& comparisons)
+{
+    std::vector<std::string> arguments(argv, argv + argc);
+    if (arguments.size() > 1 && !std::string_view(arguments[1]).starts_with("-"))
+        arguments[1] = "--benchmark_filter=" + arguments[1];
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments)
+        pointers.push_back(argument.data());
+    int count = static_cast<int>(pointers.size());
+    benchmark::Initialize(&count, pointers.data());
+    if (benchmark::ReportUnrecognizedArguments(count, pointers.data()))
+        return 2;
+    PeerReporter reporter(comparisons);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
