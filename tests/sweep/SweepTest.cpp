@@ -609,6 +609,12 @@ const Panel* panelOf(const std::string& program)
 
 void PrintTo(const BuiltProgram& program, std::ostream* out) { *out << program.name; }
 
+// The release build types every hostile text into every field. The sanitizer build, many
+// times slower, takes every SWEEP_STRIDE-th pair of the same walk (every field meets
+// several texts) and, for each text, one field in turn (every text is typed somewhere), in
+// both locales.
+static_assert(SWEEP_STRIDE >= 1);
+
 class Sweep : public ::testing::TestWithParam<BuiltProgram> {};
 
 TEST_P(Sweep, EveryFieldSurvivesEveryHostileText)
@@ -621,9 +627,12 @@ TEST_P(Sweep, EveryFieldSurvivesEveryHostileText)
     for (const char* locale : locales) {
         if (panel->fields.empty())
             cases.push_back({nullptr, nullptr, locale});
-        for (const Field& field : panel->fields)
-            for (const HostileText& text : hostileTexts())
-                cases.push_back({&field, &text, locale});
+        const std::vector<HostileText>& texts = hostileTexts();
+        const std::size_t fieldCount = panel->fields.size();
+        for (std::size_t f = 0; f < fieldCount; ++f)
+            for (std::size_t t = 0; t < texts.size(); ++t)
+                if ((f * texts.size() + t) % SWEEP_STRIDE == 0 || t % fieldCount == f)
+                    cases.push_back({&panel->fields[f], &texts[t], locale});
         for (const std::string& file : panel->writes)
             for (Case::Obstacle o : {Case::Obstacle::Folder, Case::Obstacle::TruncatedPicture})
                 cases.push_back({nullptr, nullptr, locale, o, file});
