@@ -20,10 +20,10 @@ namespace {
 
 // Fewer pairs under the sanitizers, whose checks make every operation many times slower.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int PairsPerOperation = 150000;
+constexpr int PairsPerOperation = 500000;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr int PairsPerOperation = 150000;
+constexpr int PairsPerOperation = 500000;
 #else
 constexpr int PairsPerOperation = 3000000;
 #endif
