@@ -229,8 +229,11 @@ double lowestProduct(double magnitude)
 
 // |x|^count for a count beyond LongestLoop, sign by parity: e^(count ln |x|) in extended
 // precision, stored as a double. It ends where the loop ends: an overflow is the fault, and
-// a power that underflows is where the products come to rest (lowestProduct), not 0. On the
-// way down through the subnormals it is, like a normal result, close to the loop's.
+// a power that underflows is where the products come to rest (lowestProduct), not 0. In
+// between it is close to the loop's value, not equal: the loop's rounding drifts by up to
+// count 2^-53 relatively (so within that of the overflow threshold either may fault
+// alone), and while the loop's products are still on their way down through the
+// subnormals, whole units each, they may lie some units from this value.
 double powerInOneStep(std::int64_t count, double x)
 {
     if (x == 0)
