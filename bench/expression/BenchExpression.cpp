@@ -121,6 +121,11 @@ int main(int argc, char** argv)
                  return s * s * s * s - x * x * y;
              }},
             false, rounds);
+    // Division-heavy: every operation but one is a division, so the speed of the division's
+    // test for double rounding shows.
+    measure({"x/y+y/x-1/(x*y)", 500, 500, 0.25, 4.25, -3, 3,
+             [](long double x, long double y) { return x / y + y / x - 1 / (x * y); }},
+            false, rounds);
     measure({"4/(2*n+1)", 16777217, 1, 0, 0, 0, 0, [](long double n, long double) { return 4 / (2 * n + 1); }}, true,
             rounds);
 }

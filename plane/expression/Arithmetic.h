@@ -147,18 +147,35 @@ inline double divide(double a, double b)
 {
     const double q = a / b;
     const std::uint64_t ea = bits(a) & ExponentMask, eb = bits(b) & ExponentMask, eq = bits(q) & ExponentMask;
-    // With the significands ma, mb: Q = ma 2^k / mb lies in [2^52, 2^53) and q's significand
-    // mq is Q rounded once (unless Q rounded up to 2^53: q is then a power of two, sent to
-    // the x87). R = 2 mb (Q - mq) is exact in integers, |R| <= mb, and Q is half-way between
-    // two doubles when |R| = mb.
+    // Away from the edges a, b and q are normal: a = ma 2^A, b = mb 2^B, q = mq 2^C with
+    // whole significands ma, mb, mq in [2^52, 2^53). The remainder in units of 2^(B+C-1),
+    //     R = 2 (a - q b) / 2^(B+C) = 2 (ma 2^d - mq mb),   d = A - B - C,
+    // is a whole number: d is 52 or 53 (one less where a/b rounded up to a power of two).
+    // q is a/b rounded once, so |a/b - q| <= 2^C / 2 and |R| <= mb < 2^53. The shift and the
+    // products below wrap modulo 2^64, but a number that small is still exact there, read as
+    // two's complement.
+    // In units of q's last place, a/b = mq + R / (2 mb). The extended significand has 11 bits
+    // more than q, so its rounding moves a/b by at most 2^-12 units, and it lands on the
+    // half-way point mq + sign(R) / 2 (a multiple of 2^-11, even there, so ties go to it)
+    // exactly when their distance (mb - |R|) / (2 mb) is at most 2^-12:
+    //     2^11 (mb - |R|) <= mb,
+    // exact as well, since (mb - |R|) 2^11 < 2^64. The store rounds that half-way point to its
+    // even neighbour, which is not q only when mq is odd: about 1 quotient in 4096 goes to
+    // the x87. Where a/b rounded up to a power of two, |a/b - q| <= 2^C / 4 and |R| <= mb / 2,
+    // so the test fails, rightly: the half-way point below q, 2^C / 4 away, goes to q (even).
+    // No comparison meets a tie: a quotient that is a finite binary fraction has at most 53
+    // significant bits (a's odd part divided by b's), so it is q itself and R = 0.
     const std::uint64_t ma = (bits(a) & FractionMask) | HiddenBit, mb = (bits(b) & FractionMask) | HiddenBit;
     const std::uint64_t mq = (bits(q) & FractionMask) | HiddenBit;
-    // |R| < 2^53, so it is exact in 64-bit arithmetic, whatever the products wrap to.
-    const unsigned shift = 53 + (ma < mb) + 1;
-    const std::uint64_t r = (ma << shift) - 2 * mq * mb;  // two's complement
+    // d + 1 from the exponent fields (biased by 1075 for whole significands); the mask only
+    // keeps the shift defined at the edges, where R means nothing.
+    const auto shift = static_cast<unsigned>(((ea >> 52) - (eb >> 52) - (eq >> 52) + 1076) & 63);
+    const std::uint64_t r = (ma << shift) - 2 * mq * mb;
     const std::uint64_t magnitude = (r >> 63) != 0 ? std::uint64_t(0) - r : r;
-    const bool nearHalfWay = (magnitude > mb) | ((magnitude >= mb - (mb >> 10)) & (magnitude != mb));
-    const bool edge = (ea == 0) | (eb == 0) | (eq <= LowestSafeExponent) | (eq == ExponentMask) | ((bits(q) & FractionMask) == 0);
+    const bool nearHalfWay = (((mb - magnitude) << 11) <= mb) & ((mq & 1) != 0);
+    // A subnormal operand has another significand; a result near or in the subnormal range
+    // is stored to fewer bits; an infinite or NaN one is a fault.
+    const bool edge = (ea == 0) | (eb == 0) | (eq <= LowestSafeExponent) | (eq == ExponentMask);
     const bool slow = (a != 0) & (edge | nearHalfWay);  // 0 / b is exact (b is never 0 here)
     if (slow) [[unlikely]]
         return divideExtended(a, b);

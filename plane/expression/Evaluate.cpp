@@ -206,14 +206,43 @@ namespace {
 // formed in one step instead. Up to it the loop runs as defined, bit for bit.
 constexpr std::int64_t LongestLoop = std::int64_t(1) << 20;
 
+// Where the loop's products come to rest for 0 < |x| < 1. They shrink, and once they are
+// subnormal, k units of 2^-1074, the next is k |x| rounded (to 64 bits, then to a whole
+// unit): a map that is monotone and never above k. So from any k they come down to the
+// largest k' <= k that the map keeps, and stay there. The map keeps k when k (1 - |x|) is
+// below 1/2 (or at it, after the 64-bit rounding, for an even k): so the rest is 0 for
+// |x| <= 1/2 (0.4), 5 units for 0.9, about 1 / (2 (1 - |x|)) units as |x| nears 1, which
+// lies far below the 2^51 units or more at which the products enter the subnormals.
+double lowestProduct(double magnitude)
+{
+    // The scan starts above every k kept, where k (1 - |x|) exceeds 1/2 by more than the
+    // 64-bit rounding can move it. Only a power that underflows within 2^31 products asks,
+    // so 1 - |x| > 2^-22 and the scan takes a few steps.
+    const double slack = 1 - magnitude;  // exact for |x| >= 1/2; beyond 1/2 the scan starts at 3
+    double k = std::fmin(std::floor(0.5 / slack) + 3, 0x1p52 - 1);
+    for (;; k -= 1) {
+        const double product = k * 0x1p-1074;
+        if (engine::multiply(product, magnitude) == product)
+            return product;
+    }
+}
+
 // |x|^count for a count beyond LongestLoop, sign by parity: e^(count ln |x|) in extended
-// precision, stored as a double (overflow is the fault, underflow gives 0 as the loop does).
+// precision, stored as a double. It ends where the loop ends: an overflow is the fault, and
+// a power that underflows is where the products come to rest (lowestProduct), not 0. In
+// between it is close to the loop's value, not equal: the loop's rounding drifts by up to
+// count 2^-53 relatively (so within that of the overflow threshold either may fault
+// alone), and while the loop's products are still on their way down through the
+// subnormals, whole units each, they may lie some units from this value.
 double powerInOneStep(std::int64_t count, double x)
 {
     if (x == 0)
         return 0;
-    const long double magnitude = std::exp(static_cast<long double>(count) * std::log(std::fabs(static_cast<long double>(x))));
-    const double result = engine::store(magnitude);
+    const double magnitude = std::fabs(x);
+    const long double estimate = std::exp(static_cast<long double>(count) * std::log(static_cast<long double>(magnitude)));
+    double result = engine::store(estimate);
+    if (magnitude < 1 && result < DBL_MIN)
+        result = std::fmax(result, lowestProduct(magnitude));
     return (std::signbit(x) && count % 2 == 1) ? -result : result;
 }
 
