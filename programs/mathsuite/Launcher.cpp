@@ -69,6 +69,7 @@ Launcher::Launcher(const LauncherTable& table, const QString& programFolder, Pro
       czech_(std::make_unique<PairTranslator>(table.allPairs()))
 {
     setObjectName(QStringLiteral("Launcher"));
+    scaleFontToScreen();
     QIcon windowIcon;
     for (int side : {16, 32, 48, 64, 128})
         windowIcon.addPixmap(renderIcon(iconResource(QStringLiteral("mathsuite")), side));
@@ -83,7 +84,8 @@ Launcher::Launcher(const LauncherTable& table, const QString& programFolder, Pro
 
     statusLine_ = makeLabel(QStringLiteral("StatusLine"), 1.0, false, this);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(makeHeader());
+    header_ = makeHeader();
+    layout->addWidget(header_);
     layout->addWidget(scroll, 1);
     layout->addWidget(statusLine_);
 
@@ -133,7 +135,7 @@ QWidget* Launcher::makeHeader()
 
 QWidget* Launcher::makeGroups()
 {
-    auto* groups = new QWidget;
+    auto* groups = new QWidget(this);
     auto* layout = new QHBoxLayout(groups);
     layout->setContentsMargins(0, 0, 0, 0);
     const int gap = fontMetrics().height();
@@ -159,15 +161,32 @@ QWidget* Launcher::makeGroups()
     return groups;
 }
 
+void Launcher::scaleFontToScreen()
+{
+    // The launcher is laid out for 1280 × 800; a larger screen (a projector, a large monitor)
+    // gets proportionally larger letters, tiles and icons, since everything follows the font.
+    const QRect screen = this->screen()->availableGeometry();
+    const qreal scale = std::clamp(std::min(screen.width() / 1280.0, screen.height() / 770.0), 1.0, 2.0);
+    QFont scaled = font();
+    scaled.setPointSizeF(scaled.pointSizeF() * 1.1 * scale);
+    setFont(scaled);
+}
+
 void Launcher::fitToScreen(const QScrollArea& scroll)
 {
     // A scroll area asks for little room; the launcher wants all its tiles in sight when the
     // screen has room for them, and scrolls only on a small screen.
-    const QSize content = scroll.widget()->sizeHint();
-    const QSize wanted = sizeHint().expandedTo(QSize(content.width() + 2 * layout()->contentsMargins().left(),
-                                                     sizeHint().height() - scroll.sizeHint().height() + content.height()));
+    QWidget* content = scroll.widget();
+    const QMargins margins = layout()->contentsMargins();
+    const int width = content->sizeHint().width() + margins.left() + margins.right();
+    const int contentWidth = width - margins.left() - margins.right();
+    const int contentHeight = content->hasHeightForWidth() ? content->heightForWidth(contentWidth)
+                                                            : content->sizeHint().height();
+    const int spacing = layout()->spacing();
+    const int height = margins.top() + header_->sizeHint().height() + spacing + contentHeight + spacing
+                       + statusLine_->sizeHint().height() + margins.bottom() + fontMetrics().height();
     const QRect screen = this->screen()->availableGeometry();
-    resize(std::min(wanted.width(), screen.width() * 19 / 20), std::min(wanted.height(), screen.height() * 9 / 10));
+    resize(std::min(width, screen.width() * 19 / 20), std::min(height, screen.height() * 9 / 10));
 }
 
 void Launcher::chooseLanguage(InterfaceLanguage language)

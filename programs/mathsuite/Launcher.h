@@ -42,6 +42,7 @@ protected:
 private:
     QWidget* makeHeader();
     QWidget* makeGroups();
+    void scaleFontToScreen();
     void fitToScreen(const QScrollArea& scroll);
     void applyLanguage(InterfaceLanguage language);
     void retranslate();
@@ -55,6 +56,7 @@ private:
     std::unique_ptr<PairTranslator> czech_;
     bool czechInstalled_ = false;
 
+    QWidget* header_ = nullptr;
     QLabel* heading_ = nullptr;
     QLabel* hint_ = nullptr;
     QLabel* languageLabel_ = nullptr;

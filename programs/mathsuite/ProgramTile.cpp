@@ -76,8 +76,10 @@ QSize ProgramTile::sizeHint() const
 
 QSize ProgramTile::minimumSizeHint() const
 {
+    // The height follows the width (heightForWidth); a minimum height taken at the narrowest
+    // width would make the layout reserve room for purposes wrapped into many lines.
     const int width = fontMetrics().averageCharWidth() * 24 + iconSide() + padding() * 3;
-    return {width, heightForWidth(width)};
+    return {width, iconSide() + padding() * 2};
 }
 
 int ProgramTile::heightForWidth(int width) const
@@ -129,7 +131,11 @@ void ProgramTile::paintEvent(QPaintEvent*)
                      nameMetrics.elidedText(title_, Qt::ElideRight, std::max(0, text.width() - nameWidth)));
 
     painter.setFont(font());
-    painter.setPen(colours.color(QPalette::PlaceholderText).darker(130));
+    // Darker than a placeholder: a projector washes light grey out.
+    const QColor ink = colours.color(QPalette::Text);
+    const QColor paper = colours.color(QPalette::Base);
+    painter.setPen(QColor((ink.red() * 7 + paper.red() * 3) / 10, (ink.green() * 7 + paper.green() * 3) / 10,
+                          (ink.blue() * 7 + paper.blue() * 3) / 10));
     const QRect purposeBox = text.adjusted(0, nameMetrics.height() + fontMetrics().height() / 4, 0, 0);
     painter.drawText(purposeBox, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, purpose_);
 }
