@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
@@ -95,6 +96,8 @@ Launcher::Launcher(const LauncherTable& table, const QString& programFolder, Pro
             [this](int index) { chooseLanguage(languages[std::clamp(index, 0, 2)]); });
     applyLanguage(language);
     fitToScreen(*scroll);
+    // Enter and the arrow keys work at once, from the first program.
+    tiles_.front()->setFocus();
 }
 
 Launcher::~Launcher()
@@ -175,18 +178,22 @@ void Launcher::scaleFontToScreen()
 void Launcher::fitToScreen(const QScrollArea& scroll)
 {
     // A scroll area asks for little room; the launcher wants all its tiles in sight when the
-    // screen has room for them, and scrolls only on a small screen.
+    // screen has room for them, and scrolls only on a small screen. The purposes wrap, so
+    // the height follows the width the screen leaves.
     QWidget* content = scroll.widget();
     const QMargins margins = layout()->contentsMargins();
-    const int width = content->sizeHint().width() + margins.left() + margins.right();
-    const int contentWidth = width - margins.left() - margins.right();
+    const QRect screen = this->screen()->availableGeometry();
+    const int width = std::min(content->sizeHint().width() + margins.left() + margins.right(), screen.width() * 19 / 20);
+    // Measured as narrow as with a scroll bar: the area decides on its bar before its last
+    // layout, and content that fits only without the bar would keep it.
+    const int barWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int contentWidth = width - margins.left() - margins.right() - barWidth;
     const int contentHeight = content->hasHeightForWidth() ? content->heightForWidth(contentWidth)
                                                             : content->sizeHint().height();
     const int spacing = layout()->spacing();
     const int height = margins.top() + header_->sizeHint().height() + spacing + contentHeight + spacing
                        + statusLine_->sizeHint().height() + margins.bottom() + fontMetrics().height();
-    const QRect screen = this->screen()->availableGeometry();
-    resize(std::min(width, screen.width() * 19 / 20), std::min(height, screen.height() * 9 / 10));
+    resize(width, std::min(height, screen.height() * 9 / 10));
 }
 
 void Launcher::chooseLanguage(InterfaceLanguage language)

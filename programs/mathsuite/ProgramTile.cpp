@@ -70,7 +70,7 @@ int ProgramTile::textHeight(int textWidth) const
 
 QSize ProgramTile::sizeHint() const
 {
-    const int width = fontMetrics().averageCharWidth() * 48 + iconSide() + padding() * 3;
+    const int width = fontMetrics().averageCharWidth() * 46 + iconSide() + padding() * 3;
     return {width, heightForWidth(width)};
 }
 
