@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,18 @@ TEST(LauncherTable, TitlesAreTheMenuEntriesNamesAndIconsTheirPictures)
         EXPECT_EQ(contents(iconResource(program.name)), icon);
     }
     EXPECT_FALSE(contents(iconResource("mathsuite")).isEmpty());
+}
+
+TEST(LauncherTable, TheLauncherHasAMenuEntryAndAnIconOfItsOwn)
+{
+    const QString entry = QString::fromUtf8(contents(desktopFolder() + "/mathsuite.desktop"));
+    for (const char* line : {"Type=Application", "Exec=mathsuite", "Icon=mathsuite", "Categories=Education;Math;"})
+        EXPECT_TRUE(entry.split('\n').contains(line)) << line;
+    const TextPair name = menuName("mathsuite");
+    EXPECT_FALSE(name.english.isEmpty());
+    EXPECT_FALSE(name.czech.isEmpty());
+    EXPECT_NE(name.english, name.czech);
+    EXPECT_TRUE(QSvgRenderer(desktopFolder() + "/icons/mathsuite.svg").isValid());
 }
 
 TEST(LauncherTable, EveryTextHasCzechThatDiffersFromTheEnglish)
