@@ -1,0 +1,71 @@
+#pragma once
+
+#include "LauncherTable.h"
+#include "ProgramStarter.h"
+#include "ui/Language.h"
+
+#include <QElapsedTimer>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class PairTranslator;
+class ProgramTile;
+class QComboBox;
+class QLabel;
+class QScrollArea;
+
+// The suite's launcher: the programs in their groups, each opened by one click as a process
+// of its own, and the interface language that every program started afterwards reads.
+// Its own texts are English sources in the context "Launcher"; Czech comes from the table
+// (see PairTranslator) whenever the chosen language, or the desktop's for "original", is Czech.
+class Launcher : public QWidget {
+    Q_OBJECT
+public:
+    // `programFolder` holds the programs' binaries (the launcher's own folder).
+    Launcher(const LauncherTable& table, const QString& programFolder, ProgramStarter starter,
+             QWidget* parent = nullptr);
+    ~Launcher() override;
+
+    // Starts the program `name` of the table; a program that is not in the table is ignored.
+    void open(const QString& name);
+    // Chooses, stores and shows the language (the language box does this).
+    void chooseLanguage(InterfaceLanguage language);
+
+    ProgramTile* tile(const QString& name) const;
+    const std::vector<ProgramTile*>& tiles() const { return tiles_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QWidget* makeHeader();
+    QWidget* makeGroups();
+    void scaleFontToScreen();
+    void fitToScreen(const QScrollArea& scroll);
+    void applyLanguage(InterfaceLanguage language);
+    void retranslate();
+    void moveFocus(ProgramTile* from, int key);
+    bool isRepeatedClick(const QString& name);
+    void warn(const QString& text);
+
+    LauncherTable table_;
+    QString programFolder_;
+    ProgramStarter starter_;
+    std::unique_ptr<PairTranslator> czech_;
+    bool czechInstalled_ = false;
+
+    QWidget* header_ = nullptr;
+    QLabel* heading_ = nullptr;
+    QLabel* hint_ = nullptr;
+    QLabel* languageLabel_ = nullptr;
+    QComboBox* languageBox_ = nullptr;
+    QLabel* statusLine_ = nullptr;
+    std::vector<QLabel*> groupTitles_;
+    std::vector<ProgramTile*> tiles_;
+    std::vector<std::vector<ProgramTile*>> columns_;
+
+    QString lastStarted_;
+    QElapsedTimer sinceLastStart_;
+};

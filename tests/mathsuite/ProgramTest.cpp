@@ -1,0 +1,85 @@
+// The built launcher, and one real start of a built program through the real starter.
+#include "Launcher.h"
+#include "OwnSettings.h"
+#include "support/ScriptArgs.h"
+#include "ui/ProgramRun.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+class LauncherProgram : public OwnSettings {
+protected:
+    // The launcher in the C locale ("original" then speaks English) with a settings folder
+    // of the test's own.
+    ScriptResult run(const QStringList& arguments)
+    {
+        return runProgram(MATHSUITE_EXECUTABLE, arguments, 60000,
+                          {"LC_ALL=C", "LANG=C", "LANGUAGE=", "XDG_CONFIG_HOME=" + config_.path()});
+    }
+
+private:
+    QTemporaryDir config_;
+};
+
+}  // namespace
+
+TEST_F(LauncherProgram, ShowsTheProgramsAndKeepsTheLanguageForTheNextStart)
+{
+    const ScriptResult first = run(args({"--print", "Open_curveplot", "--print", "Launcher", "--set",
+                                         "LanguageBox=Čeština", "--print", "Open_curveplot", "--print", "Launcher"}));
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.out,
+              "Open_curveplot=curveplot — Curve Plotter\n"
+              "Launcher=mathsuite — Mathematics\n"
+              "Open_curveplot=curveplot — Křivky a grafy\n"
+              "Launcher=mathsuite — Matematika\n");
+    const ScriptResult second = run(args({"--print", "LanguageBox", "--print", "Open_termsum"}));
+    EXPECT_EQ(second.out, "LanguageBox=Čeština\nOpen_termsum=termsum — Částečný součet řady\n");
+}
+
+TEST_F(LauncherProgram, AnUnknownControlIsAScriptError)
+{
+    EXPECT_EQ(run(args({"--click", "Open_notaprogram"})).exitCode, 2);
+}
+
+class RealStart : public OwnSettings {};
+
+TEST_F(RealStart, TheStartedProcessIsTheBuiltProgram)
+{
+    // The launcher's real starter, from the build's bin folder. The program is left running
+    // (offscreen, no script) and ended here by its process id. It inherits a settings
+    // folder of the test's own.
+    QTemporaryDir config;
+    const QByteArray configBefore = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    std::vector<qint64> started;
+    Launcher launcher(builtInLauncherTable(), QCoreApplication::applicationDirPath(),
+                      [&started](const QString& executable, const QStringList& arguments) {
+                          const StartResult result = startDetached(executable, arguments);
+                          if (result.started)
+                              started.push_back(result.processId);
+                          return result;
+                      });
+    launcher.show();
+    const ScriptResult r = runScript(args({"--click", "Open_mulcalc"}));
+    if (configBefore.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", configBefore);
+    ASSERT_EQ(r.err, "");
+    ASSERT_EQ(started.size(), 1u);
+    const QString executable = QFileInfo(QDir(QCoreApplication::applicationDirPath()).filePath("mulcalc")).canonicalFilePath();
+    const QString processFile = QStringLiteral("/proc/%1/exe").arg(started[0]);
+    EXPECT_EQ(QFileInfo(processFile).canonicalFilePath(), executable);
+    QThread::msleep(300);
+    EXPECT_TRUE(QFileInfo::exists(processFile)) << "mulcalc ended at once";
+    ::kill(pid_t(started[0]), SIGTERM);
+}
