@@ -2,6 +2,7 @@
 
 #include "plane/BmpFile.h"
 #include "tests/support/ScriptArgs.h"
+#include "ui/HelpWindow.h"
 #include "ui/Language.h"
 #include "ui/PlaneWindow.h"
 #include "ui/ProgramRun.h"
@@ -24,11 +25,12 @@
 
 namespace {
 
-void pressKey(QWidget* widget)
+void pressKey(QWidget* widget, Qt::Key key = Qt::Key_A)
 {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    const QString text = key == Qt::Key_A ? QStringLiteral("a") : QString();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QApplication::sendEvent(widget, &release);
 }
 
@@ -102,7 +104,8 @@ TEST_F(PeanoPanel, KeyWaitEndsByAKeyInThePanelOrInThePlaneWindow)
     std::unique_ptr<ScriptSession> noWait;
     int wait = 0;
     QString hintInFirstWait, hintInSecondWait;
-    bool waitingAfterButtonKey = true, waitingAfterPlaneKey = true;
+    bool waitingAfterButtonKey = true, waitingAfterPlaneKey = true, waitingAfterF1 = false, helpOpened = false;
+    HelpWindow::installHelpKey();
     // Polls: the timer also fires during the animation's pauses, which are no waits.
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -110,6 +113,10 @@ TEST_F(PeanoPanel, KeyWaitEndsByAKeyInThePanelOrInThePlaneWindow)
             return;
         if (wait++ == 0) {
             hintInFirstWait = panel->Draw2D->pointerText();
+            pressKey(panel.get(), Qt::Key_F1);  // the help, not an answer
+            helpOpened = HelpWindow::current() != nullptr;
+            waitingAfterF1 = plane().KeyAwaited;
+            delete HelpWindow::current();
             pressKey(panel->findChild<QPushButton*>(QStringLiteral("Button1")));
             waitingAfterButtonKey = plane().KeyAwaited;
             return;
@@ -127,6 +134,8 @@ TEST_F(PeanoPanel, KeyWaitEndsByAKeyInThePanelOrInThePlaneWindow)
     setInterfaceLanguage(InterfaceLanguage::Original);
     EXPECT_EQ(hintInFirstWait, QString::fromUtf8("Press any key…"));
     EXPECT_EQ(hintInSecondWait, QString::fromUtf8("Press any key…"));
+    EXPECT_TRUE(helpOpened);
+    EXPECT_TRUE(waitingAfterF1);
     EXPECT_FALSE(waitingAfterButtonKey);
     EXPECT_FALSE(waitingAfterPlaneKey);
     EXPECT_EQ(panel->Draw2D->pointerText(), "");  // the hint goes with the last wait
