@@ -380,9 +380,15 @@ QString PlaneWindow::coordinatesAt(int px, int py) const
 void PlaneWindow::showPointer(std::optional<QPoint> pixel)
 {
     pointer_ = pixel;
-    const QString text = pixel ? coordinatesAt(pixel->x(), pixel->y()) : QString();
+    const QString text = !waitingHint_.isEmpty() ? waitingHint_ : pixel ? coordinatesAt(pixel->x(), pixel->y()) : QString();
     if (text != statusLine_->text())
         statusLine_->setText(text);
+}
+
+void PlaneWindow::showWaitingHint(const QString& hint)
+{
+    waitingHint_ = hint;
+    showPointer(pointer_);
 }
 
 bool PlaneWindow::eventFilter(QObject* watched, QEvent* event)

@@ -82,6 +82,9 @@ public:
     // The text for the pixel (px, py) of the shown picture under the plane's mapping now;
     // empty when the pixel is outside the picture or the mapping is not set.
     QString coordinatesAt(int px, int py) const;
+    // A hint the status line shows instead of the coordinates while it is not empty
+    // ("Press any key…" while a command waits for a key).
+    void showWaitingHint(const QString& hint);
 
 signals:
     void keyPressed();
@@ -105,5 +108,6 @@ private:
     QElapsedTimer sinceSyncPaint_;
     QLabel* statusLine_;
     std::optional<QPoint> pointer_;   // the picture pixel under the pointer
+    QString waitingHint_;
     QString lastSaveFolder_;
 };

@@ -1,5 +1,6 @@
 #include "ui/SuiteApplication.h"
 
+#include "ui/HelpWindow.h"
 #include "ui/Keyboard.h"
 #include "ui/PlaneWindow.h"
 
@@ -58,6 +59,7 @@ SuiteApplication::SuiteApplication(int& argc, char** argv)
         qInstallMessageHandler(quietMessages);
     app_ = std::make_unique<QApplication>(argc, argv);
     keepNumbersInTheCLocale();
+    HelpWindow::installHelpKey();
     QApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName());
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();

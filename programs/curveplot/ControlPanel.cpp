@@ -3,8 +3,11 @@
 #include "common/Fault.h"
 #include "plane/BmpFile.h"
 #include "ui/ClickLabel.h"
+#include "ui/EventPump.h"
 #include "ui/Guard.h"
+#include "ui/HelpWindow.h"
 #include "ui/PlaneWindow.h"
+#include "ui/SpinEdit.h"
 #include "ui/SuiteApplication.h"
 
 #include <QCheckBox>
@@ -16,6 +19,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -148,6 +152,10 @@ void TControl_Panel::BuildControls()
     RadioButton2 = named(new QRadioButton(QString::fromUtf8("stupnice na okraji")), "RadioButton2");
     RadioButton3 = named(new QRadioButton(QString::fromUtf8("bez souřadných os")), "RadioButton3");
     RadioButton1->setChecked(true);
+
+    EditPause = named(new SpinEdit(0, MaxFramePause, 50, 0), "EditPause");
+    HelpButton = HelpWindow::makeButton(this, QStringLiteral("curveplot"));
+    pauseBetweenFrames = EventPump::pauseHandlingEvents;
 }
 
 void TControl_Panel::LayOutControls()
@@ -211,6 +219,17 @@ void TControl_Panel::LayOutControls()
     panel->addWidget(group("parametr pro systém křivek", system));
     panel->addWidget(group("rozměry výstupního okna", window));
     panel->addStretch(1);
+
+    // Below the design's groups, in the panel's free space: nothing above moves.
+    auto* extras = new QHBoxLayout;
+    auto* pauseLabel = new QLabel(QCoreApplication::translate("TControl_Panel", "pause between frames (ms)"));
+    pauseLabel->setBuddy(EditPause);
+    extras->addWidget(pauseLabel);
+    EditPause->setMaximumWidth(90);
+    extras->addWidget(EditPause);
+    extras->addStretch(1);
+    extras->addWidget(HelpButton);
+    panel->addLayout(extras);
 }
 
 void TControl_Panel::ConnectHandlers()

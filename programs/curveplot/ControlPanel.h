@@ -15,6 +15,8 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QToolButton;
+class SpinEdit;
 
 // The curve plotter's control panel: graphs y = f(x), parametric curves, curves r(t) in
 // polar coordinates and implicit curves F(x, y) = 0, each for k = K1, K1 + HK, ... up to
@@ -75,12 +77,22 @@ public:
     QRadioButton* RadioButton1;     // coordinate axes through the origin
     QRadioButton* RadioButton2;     // scales on the edge
     QRadioButton* RadioButton3;     // no axes
+    // Bottom row, beside the design: an extra pause between frames (0: none, as designed)
+    // so that a motion can be watched, and the help.
+    SpinEdit* EditPause;
+    QToolButton* HelpButton;
 
     ColorDialog ColorDialog1{this};
     SavePictureDialog SavePictureDialog1{this};
 
     // Cleared by every drawing command, set by "stop", tested after each frame.
     bool StopRequested = false;
+
+    // How the pause between frames is taken: through the event pump, so that "stop" and
+    // the other buttons work meanwhile and --no-wait makes it take no time. Tests replace it.
+    std::function<void(int milliseconds)> pauseBetweenFrames;
+    // The longest pause: "stop" is taken when a pause ends.
+    static constexpr int MaxFramePause = 5000;
 
     // --- Commands (one per button) ------------------------------------------------------
     void Setting();
@@ -115,6 +127,7 @@ private:
     void DrawAxesForMode();
     void DrawCurveSystem(const CurveStep& curveStep);
     void ShowFrame();
+    void PauseBeforeNextFrame();
     bool WindowIsValid();
     bool IntervalOfTIsValid();
     bool SamplingIsBounded(double start, double step, double end);

@@ -7,11 +7,13 @@
 #include "common/Fault.h"
 #include "ui/EventPump.h"
 #include "ui/MessageBoxes.h"
+#include "ui/SpinEdit.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -96,6 +98,14 @@ void TControl_Panel::ShowFrame()
     EventPump::processPendingEvents();
 }
 
+// The panel's extra pause (none by default) while the frame just shown stays on screen.
+void TControl_Panel::PauseBeforeNextFrame()
+{
+    const int milliseconds = std::clamp(EditPause->value(), 0, MaxFramePause);
+    if (milliseconds > 0)
+        pauseBetweenFrames(milliseconds);
+}
+
 // The frame loop over k. The test of K against K2 follows the step, so the curve for K1 is
 // always drawn; HK = 0 (or negative) runs until "stop", which is taken between frames.
 void TControl_Panel::DrawCurveSystem(const CurveStep& curveStep)
@@ -110,6 +120,11 @@ void TControl_Panel::DrawCurveSystem(const CurveStep& curveStep)
         ShowFrame();
         if (StopRequested)
             return;
+        if (NextSample(p.K, p.HK) <= p.K2) {
+            PauseBeforeNextFrame();
+            if (StopRequested)
+                return;
+        }
         if (CheckBox1->isChecked()) {
             // Not repainted now: the window keeps the frame until the next one is shown.
             p.ClearPlane(255, 255, 255);

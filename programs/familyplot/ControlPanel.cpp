@@ -8,6 +8,7 @@
 #include "ui/MessageBoxes.h"
 #include "ui/PlaneWindow.h"
 #include "ui/SuiteApplication.h"
+#include "ui/HelpWindow.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QToolButton>
 
 namespace {
 
@@ -86,6 +88,7 @@ void TControl_Panel::layOutControls()
     buttons->addWidget(Button1);
     buttons->addWidget(Button2);
     buttons->addStretch();
+    buttons->addWidget(HelpWindow::makeButton(this, QStringLiteral("familyplot")));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(function);

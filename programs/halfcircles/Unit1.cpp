@@ -7,6 +7,7 @@
 #include "ui/Guard.h"
 #include "ui/PlaneWindow.h"
 #include "ui/SpinEdit.h"
+#include "ui/HelpWindow.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -31,6 +32,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     buildControls();
     Guard::connect(Button1, &QPushButton::clicked, this, &TForm1::FormActivate);
     Guard::run([this] { CreatePlane(); });
+    // No "?": the small panel has no free corner; F1 opens the help.
+    HelpWindow::setProgram(QStringLiteral("halfcircles"));
 }
 
 TForm1::~TForm1() { delete Draw2D; }

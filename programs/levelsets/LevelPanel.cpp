@@ -3,6 +3,7 @@
 #include "ui/EventPump.h"
 #include "ui/MessageBoxes.h"
 #include "ui/SuiteApplication.h"
+#include "ui/HelpWindow.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QToolButton>
 
 namespace {
 
@@ -67,7 +69,7 @@ void LevelPanel::createPlane(const PlaneProfile& profile, int width, int height)
     plane.FillPlane(PlaneImage::Image2, 255, 255, 255);
 }
 
-void LevelPanel::layOutControls(std::initializer_list<QPushButton*> buttons, bool showLevels)
+void LevelPanel::layOutControls(std::initializer_list<QPushButton*> buttons, bool showLevels, const QString& program)
 {
     auto* buttonRow = new QHBoxLayout;
     for (QPushButton* button : buttons)
@@ -83,6 +85,12 @@ void LevelPanel::layOutControls(std::initializer_list<QPushButton*> buttons, boo
     levelsRow->addStretch(1);
     maxLevelsLabel_->setVisible(showLevels);
     EditMaxLevels->setVisible(showLevels);
+    // The "?" goes into the levels row only where that row is seen: elsewhere it would
+    // push the window's fields down, and F1 alone opens the help.
+    if (showLevels)
+        levelsRow->addWidget(HelpWindow::makeButton(this, program));
+    else
+        HelpWindow::setProgram(program);
 
     auto* scale = new QGroupBox(QStringLiteral("Scale"));
     auto* scaleGrid = new QGridLayout(scale);

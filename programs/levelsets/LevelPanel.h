@@ -41,8 +41,8 @@ protected:
     void createPlane(const PlaneProfile& profile, int width, int height);
 
     // Lays the controls out; `buttons` in their order, `showLevels` whether the field
-    // "Levels" is seen.
-    void layOutControls(std::initializer_list<QPushButton*> buttons, bool showLevels);
+    // "Levels" is seen; `program` names the help page.
+    void layOutControls(std::initializer_list<QPushButton*> buttons, bool showLevels, const QString& program);
 
     // Reading the panel: the window into the plane and the formula's text. Throws on a
     // window field that is not a plain decimal number, before anything is changed.

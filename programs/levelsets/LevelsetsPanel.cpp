@@ -12,7 +12,7 @@ TControl_Panel::TControl_Panel()
 {
     // "Levels" is kept as it was shown, but the levels are all multiples of 1/4 whatever
     // it holds.
-    layOutControls({Button1, Button3, Button2}, true);
+    layOutControls({Button1, Button3, Button2}, true, QStringLiteral("levelsets"));
     Guard::connect(Button1, &QPushButton::clicked, this, &TControl_Panel::Construction);
     Guard::connect(Button3, &QPushButton::clicked, static_cast<LevelPanel*>(this), &LevelPanel::SetStop);
     Guard::connect(Button2, &QPushButton::clicked, static_cast<LevelPanel*>(this), &LevelPanel::Konec);

@@ -12,7 +12,7 @@ TControl_Panel::TControl_Panel()
       Button4(new QPushButton(QStringLiteral("Clear")))
 {
     Button4->setObjectName(QStringLiteral("Button4"));
-    layOutControls({Button1, Button3, Button4, Button2}, false);
+    layOutControls({Button1, Button3, Button4, Button2}, false, QStringLiteral("zeroset"));
     Guard::connect(Button1, &QPushButton::clicked, this, &TControl_Panel::Construction);
     Guard::connect(Button3, &QPushButton::clicked, static_cast<LevelPanel*>(this), &LevelPanel::SetStop);
     Guard::connect(Button4, &QPushButton::clicked, this, &TControl_Panel::Button4Click);

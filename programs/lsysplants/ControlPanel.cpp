@@ -8,6 +8,7 @@
 #include "ui/PlaneWindow.h"
 #include "ui/SpinEdit.h"
 #include "ui/SuiteApplication.h"
+#include "ui/HelpWindow.h"
 
 #include <QElapsedTimer>
 #include <QGridLayout>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -149,8 +151,13 @@ void TForm1::layOutControls()
     for (QRadioButton* preset : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5})
         presets->addWidget(preset);
 
+    // The "?" sits in the free corner under the window's box, beside the presets.
+    auto* windowColumn = new QVBoxLayout;
+    windowColumn->addWidget(window);
+    windowColumn->addStretch(1);
+    windowColumn->addWidget(HelpWindow::makeButton(this, QStringLiteral("lsysplants")), 0, Qt::AlignRight);
     auto* lower = new QHBoxLayout;
-    lower->addWidget(window, 1, Qt::AlignTop);
+    lower->addLayout(windowColumn, 1);
     lower->addSpacing(12);
     lower->addLayout(presets);
 

@@ -6,12 +6,14 @@
 #include "ui/Guard.h"
 #include "ui/SpinEdit.h"
 #include "ui/SuiteApplication.h"
+#include "ui/HelpWindow.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace mulcalc {
 
@@ -56,6 +58,7 @@ void TForm1::buildLayout()
     SpinEdit1->setFixedWidth(100);
     top->addWidget(SpinEdit1);
     top->addStretch();
+    top->addWidget(HelpWindow::makeButton(this, QStringLiteral("mulcalc")));
 
     // The product's controls stand under the left side of the equation, the quotient's
     // under the right side.

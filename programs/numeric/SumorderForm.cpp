@@ -5,12 +5,14 @@
 #include "ui/Guard.h"
 #include "ui/SpinEdit.h"
 #include "ui/SuiteApplication.h"
+#include "ui/HelpWindow.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace sumorder {
 
@@ -52,6 +54,7 @@ void TForm1::buildLayout()
     SpinEdit1->setFixedWidth(100);
     top->addWidget(SpinEdit1);
     top->addStretch();
+    top->addWidget(HelpWindow::makeButton(this, QStringLiteral("sumorder")));
 
     auto* sums = new QGridLayout;
     sums->addWidget(Label2, 0, 0);

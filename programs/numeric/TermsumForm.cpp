@@ -5,11 +5,13 @@
 #include "programs/numeric/NumericPictures.h"
 #include "ui/Guard.h"
 #include "ui/SuiteApplication.h"
+#include "ui/HelpWindow.h"
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace termsum {
 
@@ -47,6 +49,7 @@ void TForm1::buildLayout()
     EditN->setFixedWidth(120);
     top->addWidget(EditN);
     top->addStretch();
+    top->addWidget(HelpWindow::makeButton(this, QStringLiteral("termsum")));
 
     auto* sum = new QHBoxLayout;
     sum->addWidget(Label2);

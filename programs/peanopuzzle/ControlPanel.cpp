@@ -3,11 +3,16 @@
 #include "ui/EventPump.h"
 #include "ui/FlagWhile.h"
 #include "ui/Guard.h"
+#include "ui/HelpWindow.h"
+#include "ui/Language.h"
 #include "ui/PlaneWindow.h"
 #include "ui/SuiteApplication.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -23,9 +28,11 @@ TControlPanel::TControlPanel(QWidget* parent) : QWidget(parent)
     Button1->setObjectName(QStringLiteral("Button1"));
     Button2 = new QPushButton(QStringLiteral("Exit"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
+    HelpButton = HelpWindow::makeButton(this, QStringLiteral("peanopuzzle"));
     auto* buttons = new QHBoxLayout(this);
     buttons->addWidget(Button1);
     buttons->addWidget(Button2);
+    buttons->addWidget(HelpButton);
     buttons->setSizeConstraint(QLayout::SetFixedSize);
     Guard::connect(Button1, &QPushButton::clicked, this, &TControlPanel::Peano);
     Guard::connect(Button2, &QPushButton::clicked, this, &TControlPanel::Finish);
@@ -67,4 +74,41 @@ void TControlPanel::ShowPlane() { plane_->Repaint(); }
 
 void TControlPanel::Pause(int milliseconds) { EventPump::pause(milliseconds); }
 
-void TControlPanel::WaitForKey() { EventPump::waitForKey(plane_->KeyAwaited); }
+QString TControlPanel::waitingHint()
+{
+    return twoLanguageCode() == QLatin1String("cs") ? QString::fromUtf8("Stiskněte klávesu…")
+                                                    : QString::fromUtf8("Press any key…");
+}
+
+void TControlPanel::WaitForKey()
+{
+    // The hint and the panel's keys belong to this wait only, however it ends.
+    struct WaitScope {
+        TControlPanel& panel;
+        explicit WaitScope(TControlPanel& p) : panel(p)
+        {
+            panel.Draw2D->showWaitingHint(waitingHint());
+            qApp->installEventFilter(&panel);
+        }
+        ~WaitScope()
+        {
+            qApp->removeEventFilter(&panel);
+            panel.Draw2D->showWaitingHint({});
+        }
+    } scope(*this);
+    EventPump::waitForKey(plane_->KeyAwaited);
+}
+
+bool TControlPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    // F1 opens the help, it does not answer the wait.
+    if (event->type() != QEvent::KeyPress || !plane_->KeyAwaited
+        || static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1)
+        return QWidget::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return QWidget::eventFilter(watched, event);
+    // Taken here, so that Space on a focused "Exit" ends the wait rather than the program.
+    plane_->FormKeyDown();
+    return true;
+}

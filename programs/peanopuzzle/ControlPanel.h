@@ -9,10 +9,11 @@
 
 class PlaneWindow;
 class QPushButton;
+class QToolButton;
 
 // The control panel of the Hilbert curve puzzle (form TControlPanel): Draw and Exit. The
 // plane window Draw2D is created with the panel and lives as long as it; the user
-// advances the construction by pressing keys in it.
+// advances the construction by pressing keys in it or in the panel.
 class TControlPanel : public QWidget, private PuzzleHost {
     Q_OBJECT
 public:
@@ -29,6 +30,14 @@ public:
 
     bool constructing() const { return constructing_; }
 
+    // What the plane window's status line says while the construction waits for a key.
+    static QString waitingHint();
+
+protected:
+    // While the construction waits, a key pressed in the panel counts as one pressed in
+    // the plane window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // PuzzleHost
     void ShowPlane() override;
@@ -37,6 +46,7 @@ private:
 
     QPushButton* Button1;
     QPushButton* Button2;
+    QToolButton* HelpButton;
 
     std::unique_ptr<Plane> plane_;
     bool constructing_ = false;

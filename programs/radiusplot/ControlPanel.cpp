@@ -9,6 +9,7 @@
 #include "ui/MessageBoxes.h"
 #include "ui/PlaneWindow.h"
 #include "ui/SuiteApplication.h"
+#include "ui/HelpWindow.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QToolButton>
 
 namespace {
 
@@ -119,6 +121,7 @@ void TControl_Panel::layOutControls()
     colour->addWidget(Button4);
     colour->addWidget(ColorIndicator);
     colour->addStretch();
+    colour->addWidget(HelpWindow::makeButton(this, QStringLiteral("radiusplot")));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);

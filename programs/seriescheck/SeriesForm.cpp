@@ -8,6 +8,7 @@
 #include "ui/MessageBoxes.h"
 #include "ui/PlaneWindow.h"
 #include "ui/SuiteApplication.h"
+#include "ui/HelpWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QToolButton>
 
 #include <chrono>
 
@@ -154,6 +156,7 @@ void TForm1::layOutControls()
     for (QPushButton* button : {Button2, Button1, Button3})
         buttons->addWidget(button);
     buttons->addStretch(1);
+    buttons->addWidget(HelpWindow::makeButton(this, QStringLiteral("seriescheck")));
 
     auto* whole = new QVBoxLayout(this);
     whole->addLayout(upper);

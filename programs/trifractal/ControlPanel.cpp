@@ -4,6 +4,7 @@
 #include "ui/PlaneWindow.h"
 #include "ui/SpinEdit.h"
 #include "ui/SuiteApplication.h"
+#include "ui/HelpWindow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,6 +33,8 @@ TControlPanel::TControlPanel(QWidget* parent) : QWidget(parent)
     Guard::connect(Button1, &QPushButton::clicked, this, &TControlPanel::Sierpinski);
     Guard::connect(Button2, &QPushButton::clicked, this, &TControlPanel::Button2Click);
     Guard::run([this] { CreatePlane(); });
+    // No "?": the panel must stay narrow, left of the plane window; F1 opens the help.
+    HelpWindow::setProgram(QStringLiteral("trifractal"));
 }
 
 TControlPanel::~TControlPanel() { delete Draw2D; }

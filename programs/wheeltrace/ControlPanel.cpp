@@ -10,6 +10,7 @@
 #include "ui/MessageBoxes.h"
 #include "ui/PlaneWindow.h"
 #include "ui/SuiteApplication.h"
+#include "ui/HelpWindow.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 #include <QSlider>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QToolButton>
 
 namespace {
 
@@ -137,6 +139,7 @@ void TControl_Panel::layOutControls()
     pen->addWidget(EditP);
     pen->addWidget(makeLabel("*r", this));
     pen->addStretch();
+    pen->addWidget(HelpWindow::makeButton(this, QStringLiteral("wheeltrace")));
     course->addLayout(pen, 4, 0, 1, 3);
     course->addWidget(makeLabel("No of Turn", this), 5, 0, 1, 3);
     course->addWidget(EditN, 6, 0, 1, 3, Qt::AlignLeft);

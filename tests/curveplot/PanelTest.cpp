@@ -565,6 +565,78 @@ TEST_F(CurvePlot, CommandStartedBetweenFramesRunsInsideTheFirst)
 
 // --- The program itself ---------------------------------------------------------------------
 
+// --- The extra pause between frames -------------------------------------------------------
+
+// The frames of a motion over k = 1..5 and the pauses asked for between them.
+struct PacedRun {
+    std::vector<Bitmap> frames;
+    std::vector<int> pauses;
+};
+
+class FramePause : public CurvePlot {
+protected:
+    PacedRun runMotion(const QStringList& pauseSettings)
+    {
+        PacedRun paced;
+        panel.pauseBetweenFrames = [&paced](int milliseconds) { paced.pauses.push_back(milliseconds); };
+        onFrame = [&] { paced.frames.push_back(picture()); };
+        QStringList script = pauseSettings;
+        script << "--set" << "EditFce=k*sin(x)" << "--set" << "EditK2=5" << "--check" << "CheckBox1=on"
+               << "--click" << "ButtonF";
+        run(script);
+        onFrame = nullptr;
+        return paced;
+    }
+};
+
+TEST_F(FramePause, NoneByDefaultAndTheSameFramesWithOne)
+{
+    const PacedRun plain = runMotion({});
+    EXPECT_TRUE(plain.pauses.empty());
+    ASSERT_EQ(plain.frames.size(), 6u);  // five values of k and the last curve again
+    runScript({"--click", "Button3"});
+    const PacedRun paced = runMotion({"--set", "EditPause=200"});
+    // Between the five frames of the loop, not after the last one.
+    EXPECT_EQ(paced.pauses, std::vector<int>(4, 200));
+    EXPECT_TRUE(paced.frames == plain.frames);
+}
+
+TEST_F(FramePause, TextsThatAreNoPauseOrTooLong)
+{
+    const struct {
+        const char* text;
+        std::vector<int> pauses;
+    } cases[] = {
+        {"0", {}}, {"abc", {}}, {"", {}}, {"-300", {}}, {"99999", std::vector<int>(4, TControl_Panel::MaxFramePause)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(runMotion({"--set", QString("EditPause=") + c.text}).pauses, c.pauses) << c.text;
+    }
+}
+
+TEST_F(FramePause, StopDuringAPauseEndsTheRunWithTheFrameShown)
+{
+    int pauses = 0;
+    panel.pauseBetweenFrames = [&](int) {
+        if (++pauses == 2)
+            panel.Button5->click();
+    };
+    run({"--set", "EditPause=100", "--set", "EditFce=k", "--set", "EditK2=5", "--click", "ButtonF"});
+    EXPECT_EQ(pauses, 2);
+    EXPECT_EQ(frames, 2);
+    EXPECT_EQ(panel.plane->K, 2);
+}
+
+// The pause is a control of the script like the design's own, taken by the real pump.
+TEST(CurvePlotProgram, ScriptSetsThePause)
+{
+    const ScriptResult r = runProgram(CURVEPLOT_PATH, {"--no-wait", "--set", "EditPause=5000", "--set", "EditK2=3",
+                                                       "--check", "CheckBox1=on", "--click", "ButtonF", "--print",
+                                                       "EditPause"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "EditPause=5000\n");
+}
+
 TEST(CurvePlotProgram, EndButtonEndsTheProgramAtOnce)
 {
     const ScriptResult r = runProgram(CURVEPLOT_PATH, {"--click", "Button2", "--print", "EditFce"});

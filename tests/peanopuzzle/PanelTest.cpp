@@ -2,6 +2,8 @@
 
 #include "plane/BmpFile.h"
 #include "tests/support/ScriptArgs.h"
+#include "ui/HelpWindow.h"
+#include "ui/Language.h"
 #include "ui/PlaneWindow.h"
 #include "ui/ProgramRun.h"
 #include "ui/ScriptMode.h"
@@ -23,11 +25,12 @@
 
 namespace {
 
-void pressKey(QWidget* widget)
+void pressKey(QWidget* widget, Qt::Key key = Qt::Key_A)
 {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    const QString text = key == Qt::Key_A ? QStringLiteral("a") : QString();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QApplication::sendEvent(widget, &release);
 }
 
@@ -91,28 +94,62 @@ TEST_F(PeanoPanel, WithoutWaitingTheWholeConstructionRunsThrough)
     EXPECT_EQ(plane().Image1().pixel(3, 508), Black);  // its first point (-1.97, -1.97)
 }
 
-// The real wait (no script): a key that the panel gets does not end it, one that the
-// plane window gets does. The rest of the construction then runs without waiting.
-TEST_F(PeanoPanel, KeyWaitEndsOnlyByAKeyInThePlaneWindow)
+// The real wait (no script): a key that the panel or one of its buttons gets ends it, as
+// one that the plane window gets does; meanwhile the plane window's status line says that
+// a key is awaited. The rest of the construction then runs without waiting.
+TEST_F(PeanoPanel, KeyWaitEndsByAKeyInThePanelOrInThePlaneWindow)
 {
+    setInterfaceLanguage(InterfaceLanguage::English);
     std::ostringstream out, err;
     std::unique_ptr<ScriptSession> noWait;
-    bool waitingAfterPanelKey = false, waitingAfterPlaneKey = true;
-    QTimer::singleShot(50, panel.get(), [&] {
-        pressKey(panel.get());
-        pressKey(panel->findChild<QPushButton*>(QStringLiteral("Button2")));
-        QApplication::processEvents();
-        waitingAfterPanelKey = plane().KeyAwaited;
-        noWait = std::make_unique<ScriptSession>(std::vector<ScriptAction>{{ScriptAction::Kind::NoWait, {}, {}}}, out, err);
-        noWait->run();
+    int wait = 0;
+    QString hintInFirstWait, hintInSecondWait;
+    bool waitingAfterButtonKey = true, waitingAfterPlaneKey = true, waitingAfterF1 = false, helpOpened = false;
+    HelpWindow::installHelpKey();
+    // Polls: the timer also fires during the animation's pauses, which are no waits.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!plane().KeyAwaited || noWait)
+            return;
+        if (wait++ == 0) {
+            hintInFirstWait = panel->Draw2D->pointerText();
+            pressKey(panel.get(), Qt::Key_F1);  // the help, not an answer
+            helpOpened = HelpWindow::current() != nullptr;
+            waitingAfterF1 = plane().KeyAwaited;
+            delete HelpWindow::current();
+            pressKey(panel->findChild<QPushButton*>(QStringLiteral("Button1")));
+            waitingAfterButtonKey = plane().KeyAwaited;
+            return;
+        }
+        hintInSecondWait = panel->Draw2D->pointerText();
         pressKey(panel->Draw2D);
         waitingAfterPlaneKey = plane().KeyAwaited;
+        noWait = std::make_unique<ScriptSession>(std::vector<ScriptAction>{{ScriptAction::Kind::NoWait, {}, {}}}, out, err);
+        noWait->run();
     });
+    poll.start(5);
     panel->Peano();
+    poll.stop();
     noWait.reset();
-    EXPECT_TRUE(waitingAfterPanelKey);
+    setInterfaceLanguage(InterfaceLanguage::Original);
+    EXPECT_EQ(hintInFirstWait, QString::fromUtf8("Press any key…"));
+    EXPECT_EQ(hintInSecondWait, QString::fromUtf8("Press any key…"));
+    EXPECT_TRUE(helpOpened);
+    EXPECT_TRUE(waitingAfterF1);
+    EXPECT_FALSE(waitingAfterButtonKey);
     EXPECT_FALSE(waitingAfterPlaneKey);
+    EXPECT_EQ(panel->Draw2D->pointerText(), "");  // the hint goes with the last wait
+    EXPECT_FALSE(panel->constructing());
     EXPECT_DOUBLE_EQ(plane().Points1[0].x, -2 + 0.03125);  // it went on to the end
+}
+
+TEST_F(PeanoPanel, TheHintSpeaksTheInterfaceLanguage)
+{
+    setInterfaceLanguage(InterfaceLanguage::Czech);
+    EXPECT_EQ(TControlPanel::waitingHint(), QString::fromUtf8("Stiskněte klávesu…"));
+    setInterfaceLanguage(InterfaceLanguage::English);
+    EXPECT_EQ(TControlPanel::waitingHint(), QString::fromUtf8("Press any key…"));
+    setInterfaceLanguage(InterfaceLanguage::Original);
 }
 
 TEST_F(PeanoPanel, DrawIsIgnoredWhileAConstructionWaits)
