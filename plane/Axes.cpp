@@ -26,7 +26,14 @@ std::int32_t checkedIndex(long double i)
     return static_cast<std::int32_t>(i);
 }
 
-long double times(std::int64_t i, double m) { return static_cast<long double>(i) * m; }
+std::int32_t previousTick(std::int32_t i)
+{
+    if (i == std::numeric_limits<std::int32_t>::min())
+        Fault::integerOverflow();
+    return i - 1;
+}
+
+long double times(std::int32_t i, double m) { return static_cast<long double>(i) * m; }
 
 // Pixel positions near the ends of the 32-bit range must not overflow when the labels
 // and arrowheads are placed a few pixels away; such positions are far outside anyway.
@@ -64,39 +71,39 @@ AxisSpacing axisSpacing(double start, double end)
     }
 }
 
+std::int32_t nextTick(std::int32_t i)
+{
+    if (i == std::numeric_limits<std::int32_t>::max())
+        Fault::integerOverflow();
+    return i + 1;
+}
+
 // The defining walk (from 1 or -1 onward, one index at a time) is replaced by an estimate
 // from the quotient and a short walk to the exact index: an axis far from 0 would
-// otherwise take billions of steps.
+// otherwise take billions of steps. An estimate beyond 32 bits means the walk would have
+// overflowed on its way there.
 std::int32_t firstTick(double start, double m)
 {
     requireNumber(start);
     if (start >= 0) {
-        const auto fits = [&](std::int64_t i) { return times(i + 1, m) > start; };
-        std::int64_t i = checkedIndex(std::max(1.0L, std::floor(start / static_cast<long double>(m)) - 1));
+        const auto fits = [&](std::int32_t i) { return times(nextTick(i), m) > start; };
+        std::int32_t i = checkedIndex(std::max(1.0L, std::floor(start / static_cast<long double>(m)) - 1));
         while (i > 1 && fits(i - 1))
             --i;
         while (!fits(i))
-            i = checkedIndex(i + 1.0L);
-        return static_cast<std::int32_t>(i);
+            i = nextTick(i);
+        return i;
     }
-    const auto fits = [&](std::int64_t i) { return times(i - 1, m) < start; };
-    std::int64_t i = checkedIndex(std::min(-1.0L, std::ceil(start / static_cast<long double>(m)) + 1));
+    const auto fits = [&](std::int32_t i) { return times(previousTick(i), m) < start; };
+    std::int32_t i = checkedIndex(std::min(-1.0L, std::ceil(start / static_cast<long double>(m)) + 1));
     while (i < -1 && fits(i + 1))
         ++i;
     while (!fits(i))
-        i = checkedIndex(i - 1.0L);
-    return static_cast<std::int32_t>(i);
+        i = previousTick(i);
+    return i;
 }
 
-bool tickContinues(std::int64_t i, double m, double end) { return times(i + 1, m) <= end; }
-
-// An axis far from 0 can still need indices beyond 32 bits: the walk would end in an
-// integer overflow after billions of ticks, so that fault comes at once instead.
-void requireCountableTicks(double end, double m)
-{
-    if (std::floor(end / static_cast<long double>(m)) > std::numeric_limits<std::int32_t>::max())
-        Fault::integerOverflow();
-}
+bool tickContinues(std::int32_t i, double m, double end) { return times(nextTick(i), m) <= end; }
 
 void PlaneBase::drawAxisGridX(long double m, long long i)
 {
@@ -129,8 +136,8 @@ void PlaneBase::DrawAxisX(double x1, double x2, double y0, std::uint8_t R, std::
     const AxisSpacing spacing = axisSpacing(x1, x2);
     const bool grid = profile_.grid == AxisGrid::Grey;
     const std::int32_t py = WorldToPixelY(y0);
-    std::int64_t i = firstTick(x1, spacing.m);
-    requireCountableTicks(x2, spacing.m);
+    // Fewer than about thirty spacings fit into the axis, so the walk is short.
+    std::int32_t i = firstTick(x1, spacing.m);
     do {
         if (grid)
             drawAxisGridX(spacing.m, i);
@@ -138,7 +145,7 @@ void PlaneBase::DrawAxisX(double x1, double x2, double y0, std::uint8_t R, std::
         canvas_.moveTo(px, offset(py, -3));
         canvas_.lineTo(px, offset(py, 3));
         canvas_.textOut(offset(px, 3), offset(py, 5), std::to_string(i));
-        i = checkedIndex(i + 1.0L);
+        i = nextTick(i);
     } while (tickContinues(i, spacing.m, x2));
     if (grid)
         drawAxisGridX(spacing.m, i);
@@ -169,8 +176,7 @@ void PlaneBase::DrawAxisY(double y1, double y2, double x0, std::uint8_t R, std::
     const AxisSpacing spacing = axisSpacing(y1, y2);
     const bool grid = profile_.grid == AxisGrid::Grey;
     const std::int32_t px = WorldToPixelX(x0);
-    std::int64_t i = firstTick(y1, spacing.m);
-    requireCountableTicks(y2, spacing.m);
+    std::int32_t i = firstTick(y1, spacing.m);
     do {
         if (grid)
             drawAxisGridY(spacing.m, i);
@@ -178,7 +184,7 @@ void PlaneBase::DrawAxisY(double y1, double y2, double x0, std::uint8_t R, std::
         canvas_.moveTo(offset(px, -3), py);
         canvas_.lineTo(offset(px, 3), py);
         canvas_.textOut(offset(px, -25), offset(py, -15), std::to_string(i));
-        i = checkedIndex(i + 1.0L);
+        i = nextTick(i);
     } while (tickContinues(i, spacing.m, y2));
     if (grid)
         drawAxisGridY(spacing.m, i);

@@ -17,15 +17,16 @@ struct AxisSpacing {
 // operation" for equal ends, "Floating point division by zero" for reversed ends.
 AxisSpacing axisSpacing(double start, double end);
 
+// The tick index is a 32-bit integer, and so are i + 1 and i - 1 in the tests below: one
+// beyond its range throws "Integer overflow", as the processor's checked arithmetic would.
+
 // The first tick index: from 1 upward the least i with (i + 1) * m > start when start is
 // at least 0, else the first of -1, -2, ... with (i - 1) * m < start. Products in 80 bits.
-// An index outside the 32-bit range throws "Integer overflow".
 std::int32_t firstTick(double start, double m);
+
+// i + 1, the index of the next tick.
+std::int32_t nextTick(std::int32_t i);
 
 // After i was increased: whether tick i is drawn too, i.e. (i + 1) * m is at most end
 // (so the last tick lies at least one spacing before the end).
-bool tickContinues(std::int64_t i, double m, double end);
-
-// Throws "Integer overflow" when the ticks up to `end` cannot be counted in 32 bits (an
-// axis more than about 2e39 long), instead of walking through billions of them.
-void requireCountableTicks(double end, double m);
+bool tickContinues(std::int32_t i, double m, double end);

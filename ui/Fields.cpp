@@ -11,30 +11,54 @@
 #include <limits>
 #include <string>
 
+namespace {
+
+// The separator tried after the locale's one; the locale's own when there is no other.
+char writtenSeparator(Separators accepted)
+{
+    switch (accepted) {
+    case Separators::LocaleOrPoint:
+        return '.';
+    case Separators::LocaleOrComma:
+        return ',';
+    case Separators::Locale:
+        break;
+    }
+    return localeSeparator();
+}
+
+}  // namespace
+
 char localeSeparator()
 {
     const QString point = QLocale::system().decimalPoint();
     return point.size() == 1 && point[0].unicode() < 128 ? char(point[0].unicode()) : '.';
 }
 
+// The refusal comes from the last reading, so its message carries the field's text exactly
+// as a reading in the locale alone would.
 double readDecimal(const QLineEdit* edit, Separators accepted)
 {
     const std::string text = edit->text().toStdString();
-    if (accepted == Separators::Locale)
-        return ReadDouble(text, localeSeparator());
     if (const auto value = ParseDouble(text, localeSeparator()))
         return *value;
-    return ReadDouble(text, PointSeparator);
+    return ReadDouble(text, writtenSeparator(accepted));
 }
 
 long double readDecimalExtended(const QLineEdit* edit, Separators accepted)
 {
     const std::string text = edit->text().toStdString();
-    if (accepted == Separators::Locale)
-        return ReadExtended(text, localeSeparator());
     if (const auto value = ParseExtended(text, localeSeparator()))
         return *value;
-    return ReadExtended(text, PointSeparator);
+    return ReadExtended(text, writtenSeparator(accepted));
+}
+
+std::optional<double> parseDecimal(const QLineEdit* edit, Separators accepted)
+{
+    const std::string text = edit->text().toStdString();
+    if (const auto value = ParseDouble(text, localeSeparator()))
+        return value;
+    return ParseDouble(text, writtenSeparator(accepted));
 }
 
 int readTruncated(const QLineEdit* edit, Separators accepted)

@@ -93,8 +93,7 @@ int SampleHalfCurve(Plane& plane, int n, std::vector<bool>& defined)
 FamilyOutcome FamilyPlot(Plane& plane, std::string_view formula, const FamilyOptions& options)
 {
     FamilyOutcome outcome;
-    CheckParameterStep(options.ParamStep);
-    CheckSegmentCount(options.n);
+    CheckParameterWalk(plane.K1, plane.K2, options.ParamStep, options.n, static_cast<int>(plane.Points1.size()));
     prepareCanvas(plane);
     if (options.drawAxes && options.FirstDraw)
         drawAxes(plane);

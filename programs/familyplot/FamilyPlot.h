@@ -24,7 +24,8 @@ struct FamilyOutcome {
 // Explicit_Curve without the panel: sets the window from X1..Y2, draws the axes when
 // asked, then for k from K1 in steps of ParamStep while k <= K2 the half-curve sampled
 // from x = -|4/k| to just past 0 and its mirror image, repainting after each member.
-// Samples where the formula is undefined leave a gap. Refusals (step, n) and the
+// Samples where the formula is undefined leave a gap. A walk of k that would never end
+// is refused before anything is drawn (CheckParameterWalk); that refusal and the
 // platform's faults (a half-curve longer than Points1: "Range check error") throw Fault;
 // what was drawn so far stays.
 FamilyOutcome FamilyPlot(Plane& plane, std::string_view formula, const FamilyOptions& options);

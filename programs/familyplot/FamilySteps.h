@@ -1,22 +1,30 @@
 #pragma once
 
+#include <optional>
+
 // How k runs over the family and how x runs over one half-curve. Qt-free, so that the
 // arithmetic can be tested on its own.
 
-// Refuses (Fault::input) a step that never lets k pass c2: k runs upward only, so a step
-// of 0 or below would repeat or walk away for ever.
-void CheckParameterStep(double step);
+// The most members a family may have: more would keep the program drawing for hours.
+constexpr long long MostMembers = 2147483647;
 
-// Refuses n = 0: the step of x would divide by zero.
-void CheckSegmentCount(int n);
+// Refuses (Fault::input), before anything is drawn, a walk of k from c1 by `step` that
+// would never pass c2: a step of 0 or below while k is still at most c2 after a member, a
+// step too small to change k while k is at most c2, or more than MostMembers members.
+// Every other walk is left to the drawing, also one that ends in a platform fault (k = 0
+// divides by zero, a half-curve of n segments longer than `capacity` samples is a range
+// check, k + step beyond the 64-bit range an overflow): such a walk does end.
+void CheckParameterWalk(double c1, double c2, double step, int n, int capacity);
 
 // A k closer to 0 than 1e-6 is replaced, once, by k + step; any other k is kept.
 double MemberParameter(double k, double step);
 
-// k + step, formed in 80 bits. Refuses a step too small to change k.
+// k + step, formed in 80 bits and stored in 64; nothing when it overflows.
+std::optional<double> NextParameterValue(double k, double step);
+// The same; its overflow is the platform's fault.
 double NextParameter(double k, double step);
 
-// The step of x, |8 / k / n|, and the first x, -|4 / k|.
+// The step of x, |8 / k / n|, and the first x, -|4 / k|. k = 0 or n = 0 divides by zero.
 double HalfCurveStep(double k, int n);
 double HalfCurveStart(double k);
 

@@ -74,7 +74,8 @@ void TForm1::FormActivate()
     // meanwhile would restart it inside the first one, so it is ignored.
     if (drawing_)
         return;
-    const double q = readDecimal(Edit1);
+    // The default "0,9" is written with the comma: accepted in every locale.
+    const double q = readDecimal(Edit1, Separators::LocaleOrComma);
     // The spin edit gives the text as typed until the focus leaves it; the range also
     // keeps k + 1 from overflowing.
     const int count = std::clamp(SpinEdit1->value(), SpinEdit1->minimum(), SpinEdit1->maximum());

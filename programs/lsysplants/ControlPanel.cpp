@@ -246,7 +246,8 @@ DrawingFields TForm1::ReadFields()
     fields.RuleF = EditRuleF->text().toStdString();
     fields.RuleG = EditRuleG->text().toStdString();
     fields.Factor = ReadFormula(EditLength);
-    fields.Delta = readDecimal(EditAngle);
+    // Plant 3 writes its angle "22,5" with the comma: accepted in every locale.
+    fields.Delta = readDecimal(EditAngle, Separators::LocaleOrComma);
     // The spin edit brings its text into its range only when the focus leaves it.
     fields.n = std::clamp(SpinEdit1->value(), 0, MaximalSubstitutions);
     fields.Amplitude = ReadFormula(EditRandom);

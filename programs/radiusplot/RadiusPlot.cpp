@@ -16,11 +16,12 @@ public:
     RadiusOutcome run(std::string_view formula)
     {
         prepareCanvas();
-        // n and the interval are refused before anything is drawn.
-        const double baseStep = BaseStep(plane_.W1, plane_.W2, options_.n, options_.parametrization);
+        // What would never end is refused before anything is drawn.
+        CheckParameterInterval(plane_.W1, plane_.W2, options_.n);
         drawAxes();
         if (!startCurve(formula))
             return outcome_;
+        const double baseStep = BaseStep(plane_.W1, plane_.W2, options_.n, options_.parametrization);
         plane_.HW = PlainStep(baseStep);
         do {
             plane_.HW = ParameterStep(options_.parametrization, baseStep, r_);

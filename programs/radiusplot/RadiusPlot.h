@@ -31,6 +31,6 @@ struct RadiusOutcome {
 // Radius_Plot without the panel: the window is set from X1..Y2, t runs from W1 to W2,
 // the curve r(t) of `formula` is drawn in the plane's drawing colour (Red, Green, Blue),
 // and the plane is repainted after every step so that the curve grows visibly. Refusals
-// of n, of the interval and of a step that cannot advance t throw Fault (Input), as do
-// the platform's faults; the picture then stays as drawn so far.
+// of an interval that t would never pass and of a step that cannot advance t throw Fault
+// (Input), as do the platform's faults; the picture then stays as drawn so far.
 RadiusOutcome RadiusPlot(Plane& plane, std::string_view formula, const RadiusOptions& options);

@@ -4,12 +4,23 @@
 
 #include <cmath>
 
+void CheckParameterInterval(double t1, double t2, int n)
+{
+    if (n == 0)
+        return;
+    if (t1 == t2)
+        Fault::input("Interval parametru t je prázdný: t1 = t2.");
+    if (n < 0 && t1 < t2)
+        Fault::input("Pro t1 < t2 musí být počet segmentů kladný.");
+}
+
 double BaseStep(double t1, double t2, int n, Parametrization parametrization)
 {
-    if (n <= 0)
-        Fault::input("Počet segmentů musí být kladné celé číslo.");
-    if (!(t1 < t2))
-        Fault::input("Interval parametru t musí splňovat t1 < t2.");
+    if (n == 0) {
+        if ((long double)t2 - t1 == 0)
+            Fault::invalidOperation();
+        Fault::divisionByZero();
+    }
     const double base = checkedResult(((long double)t2 - t1) / n);
     // The quarter is exact in binary: no rounding of its own.
     return parametrization == Parametrization::ByArc ? base * 0.25 : base;

@@ -9,9 +9,15 @@ enum class Parametrization {
     ByArea,  // "parametrizace plochou": steps that sweep equal areas from the origin
 };
 
-// The base step (t2 - t1) / n, a quarter of it by arc. Refuses (Fault::input, in the
-// panel's Czech) an n that is not positive and an interval that is empty or reversed:
-// with those the step never carries t past t2 and the drawing would not end.
+// Refuses (Fault::input, in the panel's Czech), before anything is drawn, what would keep
+// t from ever passing t2: t1 = t2, where the step is 0, and a negative n with t1 < t2,
+// where t walks away from t2. Nothing else: with t1 > t2 the first point already lies
+// past t2, so the drawing ends after one segment whatever n is, and n = 0 is the base
+// step's division by zero.
+void CheckParameterInterval(double t1, double t2, int n);
+
+// The base step (t2 - t1) / n, a quarter of it by arc. n = 0 divides by zero (0 / 0 is
+// an invalid operation), as the platform's division would.
 double BaseStep(double t1, double t2, int n, Parametrization parametrization);
 
 // The plain step, 0.2 x base step, with which every drawing starts.

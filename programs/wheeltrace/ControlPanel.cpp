@@ -22,6 +22,8 @@
 #include <QVBoxLayout>
 #include <QToolButton>
 
+#include <optional>
+
 namespace {
 
 constexpr int PlaneSize = 600;
@@ -195,19 +197,23 @@ void TControl_Panel::Setting()
     Draw2D->resize(PlaneSize, PlaneSize);
 }
 
-// Keeps the world window as wide as high in pixels, so that circles come out round.
+// Keeps the world window as wide as high in pixels, so that circles come out round. A
+// field that is not a number is not reported here and leaves everything as it was: the
+// user may still be typing, and "Setting" reports it before it erases anything.
 void TControl_Panel::SetY2()
 {
-    const double X1 = readDecimal(EditX1, Accepted);
-    const double X2 = readDecimal(EditX2, Accepted);
-    const double Y1 = readDecimal(EditY1, Accepted);
+    const std::optional<double> X1 = parseDecimal(EditX1, Accepted);
+    const std::optional<double> X2 = parseDecimal(EditX2, Accepted);
+    const std::optional<double> Y1 = parseDecimal(EditY1, Accepted);
+    if (!X1 || !X2 || !Y1)
+        return;
     const int w = Draw2D->width(), h = Draw2D->height();
     if (w == 0)
         Fault::divisionByZero();
-    const double Y2 = checkedResult(Y1 + (static_cast<long double>(X2) - X1) * h / w);
-    plane().X1 = X1;
-    plane().X2 = X2;
-    plane().Y1 = Y1;
+    const double Y2 = checkedResult(*Y1 + (static_cast<long double>(*X2) - *X1) * h / w);
+    plane().X1 = *X1;
+    plane().X2 = *X2;
+    plane().Y1 = *Y1;
     plane().Y2 = Y2;
     EditY2->setText(QString::fromStdString(FormatFixed(Y2, 2, 0, localeSeparator())));
 }

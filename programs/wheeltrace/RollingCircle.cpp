@@ -98,7 +98,8 @@ Matrix3 RollingCircle::StepTransform(double step) const
                          Inside ? RollSide::Inside : RollSide::Outside);
 }
 
-Rolling::Rolling(RollingCircle& circle) : circle_(circle), plane_(circle.plane())
+Rolling::Rolling(RollingCircle& circle)
+    : Step(circle.Step), Travelled(circle.Travelled), circle_(circle), plane_(circle.plane())
 {
     plane_.canvas().pen.mode = PenMode::NotXor;
     plane_.Show();

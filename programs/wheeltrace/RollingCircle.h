@@ -40,6 +40,12 @@ public:
     WorldPoint PrevTip, CurTip;         // where the trace ends so far, the tip just drawn
     WorldPoint NextCentre, NextMark;    // the position after the step being shown
 
+    // The rolling under way: the signed arc per step (positive counter-clockwise) and the
+    // signed arc rolled so far. Shared by a rolling started inside another one, so that
+    // the outer one finds them where the inner one left them.
+    double Step = 0;
+    double Travelled = 0;
+
     void TakeCourse(const Course& course);
 
     // The pen tip of a position: on the ray from the centre through the mark, p * r away.
@@ -68,15 +74,15 @@ private:
     Plane& plane_;
 };
 
-// One rolling: the steps of "Start" between the waits for the timer. Step and Travelled
-// belong to the rolling, so a rolling started inside another one leaves the outer one's
-// count alone; everything else is the circle's shared state.
+// One rolling: the steps of "Start" between the waits for the timer. All its state is the
+// circle's, Step and Travelled included: a rolling started inside another one runs to its
+// end, and the outer one then finds the arc rolled at its end too and ends after its step.
 class Rolling {
 public:
     explicit Rolling(RollingCircle& circle);
 
-    double Step = 0;       // signed arc per step: positive counter-clockwise
-    double Travelled = 0;  // signed arc rolled so far
+    double& Step;       // the circle's
+    double& Travelled;  // the circle's
 
     // Draws the current position with the trace to it, and computes the next one.
     void ShowPosition();

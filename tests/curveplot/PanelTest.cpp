@@ -311,6 +311,20 @@ TEST_F(CurvePlot, ScalesOnTheEdgeAndNoAxesModes)
     EXPECT_EQ(count(GridGrey), 0);
 }
 
+// The scale on the edge of x from 2^31 - 20 to 2^31 + 1 runs from 2^31 - 18.95 to
+// 2^31 - 0.05: its last tick 2^31 - 2 is drawn, and the next index's i + 1 overflows 32 bits.
+TEST_F(CurvePlot, ScaleOnTheEdgeNearTwoToThe31EndsInIntegerOverflow)
+{
+    ScriptResult r = run({"--check", "RadioButton2=on", "--set", "EditX1=2^31-20", "--set", "EditX2=2^31+1", "--click",
+                          "ButtonF"});
+    EXPECT_EQ(r.err, "error: Integer overflow\n");
+    // One unit lower the walk stays within 32 bits, and the graph is drawn over the scales.
+    r = run({"--set", "EditX1=2^31-21", "--set", "EditX2=2^31", "--set", "EditDefX1=2^31-10", "--set",
+             "EditDefX2=2^31-5", "--set", "EditFce=0", "--click", "ButtonF"});
+    EXPECT_EQ(r.err, "");
+    EXPECT_GT(count(AxisRed), 0);
+}
+
 TEST_F(CurvePlot, ClearLeavesWhitePlaneAndKeepsTheFields)
 {
     run({"--click", "ButtonF", "--click", "Button3"});

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,29 +30,57 @@ TEST(FamilySteps, KCloseToZeroIsReplacedOnceByTheNextValue)
     EXPECT_EQ(MemberParameter(-0.25, 0.5), -0.25);
 }
 
-struct RefusedStep {
-    double step;
+struct WalkCheck {
+    double c1, c2, step;
+    int n;
     const char* message;
 };
 
-class RefusedSteps : public testing::TestWithParam<RefusedStep> {};
+void PrintTo(const WalkCheck& w, std::ostream* os) { *os << w.c1 << " .. " << w.c2 << " step " << w.step << " n " << w.n; }
 
-// A step that never lets k pass c2 would draw for ever.
-TEST_P(RefusedSteps, StepThatNeverPassesC2IsRefused)
+class WalkChecks : public testing::TestWithParam<WalkCheck> {};
+
+constexpr const char* NeverPasses = "The step must be greater than 0.";
+constexpr const char* NeverMoves = "The step is too small to change k.";
+constexpr const char* TooMany = "The step is too small: the family would have more than 2147483647 members.";
+constexpr double TwoTo53 = 9007199254740992.0;
+
+// Only a walk that would never end (or run for hours) is refused; one that ends, normally
+// or in a platform fault of its member, is left to the drawing.
+TEST_P(WalkChecks, RefuseOnlyWalksThatNeverEnd)
 {
-    EXPECT_EQ(faultText([&] { CheckParameterStep(GetParam().step); }), GetParam().message);
+    const WalkCheck w = GetParam();
+    EXPECT_EQ(faultText([&] { CheckParameterWalk(w.c1, w.c2, w.step, w.n, 801); }), w.message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RefusedSteps,
-                         testing::Values(RefusedStep{0, "The step must be greater than 0."},
-                                         RefusedStep{-0.1, "The step must be greater than 0."},
-                                         RefusedStep{0.1, "no fault"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WalkChecks,
+    testing::Values(WalkCheck{0.5, 4, 0.1, 500, "no fault"},     // the defaults
+                    WalkCheck{-1, 1, 0.5, 500, "no fault"},      // 0 is replaced by 0.5
+                    WalkCheck{1e20, 0, 0.1, 500, "no fault"},    // one member, k + step = k above c2
+                    WalkCheck{2, 1, -0.5, 500, "no fault"},      // c1 above c2: one member
+                    WalkCheck{2, 1, 0, 500, "no fault"},
+                    WalkCheck{0.5, 4, 0, 500, NeverPasses},
+                    WalkCheck{0.5, 4, -0.1, 500, NeverPasses},
+                    WalkCheck{1e-7, 0, -1, 500, NeverPasses},    // replaced by -0.9999999, then down for ever
+                    WalkCheck{1e20, 1e20, 0.1, 500, NeverMoves},
+                    WalkCheck{TwoTo53 - 4, TwoTo53 + 8, 1, 500, NeverMoves},  // stalls at 2^53
+                    WalkCheck{-1e20, 0, 0.1, 500, TooMany},
+                    WalkCheck{0, 1e10, 1, 500, TooMany},
+                    // The first member ends the drawing with a fault: that walk does end.
+                    WalkCheck{0, 4, 0, 500, "no fault"},         // k = 0 divides by zero
+                    WalkCheck{0.5, 4, 0, 0, "no fault"},         // n = 0 divides by zero
+                    WalkCheck{0.5, 4, 0, 2000, "no fault"},      // range check
+                    WalkCheck{0.5, 4, 0, 1600, "no fault"},      // 802 samples, one more than fit
+                    WalkCheck{0.5, 4, 0, 1598, NeverPasses},     // 801 samples fit
+                    WalkCheck{1e308, 1.7e308, 1e308, 500, "no fault"}));  // k + step overflows
 
-TEST(FamilySteps, StepTooSmallToMoveKIsRefused)
+TEST(FamilySteps, NextParameterIsTheExtendedSumAndOverflowsAsThePlatformDoes)
 {
-    EXPECT_EQ(faultText([] { NextParameter(0.5, 1e-20); }), "The step is too small to change k.");
-    EXPECT_EQ(faultText([] { CheckSegmentCount(0); }), "The number of segments must not be 0.");
-    EXPECT_EQ(faultText([] { CheckSegmentCount(-500); }), "no fault");
+    EXPECT_EQ(NextParameter(0.5, 0.1), 0.6);
+    EXPECT_EQ(NextParameter(1e20, 0.1), 1e20);
+    EXPECT_FALSE(NextParameterValue(1e308, 1e308));
+    EXPECT_EQ(faultText([] { NextParameter(1e308, 1e308); }), "Floating point overflow");
 }
 
 TEST(FamilySteps, HalfCurveSpansMinus4OverKInStepsOf8OverKN)
@@ -143,7 +172,10 @@ TEST_P(Walks, ZeroIsReplacedByTheNextValueAndTheWalkGoesOnFromThere)
 INSTANTIATE_TEST_SUITE_P(Cases, Walks,
                          testing::Values(Walk{0, 1, 0.5, {0.5, 1}},
                                          Walk{-1, 1, 0.5, {-1, -0.5, 0.5, 1}},
-                                         Walk{2, 1, 0.5, {2}}));  // c1 above c2: one member
+                                         Walk{2, 1, 0.5, {2}},     // c1 above c2: one member
+                                         Walk{2, 1, -0.5, {2}},    // whatever the step
+                                         Walk{2, 1, 0, {2}},
+                                         Walk{1e20, 0, 0.1, {1e20}}));  // k + step = k, above c2
 
 // An odd formula still shows a symmetric figure: the right half mirrors the left one.
 TEST_F(FamilyDrawing, RightHalfIsTheMirrorOfTheLeftHalf)
@@ -208,16 +240,26 @@ TEST_F(FamilyDrawing, FormulaThatDoesNotCompileIsReported)
     EXPECT_EQ(countOf(picture(), Green), 0);
 }
 
-TEST_F(FamilyDrawing, RefusedInputDrawsNothing)
+TEST_F(FamilyDrawing, RefusedWalkDrawsNothing)
 {
     const Bitmap before = picture();
-    FamilyOptions zeroSegments;
-    zeroSegments.n = 0;
-    EXPECT_EQ(faultText([&] { draw(DefaultFormula, zeroSegments); }), "The number of segments must not be 0.");
     FamilyOptions backwards;
     backwards.ParamStep = -0.1;
     EXPECT_EQ(faultText([&] { draw(DefaultFormula, backwards); }), "The step must be greater than 0.");
+    FamilyOptions still;
+    still.ParamStep = 0;
+    EXPECT_EQ(faultText([&] { draw(DefaultFormula, still); }), "The step must be greater than 0.");
     EXPECT_EQ(picture(), before);
+}
+
+// n = 0 is no endless walk: the first member divides by zero, after the axes.
+TEST_F(FamilyDrawing, ZeroSegmentsDivideByZeroAfterTheAxes)
+{
+    FamilyOptions zeroSegments;
+    zeroSegments.n = 0;
+    EXPECT_EQ(faultText([&] { draw(DefaultFormula, zeroSegments); }), "Floating point division by zero");
+    EXPECT_GT(countOf(picture(), AxisColour), 0);
+    EXPECT_EQ(countOf(picture(), Green), 0);
 }
 
 }  // namespace

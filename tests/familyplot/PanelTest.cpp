@@ -85,6 +85,30 @@ TEST_F(FamilyplotPanel, TwoThousandSegmentsEndWithARangeCheckAndKeepTheFirstDraw
     EXPECT_GT(countOf(picture(), Green), 3000);
 }
 
+// k = 1e20 is drawn; k + 0.1 is k again, which lies above c2 = 0, so the drawing ends as
+// any other: the next one is blue. A step of 0 or below draws the one member k = c1 when
+// c1 lies above c2.
+TEST(FamilyplotOneMember, WalksThatEndAfterOneMemberEndTheFirstDrawing)
+{
+    // c1, c2, step, and a window around the member's figure (-4/|k| .. 4/|k|).
+    const char* const cases[][5] = {{"EditC1=1e20", "EditC2=0", "EditStep=0.1", "EditX1=-1e-19", "EditX2=1e-19"},
+                                    {"EditC1=4", "EditC2=0.5", "EditStep=-0.1", "EditX1=-2", "EditX2=2"},
+                                    {"EditC1=4", "EditC2=0.5", "EditStep=0", "EditX1=-2", "EditX2=2"}};
+    for (const auto& fields : cases) {
+        TControl_Panel panel;
+        ScriptResult result =
+            runScript(args({"--set", fields[0], "--set", fields[1], "--set", fields[2], "--set", fields[3], "--set",
+                            fields[4], "--click", "Button1"}));
+        EXPECT_EQ(result.err, "") << fields[0] << " " << fields[2];
+        EXPECT_FALSE(panel.FirstDraw) << fields[0] << " " << fields[2];
+        EXPECT_GT(countOf(panel.plane().Image1(), Green), 0) << fields[0] << " " << fields[2];
+        result = runScript(args({"--set", "EditC1=0.5", "--set", "EditC2=4", "--set", "EditStep=0.1", "--set",
+                                 "EditX1=-10", "--set", "EditX2=10", "--click", "Button1"}));
+        EXPECT_EQ(result.err, "");
+        EXPECT_GT(countOf(panel.plane().Image1(), Blue), 3000) << fields[0] << " " << fields[2];
+    }
+}
+
 struct Refusal {
     const char* field;
     const char* text;
@@ -110,8 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Refusal{"EditFunction", "1/k*(x", "Chybny vyraz"},
                     Refusal{"EditStep", "0", "The step must be greater than 0."},
                     Refusal{"EditStep", "-0.1", "The step must be greater than 0."},
-                    Refusal{"EditSeg", "0", "The number of segments must not be 0."},
-                    Refusal{"EditSeg", "0.5", "The number of segments must not be 0."},
+                    Refusal{"EditSeg", "0", "Floating point division by zero"},
+                    Refusal{"EditSeg", "0.5", "Floating point division by zero"},
                     Refusal{"EditC1", "x", "'x' is not a valid floating point value"},
                     Refusal{"EditY1", "1 0", "'1 0' is not a valid floating point value"},
                     Refusal{"EditX2", "-10", "Floating point division by zero"}));

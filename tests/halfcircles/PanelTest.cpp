@@ -57,12 +57,17 @@ TEST_F(HalfcirclesPanel, DefaultChainWithThePointSeparator)
     EXPECT_NEAR(panel.Cx, -0.2526, 0.05);
 }
 
-TEST_F(HalfcirclesPanel, CommaInThePointLocaleIsRejectedAndNothingIsDrawn)
+// The default "0,9" is written with the comma, which is therefore a number in this point
+// locale too; a text that is a number with neither separator is still refused.
+TEST_F(HalfcirclesPanel, DefaultCommaDrawsInThePointLocaleToo)
 {
-    const ScriptResult result = runScript(args({"--no-wait", "--click", "Button1"}));
-    EXPECT_EQ(result.err, "error: '0,9' is not a valid floating point value\n");
-    EXPECT_EQ(panel.semicirclesDrawn(), 0);
-    EXPECT_TRUE(allWhite(picture()));
+    ScriptResult result = runScript(args({"--no-wait", "--click", "Button1"}));
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(panel.semicirclesDrawn(), 51);
+    expectDefaultChain(picture());
+
+    result = runScript(args({"--no-wait", "--set", "Edit1=0,9,", "--click", "Button1"}));
+    EXPECT_EQ(result.err, "error: '0,9,' is not a valid floating point value\n");
 }
 
 struct FaultyRatio {
@@ -141,7 +146,7 @@ TEST_F(HalfcirclesPanel, LongChainCanBeClosedAndIgnoresStart)
     expectDefaultChain(picture());
 }
 
-// The default "0,9" is read with the locale's separator.
+// In a comma locale the default's comma is the locale's separator; the point is refused.
 TEST(HalfcirclesProgram, DefaultsDrawInACommaLocaleAndRejectThePoint)
 {
     QTemporaryDir folder;

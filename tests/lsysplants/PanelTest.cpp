@@ -232,20 +232,29 @@ ScriptResult runLsysplants(const char* locale, const QStringList& arguments)
                       {QStringLiteral("LC_ALL=") + QString::fromLatin1(locale)});
 }
 
-TEST(LsysplantsProgram, CommaAngleOfPlant3IsANumberOnlyInACommaLocale)
+// Plant 3 writes its angle with the comma, so the comma is a number in every locale and
+// draws the same picture; the point is one only where it is the locale's separator.
+TEST(LsysplantsProgram, CommaAngleOfPlant3IsANumberInEveryLocale)
 {
-    const QStringList draw = args({"--check", "RadioButton4=on", "--set", "SpinEdit1=0", "--click", "Button1"});
-    const ScriptResult point = runLsysplants("C", draw);
-    EXPECT_EQ(point.exitCode, 0);
-    EXPECT_EQ(point.err, "error: '22,5' is not a valid floating point value\n");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QList<QImage> pictures;
+    for (const char* locale : {"C", "cs_CZ.UTF-8"}) {
+        const QString file = dir.filePath(QString::fromLatin1(locale) + QStringLiteral(".bmp"));
+        const ScriptResult result = runLsysplants(
+            locale, args({"--check", "RadioButton4=on", "--set", "SpinEdit1=2", "--click", "Button1", "--save-plane"})
+                        << file);
+        EXPECT_EQ(result.exitCode, 0) << locale;
+        EXPECT_EQ(result.err, "") << locale;
+        pictures.push_back(QImage(file));
+    }
+    ASSERT_FALSE(pictures[0].isNull());
+    EXPECT_EQ(pictures[0], pictures[1]);
 
-    const ScriptResult comma = runLsysplants("cs_CZ.UTF-8", draw);
-    EXPECT_EQ(comma.exitCode, 0);
-    EXPECT_EQ(comma.err, "");
-
-    const ScriptResult pointAngle = runLsysplants("C", args({"--check", "RadioButton4=on", "--set", "EditAngle=22.5",
-                                                             "--set", "SpinEdit1=0", "--click", "Button1"}));
-    EXPECT_EQ(pointAngle.err, "");
+    const QStringList pointAngle =
+        args({"--check", "RadioButton4=on", "--set", "EditAngle=22.5", "--set", "SpinEdit1=0", "--click", "Button1"});
+    EXPECT_EQ(runLsysplants("C", pointAngle).err, "");
+    EXPECT_EQ(runLsysplants("cs_CZ.UTF-8", pointAngle).err, "error: '22.5' is not a valid floating point value\n");
 }
 
 TEST(LsysplantsProgram, FirstDrawingAfterStartUpIsTheSameInEveryRun)

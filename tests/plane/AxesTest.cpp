@@ -2,11 +2,13 @@
 #include "common/Fault.h"
 #include "plane/Axes.h"
 #include "plane/Plane.h"
+#include "tests/support/FaultText.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -99,6 +101,61 @@ TEST(AxisSpacing, TickIndexBeyond32BitsIsIntegerOverflowNotAHang)
         EXPECT_EQ(fault.kind(), FaultKind::IntegerOverflow);
     }
 }
+
+struct IndexEdge {
+    double start, end;
+    int first, last;  // the labels drawn; first > last: none
+    bool overflows;   // the walk ends in "Integer overflow"
+};
+
+void PrintTo(const IndexEdge& c, std::ostream* os) { *os << std::to_string(c.start) << " .. " << std::to_string(c.end); }
+
+class TickIndexEdges : public testing::TestWithParam<IndexEdge> {};
+
+// The tick index and its neighbours i + 1, i - 1 are 32-bit integers: near 2^31 the ticks
+// before the overflow are drawn, then the axis ends in "Integer overflow"; an axis whose
+// walk stays within the range is drawn whole with its exponent.
+TEST_P(TickIndexEdges, TicksUpToTheOverflowAreDrawn)
+{
+    const IndexEdge c = GetParam();
+    std::vector<std::string> labels = c.first <= c.last ? range(c.first, c.last) : std::vector<std::string>{};
+    for (const bool vertical : {false, true}) {
+        Plane plane(PlaneProfile::curveplot());
+        plane.SetPlaneSize(500, 500);
+        RecordingTextRenderer recorder;
+        plane.setTextRenderer(&recorder);
+        plane.X1 = plane.Y1 = c.start - 1;
+        plane.X2 = plane.Y2 = c.end + 1;
+        plane.SetWindow(plane.X1, plane.X2, plane.Y1, plane.Y2);
+        const std::string fault = faultText([&] {
+            if (vertical)
+                plane.DrawAxisY(c.start, c.end, c.start, 255, 0, 0);
+            else
+                plane.DrawAxisX(c.start, c.end, c.start, 255, 0, 0);
+        });
+        std::vector<std::string> expected = labels;
+        if (!c.overflows) {
+            if (vertical)
+                expected.push_back("    ");
+            expected.push_back("*10");
+            expected.push_back("0");
+        }
+        EXPECT_EQ(fault, c.overflows ? "Integer overflow" : "no fault") << vertical;
+        EXPECT_EQ(textsOf(recorder), expected) << vertical;
+    }
+}
+
+// The first two are curveplot's scales on the edge (5 % inside) of the x windows
+// 2^31 - 20 .. 2^31 + 1 and 2^31 - 21 .. 2^31; m is 1.0000000000000004 in all.
+INSTANTIATE_TEST_SUITE_P(
+    NearTwoToThe31, TickIndexEdges,
+    testing::Values(IndexEdge{2147483629.05, 2147483647.95, 2147483629, 2147483646, true},
+                    IndexEdge{2147483628.05, 2147483646.95, 2147483628, 2147483645, false},
+                    // The first tick would be 2^31 - 1, whose i + 1 overflows while it is sought.
+                    IndexEdge{2147483647.5, 2147483660, 1, 0, true},
+                    IndexEdge{-2147483647.5, -2147483630, -2147483647, -2147483631, false},
+                    // The first tick would be -2^31, whose i - 1 overflows while it is sought.
+                    IndexEdge{-2147483648.5, -2147483630, 1, 0, true}));
 
 TEST(AxisSpacing, AxisLongerThanThirtyTimesTenToTheThirtyStillGetsFewTicks)
 {

@@ -154,14 +154,26 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"EditFi1", "1/0", "Dělení nulou"},
                     Refusal{"EditFi2", "2*(pi", "Chybny vyraz"},
                     Refusal{"EditFi2", "pi+", "Range check error"},
-                    Refusal{"EditFi1", "pi", "Interval parametru t musí splňovat t1 < t2."},
+                    Refusal{"EditFi1", "pi", "Interval parametru t je prázdný: t1 = t2."},
                     Refusal{"EditX1", "-2,5x", "'-2,5x' is not a valid floating point value"},
                     Refusal{"EditY2", "", "'' is not a valid floating point value"},
-                    Refusal{"EditSeg", "0", "Počet segmentů musí být kladné celé číslo."},
-                    Refusal{"EditSeg", "0.9", "Počet segmentů musí být kladné celé číslo."},
-                    Refusal{"EditSeg", "-500", "Počet segmentů musí být kladné celé číslo."},
+                    Refusal{"EditSeg", "0", "Floating point division by zero"},
+                    Refusal{"EditSeg", "0.9", "Floating point division by zero"},
+                    Refusal{"EditSeg", "-500", "Pro t1 < t2 musí být počet segmentů kladný."},
                     Refusal{"EditSeg", "1e20", "Invalid floating point operation"},
                     Refusal{"EditX2", "-2", "Floating point division by zero"}));
+
+// t from pi down to -pi: the first point already lies past t2, so one segment is drawn and
+// the drawing ends without a message.
+TEST_F(RadiusplotPanel, ReversedIntervalDrawsOneSegment)
+{
+    const ScriptResult result = script({"--set", "EditFi1=pi", "--set", "EditFi2=-pi", "--click", "Button1"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    const int blue = countOf(picture(), Blue200);
+    EXPECT_GT(blue, 0);
+    EXPECT_LT(blue, 10);
+}
 
 TEST_F(RadiusplotPanel, SegmentCountIsCutTowardZero)
 {

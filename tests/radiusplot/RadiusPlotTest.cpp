@@ -10,6 +10,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -19,27 +20,36 @@ constexpr Color AxisColour{200, 0, 0};
 
 // --- The steps of t ---------------------------------------------------------------------
 
-struct RefusedInterval {
+struct IntervalCase {
     double t1, t2;
     int n;
-    const char* message;
+    const char* refusal;
 };
 
-class RefusedIntervals : public testing::TestWithParam<RefusedInterval> {};
+class IntervalChecks : public testing::TestWithParam<IntervalCase> {};
 
-// Each of these would keep t from ever passing t2 (or divide by zero): refused up front.
-TEST_P(RefusedIntervals, BaseStepRefusesWhatWouldNeverEnd)
+constexpr const char* Empty = "Interval parametru t je prázdný: t1 = t2.";
+constexpr const char* Away = "Pro t1 < t2 musí být počet segmentů kladný.";
+
+// Only what would keep t from ever passing t2 is refused.
+TEST_P(IntervalChecks, RefuseOnlyIntervalsThatTNeverPasses)
 {
-    const RefusedInterval c = GetParam();
-    EXPECT_EQ(faultText([&] { BaseStep(c.t1, c.t2, c.n, Parametrization::Plain); }), c.message);
+    const IntervalCase c = GetParam();
+    EXPECT_EQ(faultText([&] { CheckParameterInterval(c.t1, c.t2, c.n); }), c.refusal);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RefusedIntervals,
-    testing::Values(RefusedInterval{-3, 3, 0, "Počet segmentů musí být kladné celé číslo."},
-                    RefusedInterval{-3, 3, -500, "Počet segmentů musí být kladné celé číslo."},
-                    RefusedInterval{1, 1, 500, "Interval parametru t musí splňovat t1 < t2."},
-                    RefusedInterval{3, -3, 500, "Interval parametru t musí splňovat t1 < t2."}));
+INSTANTIATE_TEST_SUITE_P(Cases, IntervalChecks,
+                         testing::Values(IntervalCase{-3, 3, 500, "no fault"}, IntervalCase{3, -3, 500, "no fault"},
+                                         IntervalCase{3, -3, -500, "no fault"}, IntervalCase{-3, 3, 0, "no fault"},
+                                         IntervalCase{1, 1, 0, "no fault"}, IntervalCase{1, 1, 500, Empty},
+                                         IntervalCase{1, 1, -500, Empty}, IntervalCase{-3, 3, -500, Away}));
+
+TEST(RadiusSteps, ZeroSegmentsDivideAsThePlatformDoes)
+{
+    EXPECT_EQ(faultText([] { BaseStep(-3, 3, 0, Parametrization::Plain); }), "Floating point division by zero");
+    EXPECT_EQ(faultText([] { BaseStep(1, 1, 0, Parametrization::Plain); }), "Invalid floating point operation");
+    EXPECT_EQ(BaseStep(3, -3, 6, Parametrization::Plain), -1.0);
+}
 
 TEST(RadiusSteps, ArcTakesAQuarterOfTheBaseStep)
 {
@@ -221,13 +231,41 @@ TEST_F(RadiusDrawing, ZeroRadiusByAreaIsDivisionByZero)
     EXPECT_EQ(faultText([&] { draw("0", options); }), "Floating point division by zero");
 }
 
-TEST_F(RadiusDrawing, RefusedSegmentCountDrawsNothing)
+TEST_F(RadiusDrawing, RefusedIntervalDrawsNothing)
+{
+    const Bitmap before = picture();
+    RadiusOptions options;
+    options.n = -500;
+    EXPECT_EQ(faultText([&] { draw("-1", options); }), Away);
+    plane.W2 = plane.W1;
+    EXPECT_EQ(faultText([&] { draw("-1"); }), Empty);
+    EXPECT_EQ(picture(), before);
+}
+
+// n = 0 divides by zero where the base step is formed: after the axes and the first point.
+TEST_F(RadiusDrawing, ZeroSegmentsDivideByZeroAfterTheAxes)
 {
     RadiusOptions options;
     options.n = 0;
-    const Bitmap before = picture();
-    EXPECT_EQ(faultText([&] { draw("-1", options); }), "Počet segmentů musí být kladné celé číslo.");
-    EXPECT_EQ(picture(), before);
+    EXPECT_EQ(faultText([&] { draw("-1", options); }), "Floating point division by zero");
+    EXPECT_GT(countOf(picture(), AxisColour), 0);
+    EXPECT_EQ(countOf(picture(), Blue200), 0);
+}
+
+// With t1 > t2 the first point already lies past t2: one segment, for every n and every
+// parametrization, from t1 a step back toward t2.
+TEST_F(RadiusDrawing, ReversedIntervalDrawsOneSegment)
+{
+    std::swap(plane.W1, plane.W2);
+    for (const Parametrization p : {Parametrization::Plain, Parametrization::ByArc, Parametrization::ByArea})
+        for (const int n : {500, -500, 1}) {
+            RadiusOptions options;
+            options.parametrization = p;
+            options.n = n;
+            const RadiusOutcome outcome = draw("-1", options);
+            EXPECT_FALSE(outcome.error);
+            EXPECT_EQ(outcome.steps, 1) << static_cast<int>(p) << " " << n;
+        }
 }
 
 // A huge radius by area makes a step that cannot move t: refused instead of a hang.

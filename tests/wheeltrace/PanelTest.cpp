@@ -5,11 +5,16 @@
 #include "tests/support/ScriptArgs.h"
 #include "ui/PlaneWindow.h"
 #include "ui/ProgramRun.h"
+#include "ui/ScriptMode.h"
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <QPushButton>
 #include <QTimer>
+
+#include <cmath>
+#include <numbers>
 
 #include <initializer_list>
 #include <ostream>
@@ -66,11 +71,26 @@ INSTANTIATE_TEST_SUITE_P(Wheeltrace, TopOfTheWindow,
                                          WindowCase{"EditY1", "1e3", "1060.00"}),
                          [](const auto& info) { return std::string(info.param.field) + std::to_string(info.index); });
 
-TEST_F(WheeltracePanel, MalformedWindowFieldIsReportedAndLeavesY2)
+// Leaving a window field whose text is not a number reports nothing and leaves Y2;
+// "Setting" reports it before it erases the plane, and so does "Start", which runs it.
+TEST_F(WheeltracePanel, MalformedWindowFieldIsNotReportedOnLeavingButOnSetting)
 {
-    const ScriptResult result = script({"--set", "EditX1=abc", "--print", "EditY2"});
-    EXPECT_EQ(result.err, "error: 'abc' is not a valid floating point value\n");
-    EXPECT_EQ(result.out, "EditY2=30\n");
+    const char* const texts[][2] = {{"EditX1=abc", "'abc' is not a valid floating point value"},
+                                    {"EditX2=", "'' is not a valid floating point value"},
+                                    {"EditY1=-30,", "'-30,' is not a valid floating point value"}};
+    for (const auto& [set, message] : texts) {
+        const std::string before = script({"--print", "EditY2"}).out;
+        ScriptResult result = script({"--set", set, "--print", "EditY2"});
+        EXPECT_EQ(result.err, "") << set;
+        EXPECT_EQ(result.out, before) << set;
+        for (const char* button : {"Button2", "Start_Button"}) {
+            result = script({"--no-wait", "--click", button});
+            EXPECT_EQ(result.err, std::string("error: ") + message + "\n") << set << " " << button;
+            EXPECT_TRUE(allWhite(picture())) << set << " " << button;
+        }
+        EXPECT_EQ(panel.stepCount(), 0);
+        script({"--set", "EditX1=-30", "--set", "EditX2=30", "--set", "EditY1=-30"});
+    }
 }
 
 TEST_F(WheeltracePanel, TogglesRestoreFlagAndCaptionWhenClickedTwice)
@@ -194,6 +214,30 @@ TEST_F(WheeltracePanel, SecondStartRollsOnWithoutErasing)
 
 // The timer takes its interval from the track bar at each tick: 20 ms at "max" (1), 200 ms
 // at "min" (10).
+// "Start" during a rolling runs a second rolling inside it, sharing all its state: the
+// inner one makes its whole turn, and the outer one then finds the arc rolled at its end
+// and ends after the step it was waiting for, where the inner one left the circle.
+TEST_F(WheeltracePanel, StartDuringARollingSharesItsStateAndEndsBoth)
+{
+    constexpr long long StepsBefore = 5;
+    bool clicked = false;
+    QObject::connect(&panel.timer(), &QTimer::timeout, &panel, [&] {
+        if (!clicked && panel.stepCount() == StepsBefore) {
+            clicked = true;
+            qobject_cast<QPushButton*>(findControl("Start_Button"))->click();
+        }
+    });
+    // Speed 20: a step is pi, 32 steps to a turn around R = 16.
+    const ScriptResult result = script({"--no-wait", "--set", "EditV2=20", "--click", "Button2", "--click", "Start_Button"});
+    EXPECT_EQ(result.err, "");
+    ASSERT_TRUE(clicked);
+    EXPECT_EQ(panel.stepCount(), StepsBefore + 32 + 1);
+    const double theta = StepsBefore * std::numbers::pi / 16;
+    EXPECT_NEAR(panel.circle().WheelCentre.x, 20 * std::cos(theta), 1e-9);
+    EXPECT_NEAR(panel.circle().WheelCentre.y, 20 * std::sin(theta), 1e-9);
+    EXPECT_GT(std::fabs(panel.circle().Travelled), 2 * std::numbers::pi * 16);
+}
+
 TEST_F(WheeltracePanel, TrackBarSetsTheTimerIntervalAtTheNextTick)
 {
     EXPECT_EQ(panel.timer().interval(), 1000);
