@@ -10,6 +10,7 @@
 #include "ui/MessageBoxes.h"
 #include "ui/PlaneWindow.h"
 #include "ui/SuiteApplication.h"
+#include "ui/Translation.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -212,7 +213,7 @@ void TControl_Panel::SetY2()
 void TControl_Panel::SetUvnitr()
 {
     circle().Inside = !circle().Inside;
-    StaticText3->setText(circle().Inside ? QStringLiteral("Circle in") : QStringLiteral("Circle out"));
+    StaticText3->setText(uiText(circle().Inside ? "Circle in" : "Circle out"));
 }
 
 void TControl_Panel::SetSmysl()
