@@ -526,6 +526,14 @@
         <source>Souřadnice</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>Obrázky BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>PNG (*.png)</source>
+        <translation>Obrázky PNG (*.png)</translation>
+    </message>
 </context>
 <context>
     <name>Reason</name>

@@ -107,6 +107,9 @@ namespace {
     QT_TRANSLATE_NOOP("Panel", "2D Graphic Plane"),
     QT_TRANSLATE_NOOP("Panel", "2D - Curves"),
     QT_TRANSLATE_NOOP("Panel", "Souřadnice"),
+    // the save dialog's kinds of picture
+    QT_TRANSLATE_NOOP("Panel", "Bitmaps (*.bmp)"),
+    QT_TRANSLATE_NOOP("Panel", "PNG (*.png)"),
 };
 
 // Texts of the error boxes without a varying part.

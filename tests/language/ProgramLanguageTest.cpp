@@ -41,7 +41,7 @@ const ProgramCase programCases[] = {
     {"mulcalc", "mulcalc", {"--print-texts"}},
     {"sumorder", "sumorder", {"--print-texts"}},
     {"termsum", "termsum", {"--print-texts"}},
-    {"seriescheck_verdict", "seriescheck", {"--no-wait", "--click", "Button2", "--print-texts"}},
+    {"seriescheck_verdict", "seriescheck", {"--no-wait", "--check", "CheckBox1=off", "--click", "Button2", "--print-texts"}},
     {"wheeltrace_circle_in", "wheeltrace", {"--click", "StaticText3", "--print-texts"}},
     {"curveplot_logarithm", "curveplot", {"--set", "EditFce=ln(x)", "--click", "ButtonF"}},
     {"curveplot_window", "curveplot", {"--set", "EditX2=-20", "--click", "ButtonF"}},
