@@ -617,8 +617,8 @@
         <translation>Nulová vrstevnice f(x,y)=0</translation>
     </message>
     <message>
-        <source>Circle rolling on a circle</source>
-        <translation>Kružnice valící se po kružnici</translation>
+        <source>Rolling circle</source>
+        <translation>Valící se kružnice</translation>
     </message>
     <message>
         <source>L-system plants</source>

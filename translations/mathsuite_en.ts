@@ -617,7 +617,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Circle rolling on a circle</source>
+        <source>Rolling circle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -88,7 +88,7 @@ const ProgramTitle programTitles[] = {
     {"familyplot", QT_TRANSLATE_NOOP("Title", "Family of graphs y=f(x)")},
     {"levelsets", QT_TRANSLATE_NOOP("Title", "Level curves f(x,y)=C")},
     {"zeroset", QT_TRANSLATE_NOOP("Title", "Zero-level curve f(x,y)=0")},
-    {"wheeltrace", QT_TRANSLATE_NOOP("Title", "Circle rolling on a circle")},
+    {"wheeltrace", QT_TRANSLATE_NOOP("Title", "Rolling circle")},
     {"lsysplants", QT_TRANSLATE_NOOP("Title", "L-system plants")},
     {"trifractal", QT_TRANSLATE_NOOP("Title", "Sierpinski triangle")},
     {"peanopuzzle", QT_TRANSLATE_NOOP("Title", "Hilbert's curve as a puzzle")},
