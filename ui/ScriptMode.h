@@ -33,7 +33,8 @@ class QWidget;
 //   --no-wait            from here on pauses, timer ticks and key waits take no time
 //   --stay               keep running after the last action
 //   --language LANGUAGE  the interface language of this run: original, cs or en (not an
-//                        action: alone it starts the program as usual, in that language)
+//                        action: alone it starts the program as usual, in that language);
+//                        a script without it runs in original whatever language is stored
 // NAME is the control's objectName, looked up among all top-level widgets and their
 // children. While the actions run, every message box prints "error: TEXT" on stderr and
 // counts as answered with OK. Exit status 0 when the actions ran, 2 when an option is
