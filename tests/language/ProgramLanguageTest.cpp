@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -56,6 +57,12 @@ const ProgramCase programCases[] = {
      {"--no-wait", "--set", "EditRuleF=FFFFFFFFFF", "--set", "SpinEdit1=12", "--click", "Button1"}},
     {"levelsets_formula", "levelsets", {"--set", "EditEq=sin(", "--click", "Button1"}},
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const ProgramCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 QString programPath(const char* program)
 {
