@@ -1,6 +1,7 @@
 #include "ui/Dialogs.h"
 
 #include "ui/ScriptMode.h"
+#include "ui/Translation.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -47,12 +48,19 @@ bool SavePictureDialog::execute()
         selectedFilter = filter.section(QStringLiteral(";;"), 0, 0);
         return true;
     }
+    // The filters are shown in the interface's language ("Bitmaps (*.bmp)"); the program
+    // gets back its own wording of the one chosen.
+    const QStringList filters = filter.split(QStringLiteral(";;"));
+    QStringList shown;
+    for (const QString& f : filters)
+        shown << uiText(f.toUtf8().constData());
     QString chosenFilter;
-    const QString chosen = QFileDialog::getSaveFileName(parent_, {}, initialDir, filter, &chosenFilter,
-                                                        QFileDialog::DontConfirmOverwrite);
+    const QString chosen = QFileDialog::getSaveFileName(parent_, {}, initialDir, shown.join(QStringLiteral(";;")),
+                                                        &chosenFilter, QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
         return false;
     fileName = chosen;
-    selectedFilter = chosenFilter;
+    const qsizetype index = shown.indexOf(chosenFilter);
+    selectedFilter = index >= 0 ? filters[index] : chosenFilter;
     return true;
 }

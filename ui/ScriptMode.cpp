@@ -3,6 +3,7 @@
 #include "ui/FrameRecorder.h"
 #include "ui/PlaneWindow.h"
 #include "ui/SpinEdit.h"
+#include "ui/VisibleTexts.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -116,6 +117,7 @@ ScriptParse parseScript(const QStringList& arguments)
     auto malformed = [&](const QString& message) {
         parse.error = message;
         parse.actions.clear();
+        parse.language.reset();
         return parse;
     };
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -129,6 +131,8 @@ ScriptParse parseScript(const QStringList& arguments)
             parse.actions.push_back({Kind::Key, {}, {}});
         } else if (option == "--no-wait") {
             parse.actions.push_back({Kind::NoWait, {}, {}});
+        } else if (option == "--print-texts") {
+            parse.actions.push_back({Kind::PrintTexts, {}, {}});
         } else if (option == "--stay") {
             parse.actions.push_back({Kind::Stay, {}, {}});
         } else if (option == "--set" || option == "--check") {
@@ -154,6 +158,11 @@ ScriptParse parseScript(const QStringList& arguments)
             if (!folder || folder->isEmpty() || folder->startsWith("--"))
                 return malformed("--save-frames needs a folder");
             parse.actions.push_back({Kind::SaveFrames, {}, *folder});
+        } else if (option == "--language") {
+            const std::optional<QString> name = operand();
+            parse.language = name ? languageFromName(*name) : std::nullopt;
+            if (!parse.language)
+                return malformed("--language needs original, cs or en");
         } else if (option == "--save-plane") {
             const std::optional<QString> file = operand();
             if (!file || file->isEmpty())
@@ -308,6 +317,11 @@ bool ScriptSession::runCommand(const ScriptAction& action)
     }
     case Kind::SavePlane:
         return savePlane(action.text);
+    case Kind::PrintTexts:
+        for (const QString& line : visibleTexts())
+            out_ << line.toStdString() << '\n';
+        out_.flush();
+        return true;
     default:
         break;
     }

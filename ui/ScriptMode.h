@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Language.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -23,18 +25,23 @@ class QWidget;
 //   --print NAME         print NAME=TEXT on stdout (an edit's text, a label's caption, a spin
 //                        edit's text, a combo box's text, on/off for a check box or radio
 //                        button, a track bar's position, a group's or a window's caption)
+//   --print-texts        print every text the shown windows show, one line each (see
+//                        VisibleTexts.h)
 //   --save-plane FILE    write what the plane window shows as a 24-bit BMP (PNG for *.png)
 //   --save-frames DIR    from here on write every picture the plane window shows into DIR
 //                        as frame-00001.png, ... (see FrameRecorder.h)
 //   --no-wait            from here on pauses, timer ticks and key waits take no time
 //   --stay               keep running after the last action
+//   --language LANGUAGE  the interface language of this run: original, cs or en (not an
+//                        action: alone it starts the program as usual, in that language);
+//                        a script without it runs in original whatever language is stored
 // NAME is the control's objectName, looked up among all top-level widgets and their
 // children. While the actions run, every message box prints "error: TEXT" on stderr and
 // counts as answered with OK. Exit status 0 when the actions ran, 2 when an option is
 // malformed or names no control (a message on stderr says which), 1 when a picture could
 // not be written (a picture or a frame).
 struct ScriptAction {
-    enum class Kind { Set, Check, Click, Key, Dialog, Print, SavePlane, NoWait, Stay, SaveFrames };
+    enum class Kind { Set, Check, Click, Key, Dialog, Print, PrintTexts, SavePlane, NoWait, Stay, SaveFrames };
     Kind kind;
     QString name;   // the control (Set, Check, Click, Print)
     QString text;   // the text, "on"/"off", the answer, the file or the folder
@@ -43,6 +50,7 @@ struct ScriptAction {
 struct ScriptParse {
     std::vector<ScriptAction> actions;
     QString error;   // empty when every argument was understood
+    std::optional<InterfaceLanguage> language;   // --language, when given
 };
 
 // Reads the script options from the arguments left after Qt took its own (argv[0] excluded).

@@ -3,6 +3,7 @@
 #include "ui/HelpWindow.h"
 #include "ui/Keyboard.h"
 #include "ui/PlaneWindow.h"
+#include "ui/Translation.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -64,6 +65,7 @@ SuiteApplication::SuiteApplication(int& argc, char** argv)
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     script_ = parseScript(arguments);
+    useInterfaceLanguage(languageOfRun(script_));
     if (scripted && script_.actions.empty() && script_.error.isEmpty())
         qInstallMessageHandler(nullptr);
 }
@@ -85,6 +87,7 @@ int SuiteApplication::run(QWidget& panel)
         return 2;
     }
     panel.installEventFilter(new EndOnClose(&panel));
+    translateWindows(panel);
     panel.show();
     // Tab order, accelerators and accessible names follow the windows as laid out.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);

@@ -9,6 +9,7 @@
 #include "ui/PlaneWindow.h"
 #include "ui/SuiteApplication.h"
 #include "ui/HelpWindow.h"
+#include "ui/Translation.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -239,7 +240,7 @@ void TForm1::FinishSummation()
         showErrorBox(plane_->ErrorText, this);
         return;
     }
-    LabelKonv->setText(QString::fromUtf8(StopRequested ? "Řada diverguje" : "Řada konverguje"));
+    LabelKonv->setText(uiText(StopRequested ? "Řada diverguje" : "Řada konverguje"));
     if (CheckBox1->isChecked() && !StopRequested)
         DrawLimit();
 }

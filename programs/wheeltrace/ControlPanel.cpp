@@ -11,6 +11,7 @@
 #include "ui/PlaneWindow.h"
 #include "ui/SuiteApplication.h"
 #include "ui/HelpWindow.h"
+#include "ui/Translation.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -221,7 +222,7 @@ void TControl_Panel::SetY2()
 void TControl_Panel::SetUvnitr()
 {
     circle().Inside = !circle().Inside;
-    StaticText3->setText(circle().Inside ? QStringLiteral("Circle in") : QStringLiteral("Circle out"));
+    StaticText3->setText(uiText(circle().Inside ? "Circle in" : "Circle out"));
 }
 
 void TControl_Panel::SetSmysl()
