@@ -23,6 +23,7 @@ namespace {
     QT_TRANSLATE_NOOP("Panel", "souřadné osy"),
     QT_TRANSLATE_NOOP("Panel", "stupnice na okraji"),
     QT_TRANSLATE_NOOP("Panel", "bez souřadných os"),
+    QT_TRANSLATE_NOOP("Panel", "pauza mezi snímky (ms)"),
     // radiusplot
     QT_TRANSLATE_NOOP("Panel", "Control_Panel"),
     QT_TRANSLATE_NOOP("Panel", "Kresli"),
@@ -140,11 +141,11 @@ namespace {
     QT_TRANSLATE_NOOP("Message", "Nepřípustný interval parametru t: t1 = t2."),
     // familyplot
     QT_TRANSLATE_NOOP("Message", "The step must be greater than 0."),
-    QT_TRANSLATE_NOOP("Message", "The number of segments must not be 0."),
+    QT_TRANSLATE_NOOP("Message", "The step is too small: the family would have more than 2147483647 members."),
     QT_TRANSLATE_NOOP("Message", "The step is too small to change k."),
     // radiusplot
-    QT_TRANSLATE_NOOP("Message", "Počet segmentů musí být kladné celé číslo."),
-    QT_TRANSLATE_NOOP("Message", "Interval parametru t musí splňovat t1 < t2."),
+    QT_TRANSLATE_NOOP("Message", "Interval parametru t je prázdný: t1 = t2."),
+    QT_TRANSLATE_NOOP("Message", "Pro t1 < t2 musí být počet segmentů kladný."),
     QT_TRANSLATE_NOOP("Message", "Krok parametru t je příliš malý: t se nemění."),
     // wheeltrace
     QT_TRANSLATE_NOOP("Message", "R = 0: the fixed circle needs a radius other than 0."),

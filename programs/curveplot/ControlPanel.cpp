@@ -222,7 +222,7 @@ void TControl_Panel::LayOutControls()
 
     // Below the design's groups, in the panel's free space: nothing above moves.
     auto* extras = new QHBoxLayout;
-    auto* pauseLabel = new QLabel(QCoreApplication::translate("TControl_Panel", "pause between frames (ms)"));
+    auto* pauseLabel = new QLabel(QStringLiteral("pauza mezi snímky (ms)"));
     pauseLabel->setBuddy(EditPause);
     extras->addWidget(pauseLabel);
     EditPause->setMaximumWidth(90);

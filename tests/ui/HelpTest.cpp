@@ -34,7 +34,7 @@ const std::vector<ProgramHelp>& programs()
 {
     static const std::vector<ProgramHelp> table{
         {"curveplot", true, {"barva", "stop", "vymaž", "ulož", "konec", "f(x) =", "x =", "y =", "r =", "0 =", "pohyb",
-                             "souřadné osy", "stupnice na okraji", "bez souřadných os", "pause between frames (ms)"}},
+                             "souřadné osy", "stupnice na okraji", "bez souřadných os", "pauza mezi snímky (ms)"}},
         {"radiusplot", true, {"Kresli", "Vymaž", "Konec", "Barva", "prostá parametrizace", "parametrizace obloukem",
                               "parametrizace plochou", "zobraz osy", "zobraz plochy"}},
         {"familyplot", true, {"Draw", "Exit", "Show Coor. Axes"}},
