@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>There is no help for this program.</source>
+        <translation>K tomuto programu není nápověda.</translation>
+    </message>
+    <message>
+        <source>Help: %1</source>
+        <translation>Nápověda: %1</translation>
+    </message>
+    <message>
+        <source>Help (F1)</source>
+        <translation>Nápověda (F1)</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Nápověda</translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>mathsuite — Mathematics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mathematics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click a program or press Enter on it to start it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language of the programs:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original texts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programs started from now on use this language. Original texts: each program speaks as it was written, Czech and English mixed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 is missing: there is no %2. Build or install it beside the launcher.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 could not be started: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>Error</source>
@@ -89,19 +147,11 @@
     </message>
     <message>
         <source>The number of segments must not be 0.</source>
-        <translation>Počet segmentů nesmí být 0.</translation>
+        <translation type="vanished">Počet segmentů nesmí být 0.</translation>
     </message>
     <message>
         <source>The step is too small to change k.</source>
         <translation>Krok je příliš malý: k se nemění.</translation>
-    </message>
-    <message>
-        <source>Počet segmentů musí být kladné celé číslo.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Interval parametru t musí splňovat t1 &lt; t2.</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Krok parametru t je příliš malý: t se nemění.</source>
@@ -166,6 +216,18 @@
     <message>
         <source>Cannot load &quot;%1&quot;: the picture is %2 x %3 pixels, the plane %4 x %5.</source>
         <translation>„%1“ nelze načíst: obrázek má %2 x %3 pixelů, rovina %4 x %5.</translation>
+    </message>
+    <message>
+        <source>The step is too small: the family would have more than 2147483647 members.</source>
+        <translation>Krok je příliš malý: soustava by měla víc než 2147483647 členů.</translation>
+    </message>
+    <message>
+        <source>Interval parametru t je prázdný: t1 = t2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pro t1 &lt; t2 musí být počet segmentů kladný.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -533,6 +595,10 @@
     <message>
         <source>PNG (*.png)</source>
         <translation>Obrázky PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>pauza mezi snímky (ms)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>There is no help for this program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help (F1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>mathsuite — Mathematics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mathematics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click a program or press Enter on it to start it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language of the programs:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original texts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programs started from now on use this language. Original texts: each program speaks as it was written, Czech and English mixed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 is missing: there is no %2. Build or install it beside the launcher.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 could not be started: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>Error</source>
@@ -88,20 +146,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The number of segments must not be 0.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The step is too small to change k.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Počet segmentů musí být kladné celé číslo.</source>
-        <translation>The number of segments must be a positive whole number.</translation>
+        <translation type="vanished">The number of segments must be a positive whole number.</translation>
     </message>
     <message>
         <source>Interval parametru t musí splňovat t1 &lt; t2.</source>
-        <translation>The interval of the parameter t must satisfy t1 &lt; t2.</translation>
+        <translation type="vanished">The interval of the parameter t must satisfy t1 &lt; t2.</translation>
     </message>
     <message>
         <source>Krok parametru t je příliš malý: t se nemění.</source>
@@ -166,6 +220,18 @@
     <message>
         <source>Cannot load &quot;%1&quot;: the picture is %2 x %3 pixels, the plane %4 x %5.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The step is too small: the family would have more than 2147483647 members.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval parametru t je prázdný: t1 = t2.</source>
+        <translation>The interval of the parameter t is empty: t1 = t2.</translation>
+    </message>
+    <message>
+        <source>Pro t1 &lt; t2 musí být počet segmentů kladný.</source>
+        <translation>With t1 &lt; t2 the number of segments must be positive.</translation>
     </message>
 </context>
 <context>
@@ -533,6 +599,10 @@
     <message>
         <source>PNG (*.png)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pauza mezi snímky (ms)</source>
+        <translation>pause between frames (ms)</translation>
     </message>
 </context>
 <context>
