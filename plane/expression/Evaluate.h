@@ -25,16 +25,17 @@ inline constexpr std::string_view BadFactorial = "Nepřípustný argument faktor
 // If error holds "Chybny vyraz" or "Chybne cislo" it returns 0 at once, error unchanged.
 // Otherwise error is emptied, and set to the domain fault's text when one happens; the
 // result means something only when error is empty afterwards. Each result is formed in
-// extended precision and stored as a double. Allocates nothing unless it meets a domain fault
-// (whose text may have to grow the error string, and which travels inside the engine as an
-// exception).
+// extended precision and stored as a double. A compiled program runs as machine code where
+// there is some (Native.h), otherwise item by item. Allocates nothing, except where a domain
+// error's text does not fit the error string's capacity; domain errors travel as values,
+// so a failing sample costs about what a succeeding one does.
 // Throws Fault: Range check error when an item finds too few operands; Floating point
 // overflow, Invalid floating point operation, Floating point division by zero and Integer
 // overflow where the arithmetic meets them.
 double EvaluateExpression(const PostfixProgram& program, std::string& error, const VariableBlock& variables);
 double EvaluateExpression(const PostfixProgram& program, std::string& error, const VariableBlock32& variables);
 
-// The reference evaluator: the items one after the other, ignoring the fused form that
+// The reference evaluator: the items one after the other, ignoring the machine code that
 // EvaluateExpression prefers. Same results, same errors, same faults; slower.
 double EvaluateItems(const PostfixProgram& program, std::string& error, const VariableBlock& variables);
 double EvaluateItems(const PostfixProgram& program, std::string& error, const VariableBlock32& variables);

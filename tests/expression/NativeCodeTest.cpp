@@ -1,8 +1,9 @@
-// EvaluateExpression runs the fused form that compilation derives from the items; the
+// EvaluateExpression runs the machine code that compilation derives from the items; the
 // reference is EvaluateItems, which runs the items one by one. Over random formulas and
 // random variable values both must give the same bits, the same error text and the same
 // fault.
 #include "plane/expression/Expression.h"
+#include "plane/expression/Native.h"
 
 #include <gtest/gtest.h>
 
@@ -95,15 +96,15 @@ Outcome outcome(Evaluate evaluate)
 template <typename Block>
 void compare(const PostfixProgram& program, const Block& variables, const std::string& text)
 {
-    const Outcome fused = outcome([&](std::string& error) { return EvaluateExpression(program, error, variables); });
+    const Outcome native = outcome([&](std::string& error) { return EvaluateExpression(program, error, variables); });
     const Outcome items = outcome([&](std::string& error) { return EvaluateItems(program, error, variables); });
-    ASSERT_EQ(fused, items) << text << " X=" << variables.X << " Y=" << variables.Y;
+    ASSERT_EQ(native, items) << text << " X=" << variables.X << " Y=" << variables.Y;
 }
 
-TEST(FusedFormTest, GivesTheSameBitsErrorsAndFaultsAsTheItemByItemEvaluator)
+TEST(NativeCodeTest, GivesTheSameBitsErrorsAndFaultsAsTheItemByItemEvaluator)
 {
     FormulaGenerator generator(2024);
-    int fusedPrograms = 0;
+    int nativePrograms = 0;
     for (int i = 0; i < 20000; ++i) {
         const std::string text = generator.formula();
         PostfixProgram program;
@@ -115,7 +116,7 @@ TEST(FusedFormTest, GivesTheSameBitsErrorsAndFaultsAsTheItemByItemEvaluator)
         }
         if (!error.empty())
             continue;
-        fusedPrograms += program.FusedSize != 0;
+        nativePrograms += program.Native != nullptr;
         for (int sample = 0; sample < 8; ++sample) {
             VariableBlock variables;
             variables.K = generator.value(), variables.N = generator.value(), variables.R = generator.value();
@@ -131,10 +132,10 @@ TEST(FusedFormTest, GivesTheSameBitsErrorsAndFaultsAsTheItemByItemEvaluator)
                 return;
         }
     }
-    EXPECT_GT(fusedPrograms, 10000);
+    EXPECT_GT(nativePrograms, NativeCodeIsBuiltIn() ? 10000 : -1);
 }
 
-TEST(FusedFormTest, CoversTheBenchmarkFormulasAndTheirEdges)
+TEST(NativeCodeTest, CoversTheBenchmarkFormulasAndTheirEdges)
 {
     const char* const texts[] = {"x^3+y^3-9*x*y", "(x/2+y/3)^4-x^2*y", "4/(2*n+1)", "x/0.5", "x/(2^(-60))",
                                  "2*x*0", "x^(-2)", "x^2147483647", "1/0", "fa(13)+x", "x*9/x", "-x^2"};
@@ -144,7 +145,7 @@ TEST(FusedFormTest, CoversTheBenchmarkFormulasAndTheirEdges)
         std::string error;
         CompileExpression(text, error, program, FormulaLanguage::Standard);
         ASSERT_EQ(error, "") << text;
-        EXPECT_NE(program.FusedSize, 0) << text;
+        EXPECT_EQ(program.Native != nullptr, NativeCodeIsBuiltIn()) << text;
         for (double x : values)
             for (double y : values) {
                 VariableBlock variables;
@@ -154,13 +155,13 @@ TEST(FusedFormTest, CoversTheBenchmarkFormulasAndTheirEdges)
     }
 }
 
-TEST(FusedFormTest, IsLeftOutForProgramsThatAreNoSingleFormula)
+TEST(NativeCodeTest, IsLeftOutForProgramsThatAreNoSingleFormula)
 {
     for (const char* text : {"2(3)", "X+", "-", "SIN()", "SIN(X)SIN(X)"}) {
         PostfixProgram program;
         std::string error;
         CompileExpression(text, error, program, FormulaLanguage::Standard);
-        EXPECT_EQ(program.FusedSize, 0) << text;
+        EXPECT_EQ(program.Native, nullptr) << text;
     }
 }
 
