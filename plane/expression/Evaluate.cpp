@@ -179,7 +179,7 @@ const VariableBlock& widened(const VariableBlock32& variables, VariableBlock& wi
 }
 
 template <typename Real>
-double interpret(const PostfixProgram& program, std::string& error, const VariableBlockOf<Real>& variables)
+[[gnu::noinline]] double interpret(const PostfixProgram& program, std::string& error, const VariableBlockOf<Real>& variables)
 {
     DomainError domain = DomainError::None;
     const double value = runItems(program, domain, variables);
@@ -208,13 +208,16 @@ enum class Path { Fastest, ItemByItem };
 template <typename Real>
 double evaluate(const PostfixProgram& program, std::string& error, const VariableBlockOf<Real>& variables, Path path)
 {
-    if (isCompilationError(error))
-        return 0;
-    error.clear();
-    if (path == Path::Fastest && program.Native) {
+    if (!error.empty()) [[unlikely]] {
+        if (isCompilationError(error))
+            return 0;
+        error.clear();
+    }
+    const NativeCode* native = program.Native.get();
+    if (path == Path::Fastest && native) [[likely]] {
         VariableBlock wide;
         double result;
-        const std::uint32_t status = program.Native->run(widened(variables, wide), result);
+        const std::uint32_t status = native->run(widened(variables, wide), result);
         if (status == nativeStatus::Done) [[likely]]
             return result;
         return afterNative(status, program, error, variables);
@@ -224,9 +227,38 @@ double evaluate(const PostfixProgram& program, std::string& error, const Variabl
 
 }  // namespace
 
-double EvaluateExpression(const PostfixProgram& program, std::string& error, const VariableBlock& variables)
+// A run after a sample that failed, as a domain error does at every other sample of some
+// plots: the text is replaced only when the new outcome differs, so that a run of failing
+// samples costs no more than succeeding ones.
+double engine::evaluateAfterError(const PostfixProgram& program, std::string& error, const VariableBlock& variables)
+{
+    if (isCompilationError(error))
+        return 0;
+    double result;
+    const std::uint32_t status = program.Native->run(variables, result);
+    if (status == nativeStatus::Done) {
+        error.clear();
+        return result;
+    }
+    if (status < nativeStatus::FirstFault) {
+        const std::string_view text = textOf(static_cast<DomainError>(status));
+        if (error != text)
+            error.assign(text);
+        return 0;
+    }
+    error.clear();
+    return afterNative(status, program, error, variables);
+}
+
+double engine::evaluateFully(const PostfixProgram& program, std::string& error, const VariableBlock& variables)
 {
     return evaluate(program, error, variables, Path::Fastest);
+}
+
+double engine::afterNativeCode(std::uint32_t status, const PostfixProgram& program, std::string& error,
+                               const VariableBlock& variables)
+{
+    return afterNative(status, program, error, variables);
 }
 
 double EvaluateExpression(const PostfixProgram& program, std::string& error, const VariableBlock32& variables)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Native.h"
 #include "PostfixProgram.h"
 #include "common/Fault.h"
 #include "plane/VariableBlock.h"
@@ -32,7 +33,7 @@ inline constexpr std::string_view BadFactorial = "Nepřípustný argument faktor
 // Throws Fault: Range check error when an item finds too few operands; Floating point
 // overflow, Invalid floating point operation, Floating point division by zero and Integer
 // overflow where the arithmetic meets them.
-double EvaluateExpression(const PostfixProgram& program, std::string& error, const VariableBlock& variables);
+inline double EvaluateExpression(const PostfixProgram& program, std::string& error, const VariableBlock& variables);
 double EvaluateExpression(const PostfixProgram& program, std::string& error, const VariableBlock32& variables);
 
 // The reference evaluator: the items one after the other, ignoring the machine code that
@@ -50,3 +51,25 @@ double IntegerPower(std::int32_t n, double x);
 
 // n! in 32-bit arithmetic: 1 for n <= 1; throws Fault (Integer overflow) from 13 on.
 std::int32_t Factorial(std::int32_t n);
+
+namespace engine {
+// EvaluateExpression apart from its straight path, out of line.
+double evaluateAfterError(const PostfixProgram& program, std::string& error, const VariableBlock& variables);
+double evaluateFully(const PostfixProgram& program, std::string& error, const VariableBlock& variables);
+double afterNativeCode(std::uint32_t status, const PostfixProgram& program, std::string& error, const VariableBlock& variables);
+}  // namespace engine
+
+inline double EvaluateExpression(const PostfixProgram& program, std::string& error, const VariableBlock& variables)
+{
+    // The straight path of a plot, inline in the caller's loop: machine code.
+    if (const NativeCode* native = program.Native.get()) [[likely]] {
+        if (!error.empty()) [[unlikely]]
+            return engine::evaluateAfterError(program, error, variables);
+        double result;
+        const std::uint32_t status = native->run(variables, result);
+        if (status == nativeStatus::Done) [[likely]]
+            return result;
+        return engine::afterNativeCode(status, program, error, variables);
+    }
+    return engine::evaluateFully(program, error, variables);
+}

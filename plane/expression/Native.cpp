@@ -91,17 +91,19 @@ FunctionHelper functionHelperOf(unsigned char code)
 namespace x86 = asmjit::x86;
 
 // The x87 control word the arithmetic is defined under: extended precision, rounding to
-// nearest, every exception masked (a fault is found from the stored result, not trapped).
+// nearest, every exception masked.
 constexpr std::uint16_t DefaultControlWord = 0x037F;
-// Status word bits: invalid operation and overflow. Before the first overflow every value is
-// finite, and no operation on finite values raises either (divisors and square-root arguments
-// are checked first); so the first of them to be set is the first fault of the run.
-constexpr std::uint8_t InvalidFlag = 0x01;
-constexpr std::uint8_t OverflowFlag = 0x08;
 // A double's bits shifted left by one (the sign dropped) are at least this when it is
 // infinite or NaN.
 constexpr std::uint64_t NonFiniteShifted = 0xFFE0000000000000;
 constexpr std::uint64_t SignBit = 0x8000000000000000;
+
+std::uint64_t bitsOf(double value)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
 
 constexpr std::int32_t variableOffset(unsigned char letter)
 {
@@ -144,6 +146,25 @@ std::size_t deepestStack(const PostfixProgram& program)
     return 0;
 }
 
+// Whether the code will call into C++ (it then keeps its registers across the calls).
+// Conservative: a call may still be folded away.
+bool mayCall(const PostfixProgram& program)
+{
+    for (std::size_t i = 0; program.Items[i].Code != Code::End; ++i) {
+        const unsigned char code = program.Items[i].Code;
+        if (code == '^') {
+            const PostfixItem& exponent = program.Items[i - 1];
+            const bool shortWholePower = exponent.Code == Code::Number && exponent.Value >= 0 && exponent.Value <= 4 &&
+                                         exponent.Value == std::floor(exponent.Value);
+            if (!shortWholePower)
+                return true;
+        } else if (Code::isFunction(code) && code != Code::Abs && code != Code::Sqr && code != Code::Sqrt) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Where a value of the formula is while the code runs. A constant sits in the code's constant
 // pool and a variable in the block, both read straight from there; a computed value is a
 // double in the frame's slot of its stack position, or already in the caller's result.
@@ -159,23 +180,40 @@ public:
     bool failed = false;
 };
 
-// Register use: rbx holds the variable block and r12 the result pointer (both kept across
-// calls); rax, rcx and rdx are scratch. The frame is [rsp]: the caller's control word, then
-// one slot per stack position.
+// How faults are found without exceptions and without the x87 status word (reading it waits
+// for every operation before it, which would cost more than the formula): the variables are
+// checked finite on entry, so before the first overflow every value is finite, and no
+// operation on finite values gives NaN (divisors and square-root arguments are checked). So a
+// value that is infinite or NaN means an overflow came before it: the first fault, as the
+// interpreter reports it. Such a value reaches the result, unless a division by it or a call
+// with it makes it finite again: those are checked, and so is the result. Where a domain error
+// or a helper's fault ends the run, the values computed before it and not yet used are
+// checked too, for an overflow that came first.
+//
+// Register use: vars_ holds the variable block, result_ the result pointer and nonFinite_ the
+// bound above (kept across calls where the code calls); rax, rcx and rdx are scratch. The
+// frame is [rsp]: the caller's control word, then one slot per stack position.
 class Generator {
 public:
     Generator(const PostfixProgram& program, asmjit::CodeHolder& code, std::size_t depth)
-        : program_(program), a_(&code), frameSize_(8 + 8 * ((depth + 1) / 2 * 2))
+        : program_(program), a_(&code), calls_(mayCall(program))
     {
         operands_.reserve(depth);
+        const std::size_t slots = 1 + depth;
+        // With three registers pushed the frame keeps rsp 16-aligned for the calls.
+        frameSize_ = calls_ ? (8 * slots + 15) / 16 * 16 : 8 * slots;
+        if (calls_) {
+            vars_ = x86::rbx, result_ = x86::r12, nonFinite_ = x86::r13;
+        } else {
+            vars_ = x86::rdi, result_ = x86::rsi, nonFinite_ = x86::r8;
+        }
     }
 
     void generate()
     {
         prologue();
         checkVariables();
-        std::size_t index = 0;
-        for (; program_.Items[index].Code != Code::End; ++index) {
+        for (std::size_t index = 0; program_.Items[index].Code != Code::End; ++index) {
             const PostfixItem& item = program_.Items[index];
             last_ = program_.Items[index + 1].Code == Code::End;
             if (item.Code == Code::Number)
@@ -199,22 +237,24 @@ private:
     {
         switch (operand.kind) {
         case Operand::Constant: return x86::qword_ptr(constant(operand.value));
-        case Operand::Variable: return x86::qword_ptr(x86::rbx, operand.offset);
+        case Operand::Variable: return x86::qword_ptr(vars_, operand.offset);
         case Operand::Slot: return x86::qword_ptr(x86::rsp, operand.offset);
         case Operand::Result: break;
         }
-        return x86::qword_ptr(x86::r12);
+        return x86::qword_ptr(result_);
     }
+
+    static bool computed(const Operand& operand) { return operand.kind == Operand::Slot || operand.kind == Operand::Result; }
 
     asmjit::Label constant(double value)
     {
-        std::uint64_t bits;
-        std::memcpy(&bits, &value, sizeof bits);
-        const auto [entry, added] = constants_.try_emplace(bits);
+        const auto [entry, added] = constants_.try_emplace(bitsOf(value));
         if (added)
             entry->second = a_.newLabel();
         return entry->second;
     }
+
+    Operand slot(std::size_t position) { return {Operand::Slot, 0, static_cast<std::int32_t>(8 + 8 * position)}; }
 
     // The place of the value that replaces the top `consumed` operands: the slot of its stack
     // position, or the caller's result when it is the formula's last operation.
@@ -224,14 +264,7 @@ private:
         operands_.resize(position);
         if (last_)
             return {Operand::Result};
-        return {Operand::Slot, 0, static_cast<std::int32_t>(8 + 8 * position)};
-    }
-
-    Operand pop()
-    {
-        const Operand operand = operands_.back();
-        operands_.pop_back();
-        return operand;
+        return slot(position);
     }
 
     // ---- Operations
@@ -266,8 +299,8 @@ private:
             }
         }
         switch (code) {
-        case Code::Negation: return flipSign(argument, SignChange::Flip);
-        case Code::Abs: return flipSign(argument, SignChange::Clear);
+        case Code::Negation: return changeSign(argument, SignChange::Flip);
+        case Code::Abs: return changeSign(argument, SignChange::Clear);
         case Code::Sqr: return arithmetic(argument, argument, X87::Multiply, destination(1));
         case Code::Sqrt: return squareRoot(argument);
         default: return call(functionHelperOf(code), argument);
@@ -320,7 +353,7 @@ private:
     enum class SignChange { Flip, Clear };
 
     // Negation and ABS change the sign bit alone, exactly.
-    void flipSign(const Operand& argument, SignChange change)
+    void changeSign(const Operand& argument, SignChange change)
     {
         const Operand result = destination(1);
         a_.mov(x86::rax, memory(argument));
@@ -332,26 +365,41 @@ private:
         operands_.push_back(result);
     }
 
-    // Jumps to the domain error when |value| < 10^-15 (as a double: |value| <= BelowEpsilon).
-    void checkNotBelowEpsilon(const Operand& value, DomainError error)
+    // Jumps to the overflow exit when a computed value is infinite or NaN.
+    void checkFinite(const Operand& value)
+    {
+        if (!computed(value))
+            return;  // constants are finite, variables were checked on entry
+        a_.mov(x86::rax, memory(value));
+        a_.add(x86::rax, x86::rax);
+        a_.cmp(x86::rax, nonFinite_);
+        a_.jae(overflow_);
+    }
+
+    // The domain error when |value| < 10^-15 (as a double: |value| <= BelowEpsilon); the
+    // overflow exit when it is infinite or NaN (a division by it, or a power of it, would hide
+    // that).
+    void checkAboveEpsilon(const Operand& value, DomainError error)
     {
         if (value.kind == Operand::Constant) {
             if (std::fabs(value.value) <= BelowEpsilon)
                 a_.jmp(domainExit(error));
             return;
         }
-        std::uint64_t bound;
-        std::memcpy(&bound, &BelowEpsilon, sizeof bound);
         a_.mov(x86::rax, memory(value));
         a_.add(x86::rax, x86::rax);
-        a_.mov(x86::rcx, asmjit::imm(bound << 1));
+        a_.mov(x86::rcx, asmjit::imm(bitsOf(BelowEpsilon) << 1));
         a_.cmp(x86::rax, x86::rcx);
         a_.jbe(domainExit(error));
+        if (computed(value)) {
+            a_.cmp(x86::rax, nonFinite_);
+            a_.jae(overflow_);
+        }
     }
 
     void divide(const Operand& left, const Operand& right)
     {
-        checkNotBelowEpsilon(right, DomainError::DivisionByZero);
+        checkAboveEpsilon(right, DomainError::DivisionByZero);
         // By a power of two the quotient is the product with its reciprocal, exactly: the
         // multiplication is several times faster.
         if (right.kind == Operand::Constant) {
@@ -378,11 +426,12 @@ private:
         if (!whole)
             return call(powerHelper, base, exponent);
         if (n < 0) {
-            checkNotBelowEpsilon(base, DomainError::BadPowerBase);
+            checkAboveEpsilon(base, DomainError::BadPowerBase);
             return callIntegerPower(n, base);
         }
         switch (n) {
         case 0:
+            checkFinite(base);  // the base is dropped, with any overflow in it
             destination(2);
             operands_.push_back({Operand::Constant, 1});
             return;
@@ -395,7 +444,7 @@ private:
             // The products of the interpreter, base * base, then * base, each stored. The
             // partial products go to the exponent's slot: the result's may hold the base.
             const Operand result = destination(2);
-            const Operand partial{Operand::Slot, 0, static_cast<std::int32_t>(8 + 8 * (operands_.size() + 1))};
+            const Operand partial = slot(operands_.size() + 1);
             a_.fld(memory(base));
             a_.fmul(memory(base));
             for (std::int32_t i = 2; i < n; ++i) {
@@ -416,20 +465,12 @@ private:
     {
         if (!last_ || value.kind == Operand::Result)
             return operands_.push_back(value);
-        store(value);
-        operands_.push_back({Operand::Result});
-    }
-
-    void store(const Operand& value)
-    {
-        if (value.kind == Operand::Constant) {
-            std::uint64_t bits;
-            std::memcpy(&bits, &value.value, sizeof bits);
-            a_.mov(x86::rax, asmjit::imm(bits));
-        } else {
+        if (value.kind == Operand::Constant)
+            a_.mov(x86::rax, asmjit::imm(bitsOf(value.value)));
+        else
             a_.mov(x86::rax, memory(value));
-        }
-        a_.mov(x86::qword_ptr(x86::r12), x86::rax);
+        a_.mov(x86::qword_ptr(result_), x86::rax);
+        operands_.push_back({Operand::Result});
     }
 
     void squareRoot(const Operand& argument)
@@ -450,113 +491,115 @@ private:
 
     void call(FunctionHelper helper, const Operand& argument)
     {
+        checkFinite(argument);
         a_.movsd(x86::xmm0, memory(argument));
-        finishCall(reinterpret_cast<const void*>(helper), destination(1));
+        finishCall(reinterpret_cast<const void*>(helper), 1);
     }
 
     void call(HelperResult (*helper)(double, double) noexcept, const Operand& base, const Operand& exponent)
     {
+        checkFinite(base);
+        checkFinite(exponent);
         a_.movsd(x86::xmm0, memory(base));
         a_.movsd(x86::xmm1, memory(exponent));
-        finishCall(reinterpret_cast<const void*>(helper), destination(2));
+        finishCall(reinterpret_cast<const void*>(helper), 2);
     }
 
     void callIntegerPower(std::int32_t n, const Operand& base)
     {
+        checkFinite(base);
         a_.movsd(x86::xmm0, memory(base));
         a_.mov(x86::edi, asmjit::imm(n));
-        finishCall(reinterpret_cast<const void*>(integerPowerHelper), destination(2));
+        finishCall(reinterpret_cast<const void*>(integerPowerHelper), 2);
     }
 
-    // A fault of the code before the call comes first; the helper's status next. A helper
-    // that succeeds may leave flags of its own inner work, which are no fault of the formula.
-    void finishCall(const void* helper, const Operand& result)
+    // The helper answers the value in xmm0 and its status in eax.
+    void finishCall(const void* helper, std::size_t consumed)
     {
-        a_.fnstsw(x86::ax);
-        a_.test(x86::al, asmjit::imm(InvalidFlag | OverflowFlag));
-        a_.jnz(flagFault_);
+        const asmjit::Label fault = a_.newLabel();
+        exits_.push_back({fault, pendingBefore(consumed), std::nullopt});
+        const Operand result = destination(consumed);
         a_.mov(x86::rax, asmjit::imm(reinterpret_cast<std::uint64_t>(helper)));
         a_.call(x86::rax);
         a_.test(x86::eax, x86::eax);
-        a_.jnz(helperFault_);
+        a_.jnz(fault);
         a_.movsd(memory(result), x86::xmm0);
-        const asmjit::Label clean = a_.newLabel();
-        a_.fnstsw(x86::ax);
-        a_.test(x86::al, asmjit::imm(InvalidFlag | OverflowFlag));
-        a_.jz(clean);
-        a_.fnclex();
-        a_.bind(clean);
         operands_.push_back(result);
+    }
+
+    // The computed values below the top `consumed` operands.
+    std::vector<Operand> pendingBefore(std::size_t consumed) const
+    {
+        std::vector<Operand> pending;
+        for (std::size_t i = 0; i + consumed < operands_.size(); ++i)
+            if (computed(operands_[i]))
+                pending.push_back(operands_[i]);
+        return pending;
+    }
+
+    // A domain error here; each place has its own way out, which looks for an earlier
+    // overflow among the values computed before it (the checked operands included).
+    asmjit::Label domainExit(DomainError error)
+    {
+        const asmjit::Label label = a_.newLabel();
+        exits_.push_back({label, pendingBefore(0), statusOf(error)});
+        return label;
     }
 
     // ---- Entry and exits
 
     void prologue()
     {
-        a_.push(x86::rbx);
-        a_.push(x86::r12);
-        a_.sub(x86::rsp, asmjit::imm(frameSize_));  // rsp is 16-aligned for calls
-        a_.mov(x86::rbx, x86::rdi);
-        a_.mov(x86::r12, x86::rsi);
+        if (calls_) {
+            a_.push(x86::rbx);
+            a_.push(x86::r12);
+            a_.push(x86::r13);
+            a_.mov(x86::rbx, x86::rdi);
+            a_.mov(x86::r12, x86::rsi);
+        }
+        a_.sub(x86::rsp, asmjit::imm(frameSize_));
+        a_.mov(nonFinite_, asmjit::imm(NonFiniteShifted));
         // Run under the defined control word; the caller's comes back at the exit.
         a_.fnstcw(x86::word_ptr(x86::rsp));
         a_.cmp(x86::word_ptr(x86::rsp), asmjit::imm(DefaultControlWord));
         a_.jne(setControlWord_);
         a_.bind(controlWordSet_);
-        // Flags left by earlier code are not this run's faults.
-        a_.fnstsw(x86::ax);
-        a_.test(x86::al, asmjit::imm(InvalidFlag | OverflowFlag));
-        a_.jnz(clearFlags_);
-        a_.bind(flagsClear_);
     }
 
-    // The arithmetic below relies on finite inputs (see the flags above); an infinite or NaN
-    // variable goes to the interpreter.
+    // The arithmetic relies on finite inputs (see above); an infinite or NaN variable goes to
+    // the interpreter.
     void checkVariables()
     {
-        bool any = false;
         for (const char letter : {'K', 'N', 'R', 'S', 'T', 'X', 'Y', 'Z'}) {
             bool used = false;
-            for (const PostfixItem& item : program_.Items) {
-                if (item.Code == Code::End)
-                    break;
-                used |= item.Code == static_cast<unsigned char>(letter);
-            }
+            for (std::size_t i = 0; program_.Items[i].Code != Code::End; ++i)
+                used |= program_.Items[i].Code == static_cast<unsigned char>(letter);
             if (!used)
                 continue;
-            if (!any)
-                a_.mov(x86::rcx, asmjit::imm(NonFiniteShifted));
-            any = true;
-            a_.mov(x86::rax, x86::qword_ptr(x86::rbx, variableOffset(letter)));
+            a_.mov(x86::rax, x86::qword_ptr(vars_, variableOffset(letter)));
             a_.add(x86::rax, x86::rax);
-            a_.cmp(x86::rax, x86::rcx);
+            a_.cmp(x86::rax, nonFinite_);
             a_.jae(interpret_);
         }
     }
 
     void finish()
     {
-        copy(operands_.back());
-        a_.fnstsw(x86::ax);
-        a_.test(x86::al, asmjit::imm(InvalidFlag | OverflowFlag));
-        a_.jnz(flagFault_);
+        const Operand value = operands_.back();
+        checkFinite(value);
+        copy(value);
         a_.xor_(x86::eax, x86::eax);
         a_.bind(exit_);
         a_.cmp(x86::word_ptr(x86::rsp), asmjit::imm(DefaultControlWord));
         a_.jne(restoreControlWord_);
         a_.bind(controlWordRestored_);
         a_.add(x86::rsp, asmjit::imm(frameSize_));
-        a_.pop(x86::r12);
-        a_.pop(x86::rbx);
+        if (calls_) {
+            a_.pop(x86::r13);
+            a_.pop(x86::r12);
+            a_.pop(x86::rbx);
+        }
         a_.ret();
-    }
-
-    asmjit::Label domainExit(DomainError error)
-    {
-        const auto [entry, added] = domainExits_.try_emplace(error);
-        if (added)
-            entry->second = a_.newLabel();
-        return entry->second;
     }
 
     // Out of the way of the straight path: the exits that end a run early.
@@ -570,40 +613,26 @@ private:
         a_.fldcw(x86::word_ptr(x86::rsp));
         a_.jmp(controlWordRestored_);
 
-        a_.bind(clearFlags_);
-        a_.fnclex();
-        a_.jmp(flagsClear_);
-
         a_.bind(interpret_);
         a_.mov(x86::eax, asmjit::imm(nativeStatus::Interpret));
         a_.jmp(exit_);
 
-        // A domain error, unless an overflow came first.
-        const asmjit::Label domainError = a_.newLabel();
-        for (const auto& [error, label] : domainExits_) {
-            a_.bind(label);
-            a_.mov(x86::edx, asmjit::imm(statusOf(error)));
-            a_.jmp(domainError);
-        }
-        a_.bind(domainError);
-        a_.fnstsw(x86::ax);
-        a_.test(x86::al, asmjit::imm(InvalidFlag | OverflowFlag));
-        a_.jnz(flagFault_);
-        a_.mov(x86::eax, x86::edx);
-        a_.jmp(exit_);
-
-        // ax holds the status word.
-        a_.bind(flagFault_);
-        a_.test(x86::al, asmjit::imm(OverflowFlag));
+        a_.bind(overflow_);
         a_.mov(x86::eax, asmjit::imm(nativeStatus::ofFault(FaultKind::Overflow)));
-        a_.mov(x86::ecx, asmjit::imm(nativeStatus::ofFault(FaultKind::InvalidOperation)));
-        a_.cmovz(x86::eax, x86::ecx);
-        a_.fnclex();
         a_.jmp(exit_);
 
-        a_.bind(helperFault_);
-        a_.fnclex();
-        a_.jmp(exit_);
+        for (const Exit& exit : exits_) {
+            a_.bind(exit.label);
+            if (exit.status)
+                a_.mov(x86::eax, asmjit::imm(*exit.status));  // else the helper's, in eax
+            for (const Operand& value : exit.pending) {
+                a_.mov(x86::rdx, memory(value));
+                a_.add(x86::rdx, x86::rdx);
+                a_.cmp(x86::rdx, nonFinite_);
+                a_.jae(overflow_);
+            }
+            a_.jmp(exit_);
+        }
     }
 
     void constantPool()
@@ -617,19 +646,25 @@ private:
         a_.embedUInt16(DefaultControlWord);
     }
 
+    struct Exit {
+        asmjit::Label label;
+        std::vector<Operand> pending;
+        std::optional<std::uint32_t> status;
+    };
+
     const PostfixProgram& program_;
     x86::Assembler a_;
-    std::size_t frameSize_;
+    bool calls_;
+    std::size_t frameSize_ = 0;
+    x86::Gp vars_, result_, nonFinite_;
     std::vector<Operand> operands_;
     bool last_ = false;
     std::map<std::uint64_t, asmjit::Label> constants_;
-    std::map<DomainError, asmjit::Label> domainExits_;
+    std::vector<Exit> exits_;
     asmjit::Label exit_ = a_.newLabel();
     asmjit::Label setControlWord_ = a_.newLabel(), controlWordSet_ = a_.newLabel();
     asmjit::Label restoreControlWord_ = a_.newLabel(), controlWordRestored_ = a_.newLabel();
-    asmjit::Label clearFlags_ = a_.newLabel(), flagsClear_ = a_.newLabel();
-    asmjit::Label interpret_ = a_.newLabel();
-    asmjit::Label flagFault_ = a_.newLabel(), helperFault_ = a_.newLabel();
+    asmjit::Label interpret_ = a_.newLabel(), overflow_ = a_.newLabel();
     asmjit::Label defaultControlWord_ = a_.newLabel();
 };
 
