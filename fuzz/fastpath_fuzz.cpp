@@ -1,4 +1,4 @@
-// The fused evaluation against the item-by-item one: the same value to the bit, the same
+// The fast path (machine code) against the item-by-item one: the same value to the bit, the same
 // error text, the same fault. Any difference aborts, which the fuzzer reports.
 #include "FuzzInput.h"
 #include "common/Fault.h"
