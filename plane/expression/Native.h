@@ -40,7 +40,7 @@ public:
     NativeCode(const NativeCode&) = delete;
     NativeCode& operator=(const NativeCode&) = delete;
 
-    // Writes the result only when the status is nativeStatus::Done.
+    // The result means something only when the status is nativeStatus::Done.
     std::uint32_t run(const VariableBlock& variables, double& result) const { return entry_(&variables, &result); }
 
     const void* address() const { return memory_; }
