@@ -1,4 +1,4 @@
-// The fused evaluation against the item-by-item one: the same value to the bit, the same
+// The fast path (machine code) against the item-by-item one: the same value to the bit, the same
 // error text, the same fault. Any difference aborts, which the fuzzer reports.
 #include "FuzzInput.h"
 #include "common/Fault.h"
@@ -62,9 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!error.empty())
         return 0;
 
-    const auto fused = [](const PostfixProgram& p, std::string& e, const VariableBlock& v) { return EvaluateExpression(p, e, v); };
+    const auto native = [](const PostfixProgram& p, std::string& e, const VariableBlock& v) { return EvaluateExpression(p, e, v); };
     const auto plain = [](const PostfixProgram& p, std::string& e, const VariableBlock& v) { return EvaluateItems(p, e, v); };
-    const Outcome a = run(fused, program, variables);
+    const Outcome a = run(native, program, variables);
     const Outcome b = run(plain, program, variables);
     if (a.fault != b.fault || a.error != b.error)
         std::abort();

@@ -2,6 +2,9 @@
 // 657 x 652 = 428,364 evaluations and the test of its cells) beside its peer, the bare
 // evaluation of the same compiled formula at the same 428,364 points. Goal: the frame costs
 // at most 1.3 times the bare evaluation.
+// Then a motion of 20 frames (k = 1 .. 20, each frame filled, drawn, erased and its axes
+// redrawn, as the command does with "pohyb") of the curve sin(x)*cos(y)-0.2+k/100 beside the
+// same 20 frames of the folium: what the functions cost against plain arithmetic.
 #include "ImplicitGrid.h"
 
 #include <algorithm>
@@ -72,6 +75,37 @@ double implicitFrame(Plane& plane, ImplicitGrid& grid)
     return millisecondsSince(start);
 }
 
+// Seconds for the 20 frames of a motion of `formula`, k = 1 .. 20.
+double motion(Plane& plane, ImplicitGrid& grid, const char* formula)
+{
+    plane.CompileExpression(formula, plane.ErrorText, plane.Program);
+    const Clock::time_point start = Clock::now();
+    for (int k = 1; k <= 20; ++k) {
+        plane.K = k;
+        if (FillImplicitGrid(plane, grid) == GridFill::Complete)
+            DrawImplicitGrid(plane, grid);
+        plane.ClearPlane(255, 255, 255);
+        plane.DrawAxisX(plane.X1, plane.X2, 0, 255, 0, 0);
+        plane.DrawAxisY(plane.Y1, plane.Y2, 0, 255, 0, 0);
+    }
+    return millisecondsSince(start) / 1000;
+}
+
+void compareMotions(Plane& plane, ImplicitGrid& grid)
+{
+    constexpr int MotionRounds = 3;
+    std::vector<double> trig, folium;
+    for (int round = 0; round < MotionRounds; ++round) {
+        trig.push_back(motion(plane, grid, "sin(x)*cos(y)-0.2+k/100"));
+        folium.push_back(motion(plane, grid, "x^3+y^3-9*x*y"));
+    }
+    const double t = median(trig), f = median(folium);
+    std::printf("curveplot implicit motion, 20 frames on 656 x 652 (median of %d)\n", MotionRounds);
+    std::printf("  sin(x)*cos(y)-0.2+k/100: %8.3f s  (%.1f frames/s)\n", t, 20 / t);
+    std::printf("  x^3+y^3-9*x*y:           %8.3f s  (%.1f frames/s)\n", f, 20 / f);
+    std::printf("  ratio trig / folium: %.2f\n", t / f);
+}
+
 }  // namespace
 
 int main()
@@ -95,5 +129,6 @@ int main()
     std::printf("  one frame (428,364 evaluations + cell test): %8.2f ms\n", frame);
     std::printf("  bare evaluation of the 428,364 points:       %8.2f ms\n", peer);
     std::printf("  ratio frame / bare: %.3f (goal <= 1.3)\n", frame / peer);
+    compareMotions(plane, grid);
     return sink == 12345.678 ? 2 : 0;  // keeps the sums alive
 }

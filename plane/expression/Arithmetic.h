@@ -1,7 +1,8 @@
 #pragma once
 
-// The arithmetic of one evaluation step, shared by the item-by-item evaluator and the fused
-// one so that both give the same bits and the same faults. Internal to the engine.
+// The arithmetic of one evaluation step, shared by the interpreter, the folding of constants
+// in native code and the helpers that native code calls, so that all give the same bits and
+// the same faults. Internal to the engine.
 
 #include "Evaluate.h"
 #include "PostfixProgram.h"
@@ -23,10 +24,38 @@ namespace engine {
 inline constexpr long double Epsilon = 1e-15L;
 inline constexpr long double Pi = std::numbers::pi_v<long double>;
 
-// A domain fault: its text goes to the error argument and the run stops.
-struct DomainFault {
-    std::string_view text;
+// A domain error of an evaluation: the run stops and the error argument gets its text.
+// Travels as a value (functions set it and return 0), never as an exception: a plot may meet
+// one at every other sample.
+enum class DomainError : unsigned char {
+    None,
+    BadExpression,
+    DivisionByZero,
+    BadPowerBase,
+    BadLogarithm,
+    UndefinedTangent,
+    NegativeSquareRoot,
+    BadArcsin,
+    BadArccos,
+    BadFactorial,
 };
+
+constexpr std::string_view textOf(DomainError error)
+{
+    switch (error) {
+    case DomainError::None: return {};
+    case DomainError::BadExpression: return EvaluationText::BadExpression;
+    case DomainError::DivisionByZero: return EvaluationText::DivisionByZero;
+    case DomainError::BadPowerBase: return EvaluationText::BadPowerBase;
+    case DomainError::BadLogarithm: return EvaluationText::BadLogarithm;
+    case DomainError::UndefinedTangent: return EvaluationText::UndefinedTangent;
+    case DomainError::NegativeSquareRoot: return EvaluationText::NegativeSquareRoot;
+    case DomainError::BadArcsin: return EvaluationText::BadArcsin;
+    case DomainError::BadArccos: return EvaluationText::BadArccos;
+    case DomainError::BadFactorial: return EvaluationText::BadFactorial;
+    }
+    return {};
+}
 
 // Every result is stored as a double; an infinity or NaN there is the platform's fault.
 inline double store(long double value)
@@ -192,18 +221,22 @@ inline double multiply(double a, double b) { return exact::multiply(a, b); }
 // |x| <= BelowEpsilon (the double nearest to 10^-15 lies above the extended one).
 inline constexpr double BelowEpsilon = 0x1.203af9ee75615p-50;
 
-inline double divide(double a, double b)
+inline double divide(double a, double b, DomainError& error)
 {
-    if (std::fabs(b) <= BelowEpsilon)
-        throw DomainFault{EvaluationText::DivisionByZero};
+    if (std::fabs(b) <= BelowEpsilon) [[unlikely]] {
+        error = DomainError::DivisionByZero;
+        return 0;
+    }
     return exact::divide(a, b);
 }
 
 // base ^ n for a whole exponent n: the power rule's first two steps.
-inline double wholePower(double base, std::int32_t n)
+inline double wholePower(double base, std::int32_t n, DomainError& error)
 {
-    if (n < 0 && std::fabs(base) < Epsilon)
-        throw DomainFault{EvaluationText::BadPowerBase};
+    if (n < 0 && std::fabs(base) < Epsilon) [[unlikely]] {
+        error = DomainError::BadPowerBase;
+        return 0;
+    }
     switch (n) {  // the first product 1 * base is exact
     case 0: return 1;
     case 1: return base;
@@ -214,17 +247,18 @@ inline double wholePower(double base, std::int32_t n)
     }
 }
 
-double power(double base, double exponent);
-double applyFunction(unsigned char code, double argument);
+// On a domain error these set `error` and return 0; platform faults are thrown as Fault.
+double power(double base, double exponent, DomainError& error);
+double applyFunction(unsigned char code, double argument, DomainError& error);
 
-inline double applyOperator(unsigned char code, double left, double right)
+inline double applyOperator(unsigned char code, double left, double right, DomainError& error)
 {
     switch (code) {
     case '+': return add(left, right);
     case '-': return subtract(left, right);
     case '*': return multiply(left, right);
-    case '/': return divide(left, right);
-    default: return power(left, right);
+    case '/': return divide(left, right, error);
+    default: return power(left, right, error);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "Compile.h"
 
-#include "Fused.h"
+#include "Native.h"
 #include "Translate.h"
 #include "common/Fault.h"
 
@@ -178,6 +178,6 @@ void CompileItems(std::string_view text, std::string& error, PostfixProgram& pro
 void CompileExpression(std::string_view text, std::string& error, PostfixProgram& program, FormulaLanguage language)
 {
     if (compile(text, error, program, language))
-        BuildFusedForm(program);
+        program.Native = GenerateNativeCode(program);
 }
 

@@ -27,5 +27,5 @@ bool ReadToken(std::string_view code, std::size_t position, Token& token);
 // Range check error when the program would not end within its 256 items.
 void CompileExpression(std::string_view text, std::string& error, PostfixProgram& program, FormulaLanguage language);
 
-// CompileExpression without the fused form: for a program that runs once (EvaluateText).
+// CompileExpression without the machine code: for a program that runs once (EvaluateText).
 void CompileItems(std::string_view text, std::string& error, PostfixProgram& program, FormulaLanguage language);

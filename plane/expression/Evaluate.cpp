@@ -2,28 +2,30 @@
 
 #include "Arithmetic.h"
 #include "Compile.h"
-#include "Fused.h"
+#include "FunctionValues.h"
+#include "Native.h"
 #include "Translate.h"
 
 namespace engine {
 
 // The power rule for base ^ exponent.
-double power(double base, double exponent)
+double power(double base, double exponent, DomainError& error)
 {
-    if (std::fabs(static_cast<long double>(base)) < Epsilon && exponent < 0)
-        throw DomainFault{EvaluationText::BadPowerBase};
+    if (std::fabs(static_cast<long double>(base)) < Epsilon && exponent < 0) {
+        error = DomainError::BadPowerBase;
+        return 0;
+    }
     std::int32_t n = 0;
     if (isWhole(exponent, n))
-        return wholePower(base, n);
-    if (base <= Epsilon)
-        throw DomainFault{EvaluationText::BadPowerBase};
-    return store(std::exp(exponent * std::log(static_cast<long double>(base))));
+        return wholePower(base, n, error);
+    if (base <= Epsilon) {
+        error = DomainError::BadPowerBase;
+        return 0;
+    }
+    return store(functionValues::exp(exponent * functionValues::ln(static_cast<long double>(base))));
 }
 
 namespace {
-
-// arctan(x / sqrt(1 - x*x)) for |x| < 1, in extended precision.
-long double arcsinInside(long double x) { return std::atan(x / std::sqrt(1 - x * x)); }
 
 double truncate(double argument)
 {
@@ -40,65 +42,72 @@ double truncate(double argument)
     return n;
 }
 
+double failWith(DomainError& error, DomainError what)
+{
+    error = what;
+    return 0;
+}
+
 }  // namespace
 
-double applyFunction(unsigned char code, double argument)
+double applyFunction(unsigned char code, double argument, DomainError& error)
 {
+    namespace f = functionValues;
     const long double x = argument;
     switch (code) {
     case Code::Negation:
         return -argument;
     case Code::Sin:
-        return store(std::sin(x));
+        return store(f::sin(x));
     case Code::Cos:
-        return store(std::cos(x));
+        return store(f::cos(x));
     case Code::Exp:
-        return store(std::exp(x));
+        return store(f::exp(x));
     case Code::Ln:
         if (!(x > Epsilon))
-            throw DomainFault{EvaluationText::BadLogarithm};
-        return store(std::log(x));
+            return failWith(error, DomainError::BadLogarithm);
+        return store(f::ln(x));
     case Code::Arctan:
-        return store(std::atan(x));
+        return store(f::atan(x));
     case Code::Tan: {
-        const long double cosine = std::cos(x);
+        const long double cosine = f::cos(x);
         if (std::fabs(cosine) <= Epsilon)
-            throw DomainFault{EvaluationText::UndefinedTangent};
-        return store(std::sin(x) / cosine);
+            return failWith(error, DomainError::UndefinedTangent);
+        return store(f::sin(x) / cosine);
     }
     case Code::Sqr:
         return multiply(argument, argument);
     case Code::Sqrt:
         if (x < 0)
-            throw DomainFault{EvaluationText::NegativeSquareRoot};
-        return store(std::sqrt(x));
+            return failWith(error, DomainError::NegativeSquareRoot);
+        return store(f::sqrt(x));
     case Code::Abs:
         return std::fabs(argument);
     case Code::Arcsin:
         if (std::fabs(x) < 1)
-            return store(arcsinInside(x));
+            return store(f::asin(x));
         if (x == 1 || x == -1)
             return store(x * (Pi / 2));
-        throw DomainFault{EvaluationText::BadArcsin};
+        return failWith(error, DomainError::BadArcsin);
     case Code::Arccos:
         if (std::fabs(x) < 1)
-            return store(Pi / 2 - arcsinInside(x));
+            return store(Pi / 2 - f::asin(x));
         if (x == 1)
             return 0;
         if (x == -1)
             return store(Pi);
-        throw DomainFault{EvaluationText::BadArccos};
+        return failWith(error, DomainError::BadArccos);
     case Code::Fa: {
         std::int32_t n = 0;
         if (!(x >= 0) || !isWhole(argument, n))
-            throw DomainFault{EvaluationText::BadFactorial};
+            return failWith(error, DomainError::BadFactorial);
         return Factorial(n);
     }
     case Code::Trunc:
         return truncate(argument);
     default:
         // Only a program written by hand holds an unknown code.
-        throw DomainFault{EvaluationText::BadExpression};
+        return failWith(error, DomainError::BadExpression);
     }
 }
 
@@ -106,11 +115,14 @@ double applyFunction(unsigned char code, double argument)
 
 namespace {
 
+using engine::DomainError;
+
 bool isBinaryOperator(unsigned char c) { return c == '+' || c == '-' || c == '*' || c == '/' || c == '^'; }
 
-// The plain evaluator: one item after the other on a value stack of 256 doubles.
+// The interpreter: one item after the other on a value stack of 256 doubles. A domain error
+// stops it with 0.
 template <typename Real>
-double runItems(const PostfixProgram& program, std::string& error, const VariableBlockOf<Real>& variables)
+double runItems(const PostfixProgram& program, DomainError& error, const VariableBlockOf<Real>& variables)
 {
     std::array<double, 256> stack;
     std::size_t depth = 0;
@@ -120,50 +132,133 @@ double runItems(const PostfixProgram& program, std::string& error, const Variabl
             // More than one value left: the formula had two side by side ("2(3)"). Nothing at
             // all only comes from a program written by hand.
             if (depth != 1)
-                error = EvaluationText::BadExpression;
+                error = DomainError::BadExpression;
             return depth == 0 ? 0 : stack[depth - 1];
         }
         if (code == Code::Number || Code::isVariable(code)) {
             if (depth == stack.size())
                 Fault::rangeCheck();
             stack[depth++] = code == Code::Number ? item.Value : engine::variable(variables, engine::variableIndex(code));
-        } else if (isBinaryOperator(code)) {
+            continue;
+        }
+        if (isBinaryOperator(code)) {
             if (depth < 2)
                 Fault::rangeCheck();
-            stack[depth - 2] = engine::applyOperator(code, stack[depth - 2], stack[depth - 1]);
+            stack[depth - 2] = engine::applyOperator(code, stack[depth - 2], stack[depth - 1], error);
             --depth;
         } else {
             if (depth < 1)
                 Fault::rangeCheck();
-            stack[depth - 1] = engine::applyFunction(code, stack[depth - 1]);
+            stack[depth - 1] = engine::applyFunction(code, stack[depth - 1], error);
         }
+        if (error != DomainError::None) [[unlikely]]
+            return 0;
     }
     Fault::rangeCheck();  // no end mark within the 256 items
 }
+
+[[noreturn]] void throwFault(FaultKind kind)
+{
+    switch (kind) {
+    case FaultKind::InvalidOperation: Fault::invalidOperation();
+    case FaultKind::DivisionByZero: Fault::divisionByZero();
+    case FaultKind::Overflow: Fault::overflow();
+    case FaultKind::RangeCheck: Fault::rangeCheck();
+    default: Fault::integerOverflow();
+    }
+}
+
+const VariableBlock& widened(const VariableBlock& variables, VariableBlock&) { return variables; }
+
+// The native code reads the double block; seriescheck's 32-bit values are widened (exactly).
+const VariableBlock& widened(const VariableBlock32& variables, VariableBlock& wide)
+{
+    wide.K = variables.K, wide.N = variables.N, wide.R = variables.R, wide.S = variables.S;
+    wide.T = variables.T, wide.X = variables.X, wide.Y = variables.Y, wide.Z = variables.Z;
+    return wide;
+}
+
+template <typename Real>
+[[gnu::noinline]] double interpret(const PostfixProgram& program, std::string& error, const VariableBlockOf<Real>& variables)
+{
+    DomainError domain = DomainError::None;
+    const double value = runItems(program, domain, variables);
+    if (domain != DomainError::None) [[unlikely]]
+        error.assign(engine::textOf(domain));
+    return value;
+}
+
+// What the interpreter would have done where the native code stopped.
+template <typename Real>
+[[gnu::noinline]] double afterNative(std::uint32_t status, const PostfixProgram& program, std::string& error,
+                                     const VariableBlockOf<Real>& variables)
+{
+    if (status == nativeStatus::Interpret)
+        return interpret(program, error, variables);
+    if (status >= nativeStatus::FirstFault)
+        throwFault(static_cast<FaultKind>(status - nativeStatus::FirstFault));
+    error.assign(engine::textOf(static_cast<DomainError>(status)));
+    return 0;
+}
+
+bool isCompilationError(const std::string& error) { return error == BadExpressionText || error == BadNumberText; }
 
 enum class Path { Fastest, ItemByItem };
 
 template <typename Real>
 double evaluate(const PostfixProgram& program, std::string& error, const VariableBlockOf<Real>& variables, Path path)
 {
-    if (error == BadExpressionText || error == BadNumberText)
-        return 0;
-    error.clear();
-    try {
-        if (path == Path::Fastest && program.FusedSize != 0)
-            return RunFused(program, variables);
-        return runItems(program, error, variables);
-    } catch (const engine::DomainFault& fault) {
-        error = fault.text;
-        return 0;
+    if (!error.empty()) [[unlikely]] {
+        if (isCompilationError(error))
+            return 0;
+        error.clear();
     }
+    const NativeCode* native = program.Native.get();
+    if (path == Path::Fastest && native) [[likely]] {
+        VariableBlock wide;
+        double result;
+        const std::uint32_t status = native->run(widened(variables, wide), result);
+        if (status == nativeStatus::Done) [[likely]]
+            return result;
+        return afterNative(status, program, error, variables);
+    }
+    return interpret(program, error, variables);
 }
 
 }  // namespace
 
-double EvaluateExpression(const PostfixProgram& program, std::string& error, const VariableBlock& variables)
+// A run after a sample that failed, as a domain error does at every other sample of some
+// plots: the text is replaced only when the new outcome differs, so that a run of failing
+// samples costs no more than succeeding ones.
+double engine::evaluateAfterError(const PostfixProgram& program, std::string& error, const VariableBlock& variables)
+{
+    if (isCompilationError(error))
+        return 0;
+    double result;
+    const std::uint32_t status = program.Native->run(variables, result);
+    if (status == nativeStatus::Done) {
+        error.clear();
+        return result;
+    }
+    if (status < nativeStatus::FirstFault) {
+        const std::string_view text = textOf(static_cast<DomainError>(status));
+        if (error != text)
+            error.assign(text);
+        return 0;
+    }
+    error.clear();
+    return afterNative(status, program, error, variables);
+}
+
+double engine::evaluateFully(const PostfixProgram& program, std::string& error, const VariableBlock& variables)
 {
     return evaluate(program, error, variables, Path::Fastest);
+}
+
+double engine::afterNativeCode(std::uint32_t status, const PostfixProgram& program, std::string& error,
+                               const VariableBlock& variables)
+{
+    return afterNative(status, program, error, variables);
 }
 
 double EvaluateExpression(const PostfixProgram& program, std::string& error, const VariableBlock32& variables)

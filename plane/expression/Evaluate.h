@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Native.h"
 #include "PostfixProgram.h"
 #include "common/Fault.h"
 #include "plane/VariableBlock.h"
@@ -25,16 +26,17 @@ inline constexpr std::string_view BadFactorial = "Nepřípustný argument faktor
 // If error holds "Chybny vyraz" or "Chybne cislo" it returns 0 at once, error unchanged.
 // Otherwise error is emptied, and set to the domain fault's text when one happens; the
 // result means something only when error is empty afterwards. Each result is formed in
-// extended precision and stored as a double. Allocates nothing unless it meets a domain fault
-// (whose text may have to grow the error string, and which travels inside the engine as an
-// exception).
+// extended precision and stored as a double. A compiled program runs as machine code where
+// there is some (Native.h), otherwise item by item. Allocates nothing, except where a domain
+// error's text does not fit the error string's capacity; domain errors travel as values,
+// so a failing sample costs about what a succeeding one does.
 // Throws Fault: Range check error when an item finds too few operands; Floating point
 // overflow, Invalid floating point operation, Floating point division by zero and Integer
 // overflow where the arithmetic meets them.
-double EvaluateExpression(const PostfixProgram& program, std::string& error, const VariableBlock& variables);
+inline double EvaluateExpression(const PostfixProgram& program, std::string& error, const VariableBlock& variables);
 double EvaluateExpression(const PostfixProgram& program, std::string& error, const VariableBlock32& variables);
 
-// The reference evaluator: the items one after the other, ignoring the fused form that
+// The reference evaluator: the items one after the other, ignoring the machine code that
 // EvaluateExpression prefers. Same results, same errors, same faults; slower.
 double EvaluateItems(const PostfixProgram& program, std::string& error, const VariableBlock& variables);
 double EvaluateItems(const PostfixProgram& program, std::string& error, const VariableBlock32& variables);
@@ -49,3 +51,25 @@ double IntegerPower(std::int32_t n, double x);
 
 // n! in 32-bit arithmetic: 1 for n <= 1; throws Fault (Integer overflow) from 13 on.
 std::int32_t Factorial(std::int32_t n);
+
+namespace engine {
+// EvaluateExpression apart from its straight path, out of line.
+double evaluateAfterError(const PostfixProgram& program, std::string& error, const VariableBlock& variables);
+double evaluateFully(const PostfixProgram& program, std::string& error, const VariableBlock& variables);
+double afterNativeCode(std::uint32_t status, const PostfixProgram& program, std::string& error, const VariableBlock& variables);
+}  // namespace engine
+
+inline double EvaluateExpression(const PostfixProgram& program, std::string& error, const VariableBlock& variables)
+{
+    // The straight path of a plot, inline in the caller's loop: machine code.
+    if (const NativeCode* native = program.Native.get()) [[likely]] {
+        if (!error.empty()) [[unlikely]]
+            return engine::evaluateAfterError(program, error, variables);
+        double result;
+        const std::uint32_t status = native->run(variables, result);
+        if (status == nativeStatus::Done) [[likely]]
+            return result;
+        return engine::afterNativeCode(status, program, error, variables);
+    }
+    return engine::evaluateFully(program, error, variables);
+}

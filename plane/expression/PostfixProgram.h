@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 // Which formula language a program speaks: curveplot's has TRUNC and the letter U.
 enum class FormulaLanguage { Standard, WithTrunc };
@@ -40,28 +41,18 @@ struct PostfixItem {
     double Value;
 };
 
-// One instruction of the fused form of a program (see Fused.h): an operation whose operands
-// may be taken straight from a constant or a variable instead of the value stack.
-struct FusedItem {
-    unsigned char Operation;
-    unsigned char PushFirst;  // 1: the value in hand goes onto the stack first (while building)
-    unsigned char Left;       // a variable index, or a function code
-    unsigned char Right;      // a variable index
-    std::int32_t Count;       // a whole exponent
-    double Value;             // a constant
-};
+class NativeCode;
 
 // 256 items; the program ends at the first End item, so it holds at most 255 before it.
 // Programs are values: copied whole, never altered by evaluation.
 //
-// CompileExpression also writes Fused, the same program with its constants and variables
-// folded into the operations that use them, which EvaluateExpression runs instead of the
-// items. Items must therefore not be edited after compilation; a program assembled by hand
-// (FusedSize 0) is run item by item.
+// CompileExpression also translates the items into machine code (Native.h), which
+// EvaluateExpression runs instead of them; copies of the program share that code. Items must
+// therefore not be edited after compilation; a program assembled by hand (no Native) is run
+// item by item.
 struct PostfixProgram {
     std::array<PostfixItem, 256> Items;
-    std::uint16_t FusedSize = 0;
-    std::array<FusedItem, 256> Fused{};
+    std::shared_ptr<const NativeCode> Native;
 
     PostfixProgram() { Items.fill(PostfixItem{Code::End, 0}); }
 };
