@@ -3,6 +3,7 @@
 #include "Arithmetic.h"
 #include "Compile.h"
 #include "Fused.h"
+#include "Kernels.h"
 #include "Translate.h"
 
 namespace engine {
@@ -17,13 +18,13 @@ double power(double base, double exponent)
         return wholePower(base, n);
     if (base <= Epsilon)
         throw DomainFault{EvaluationText::BadPowerBase};
-    return store(std::exp(exponent * std::log(static_cast<long double>(base))));
+    return store(kernel::exp(exponent * kernel::ln(base)));
 }
 
 namespace {
 
 // arctan(x / sqrt(1 - x*x)) for |x| < 1, in extended precision.
-long double arcsinInside(long double x) { return std::atan(x / std::sqrt(1 - x * x)); }
+long double arcsinInside(long double x) { return kernel::atan(x / kernel::sqrt(1 - x * x)); }
 
 double truncate(double argument)
 {
@@ -49,29 +50,29 @@ double applyFunction(unsigned char code, double argument)
     case Code::Negation:
         return -argument;
     case Code::Sin:
-        return store(std::sin(x));
+        return store(kernel::sin(x));
     case Code::Cos:
-        return store(std::cos(x));
+        return store(kernel::cos(x));
     case Code::Exp:
-        return store(std::exp(x));
+        return store(kernel::exp(x));
     case Code::Ln:
         if (!(x > Epsilon))
             throw DomainFault{EvaluationText::BadLogarithm};
-        return store(std::log(x));
+        return store(kernel::ln(x));
     case Code::Arctan:
-        return store(std::atan(x));
+        return store(kernel::atan(x));
     case Code::Tan: {
-        const long double cosine = std::cos(x);
+        const long double cosine = kernel::cos(x);
         if (std::fabs(cosine) <= Epsilon)
             throw DomainFault{EvaluationText::UndefinedTangent};
-        return store(std::sin(x) / cosine);
+        return store(kernel::tan(x));  // sin x / cos x, rounded once
     }
     case Code::Sqr:
         return multiply(argument, argument);
     case Code::Sqrt:
         if (x < 0)
             throw DomainFault{EvaluationText::NegativeSquareRoot};
-        return store(std::sqrt(x));
+        return store(kernel::sqrt(x));
     case Code::Abs:
         return std::fabs(argument);
     case Code::Arcsin:
@@ -212,7 +213,7 @@ double powerInOneStep(std::int64_t count, double x)
 {
     if (x == 0)
         return 0;
-    const long double magnitude = std::exp(static_cast<long double>(count) * std::log(std::fabs(static_cast<long double>(x))));
+    const long double magnitude = kernel::exp(static_cast<long double>(count) * kernel::ln(std::fabs(static_cast<long double>(x))));
     const double result = engine::store(magnitude);
     return (std::signbit(x) && count % 2 == 1) ? -result : result;
 }
