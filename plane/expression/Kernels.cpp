@@ -769,9 +769,11 @@ Pair arctanPair(Pair a)
     const u64 bits = std::bit_cast<u64>(d);
     const long double c = std::bit_cast<double>(bits & ~((u64(1) << 48) - 1));
     const unsigned index = unsigned(((bits >> 52) - (1023 - 6)) * 16 + ((bits >> 48) & 15));
-    const long double t = (a.hi - c) / (1 + a.hi * c);
+    // One division serves t and the share of a.lo (d atan a / da = 1/(1 + a^2), near enough).
+    const long double inverse = 1 / (1 + a.hi * c);
+    const long double t = (a.hi - c) * inverse;
     const Pair& base = Arctangents[index];
-    return {base.hi, base.lo + ((t + arctanSeries(t)) + a.lo / (1 + a.hi * a.hi))};
+    return {base.hi, base.lo + ((t + arctanSeries(t)) + a.lo * inverse)};
 }
 
 // constant + sign * atan: the two leading parts are added exactly.
@@ -781,28 +783,47 @@ inline long double combine(const Pair& constant, long double sign, const Pair& a
     return head.hi + (head.lo + (constant.lo + sign * angle.lo));
 }
 
-// n / d as a pair, n and d pairs with positive d.
-inline Pair quotient(Pair n, Pair d)
+// n / d as a pair for positive d, given inverse = 1 / d.hi rounded: q = n.hi * inverse is
+// within a unit of the quotient, and the remainder n - q d.hi, formed exactly, corrects it.
+inline Pair quotient(Pair n, Pair d, long double inverse)
 {
-    const long double q = n.hi / d.hi;
+    const long double q = n.hi * inverse;
     const Pair p = twoProduct(q, d.hi);
-    return {q, (((n.hi - p.hi) - p.lo) + (n.lo - q * d.lo)) / d.hi};
+    return {q, (((n.hi - p.hi) - p.lo) + (n.lo - q * d.lo)) * inverse};
 }
 
-// sqrt(1 - a^2) for 0 <= a <= 1 as a pair: a^2 is formed exactly from its halves, so that
-// near a = 1 no bit of 1 - a^2 is lost; the root's rounding error is recovered by one step
-// of Newton's method with an exact square.
-Pair cosineOf(long double a)
+// sqrt(1 - a^2) for 0 <= a <= 1: the rounded root and the rest of the radicand, w - root^2,
+// so that the root's error is rest / (2 root). a^2 is formed exactly from its halves, so
+// that near a = 1 no bit of 1 - a^2 is lost.
+struct Root {
+    long double root, rest;
+};
+
+Root cosineOf(long double a)
 {
     const Pair halves = split(a);
     const Pair first = twoSum(1, -(halves.hi * halves.hi));
-    const long double rest = first.lo - (2 * halves.hi * halves.lo + halves.lo * halves.lo);
-    const Pair w = twoSum(first.hi, rest);
+    const long double remainder = first.lo - (2 * halves.hi * halves.lo + halves.lo * halves.lo);
+    const Pair w = twoSum(first.hi, remainder);
     const long double root = __builtin_sqrtl(w.hi);
-    if (root == 0)
-        return {0, 0};
     const Pair square = twoProduct(root, root);
-    return {root, (((w.hi - square.hi) - square.lo) + w.lo) / (2 * root)};
+    return {root, ((w.hi - square.hi) - square.lo) + w.lo};
+}
+
+// atan(a / s) for 0 <= a <= s, s = sqrt(1 - a^2) > 0: one division for s's correction,
+// the quotient and its remainder.
+inline Pair arctanBelowOne(long double a, const Root& s)
+{
+    const long double inverse = 1 / s.root;
+    const Pair cosine = {s.root, 0.5L * s.rest * inverse};
+    return arctanPair(quotient({a, 0}, cosine, inverse));
+}
+
+// atan(s / a) for 0 <= s < a.
+inline Pair arctanOfInverse(long double a, const Root& s)
+{
+    const Pair cosine = {s.root, s.root == 0 ? 0 : s.rest / (2 * s.root)};  // 0 at a = 1
+    return arctanPair(quotient(cosine, {a, 0}, 1 / a));
 }
 
 }  // namespace
@@ -814,7 +835,7 @@ long double atan(long double x)
     const long double a = std::fabs(x);
     const Pair angle = arctanPair({a, 0});
     const long double value = angle.hi + angle.lo;
-    return x < 0 ? -value : value;
+    return std::signbit(x) ? -value : value;  // atan -0 is -0
 }
 
 // asin x = atan(x / sqrt(1 - x^2)); beyond 1/sqrt 2 the ratio is inverted: pi/2 - atan(s / x).
@@ -825,12 +846,9 @@ long double asin(long double x)
         return std::numeric_limits<long double>::quiet_NaN();
     if (a < 0x1p-33L)
         return x;  // asin x - x is below 2^-66 x; keeps the sign of -0
-    const Pair s = cosineOf(a);
-    long double value;
-    if (a <= s.hi)
-        value = combine({0, 0}, 1, arctanPair(quotient({a, 0}, s)));
-    else
-        value = combine(HalfPi, -1, arctanPair(quotient(s, {a, 0})));
+    const Root s = cosineOf(a);
+    const long double value = a <= s.root ? combine({0, 0}, 1, arctanBelowOne(a, s))
+                                          : combine(HalfPi, -1, arctanOfInverse(a, s));
     return x < 0 ? -value : value;
 }
 
@@ -840,13 +858,11 @@ long double acos(long double x)
     const long double a = std::fabs(x);
     if (!(a <= 1)) [[unlikely]]
         return std::numeric_limits<long double>::quiet_NaN();
-    const Pair s = cosineOf(a);
-    if (a <= s.hi)  // within pi/4 of pi/2
-        return combine(HalfPi, x < 0 ? 1 : -1, arctanPair(quotient({a, 0}, s)));
-    const Pair angle = arctanPair(quotient(s, {a, 0}));
+    const Root s = cosineOf(a);
+    if (a <= s.root)  // within pi/4 of pi/2
+        return combine(HalfPi, x < 0 ? 1 : -1, arctanBelowOne(a, s));
+    const Pair angle = arctanOfInverse(a, s);
     return x < 0 ? combine(Pi, -1, angle) : angle.hi + angle.lo;
 }
-
-long double sqrt(long double x) { return __builtin_sqrtl(x); }
 
 }  // namespace kernel

@@ -27,7 +27,7 @@ long double acos(long double x);
 // Beyond the extended range the result is an infinity (above) or 0 (below).
 long double exp(long double x);
 long double ln(long double x);
-// The processor's square root, rounded once.
-long double sqrt(long double x);
+// The processor's square root, rounded once (inline: a call would cost more than fsqrt).
+inline long double sqrt(long double x) { return __builtin_sqrtl(x); }
 
 }  // namespace kernel

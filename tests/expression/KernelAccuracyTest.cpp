@@ -316,6 +316,21 @@ TEST(KernelAccuracy, ArcsineAndArccosine)
     }
 }
 
+// The ends of the domain, where the root of 1 - x^2 is 0, and the signed zeros.
+TEST(KernelAccuracy, ArcsineAndArccosineAtTheEnds)
+{
+    constexpr long double halfPi = 0xc.90fdaa22168c235p-3L, pi = 0xc.90fdaa22168c235p-2L;  // rounded
+    EXPECT_EQ(kernel::asin(1.0L), halfPi);
+    EXPECT_EQ(kernel::asin(-1.0L), -halfPi);
+    EXPECT_EQ(kernel::acos(1.0L), 0);
+    EXPECT_EQ(kernel::acos(-1.0L), pi);
+    EXPECT_EQ(kernel::acos(0.0L), halfPi);
+    EXPECT_TRUE(std::signbit(kernel::asin(-0.0L)));
+    EXPECT_TRUE(std::signbit(kernel::sin(-0.0L)));
+    EXPECT_TRUE(std::signbit(kernel::tan(-0.0L)));
+    EXPECT_TRUE(std::signbit(kernel::atan(-0.0L)));
+}
+
 TEST(KernelAccuracy, SquareRoot)
 {
     Sampler a(10);
