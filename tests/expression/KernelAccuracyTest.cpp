@@ -5,9 +5,10 @@
 // - stored: the kernel's result rounded to a double is the double nearest to some point of
 //   [y - u, y + u], u being a unit in the last place of the extended format at y;
 // - extended: the 80-bit result itself lies within that interval.
-// Each function is checked on a million arguments per class in the Release build and on ten
-// thousand in the sanitizer build (SUITE_SANITIZE), where MPFR and the kernels run many times
-// slower. The largest errors are printed per class.
+// In the Release build each function is checked on a million arguments over its useful range
+// and on a quarter or a tenth of that in each class of edge cases; the sanitizer build
+// (SUITE_SANITIZE), where MPFR and the kernels run many times slower, takes a hundred times
+// fewer. The largest errors are printed per class.
 #include "plane/expression/Kernels.h"
 
 #include <gtest/gtest.h>
