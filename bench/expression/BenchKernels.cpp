@@ -1,14 +1,15 @@
 // The engine's elementary functions (kernel::) beside the C library's long double functions,
 // which they replace, and the plain double functions for scale. Each benchmark runs over the
 // same 4096 arguments of the function's useful range, one call after the other, so that the
-// figure is the time per call including the call itself (usage: bench_kernels, with Google
-// Benchmark's options, e.g. --benchmark_filter=sin).
+// figure is the time per call including the call itself (usage: bench_kernels [NAME], NAME a
+// regular expression picking benchmarks, e.g. "sin|cos"; Google Benchmark's options work too).
 #include "plane/expression/Kernels.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -60,4 +61,15 @@ KERNEL_BENCHMARKS(sqrt, kernel::sqrt, std::sqrt, 0, 1000);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    // `suite bench` hands its one argument to every benchmark: a name filter is ours, a number
+    // (another benchmark's count of rounds) is not.
+    const std::string filter = argc > 1 ? argv[1] : "";
+    if (!filter.empty() && filter.find_first_not_of("0123456789") != std::string::npos)
+        benchmark::RunSpecifiedBenchmarks(filter);
+    else
+        benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
