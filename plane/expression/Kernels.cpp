@@ -36,7 +36,7 @@ inline Pair twoSum(long double a, long double b)
 // Veltkamp: hi holds the leading 32 bits of a, lo the rest, so that products of halves are exact.
 inline Pair split(long double a)
 {
-    const long double c = a * 0x1.00000002p32L;  // 2^32 + 1
+    const long double c = a * 0x1.00000001p32L;  // 2^32 + 1
     const long double hi = c - (c - a);
     return {hi, a - hi};
 }
