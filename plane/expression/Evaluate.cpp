@@ -73,7 +73,7 @@ double applyFunction(unsigned char code, double argument, DomainError& error)
         const long double cosine = f::cos(x);
         if (std::fabs(cosine) <= Epsilon)
             return failWith(error, DomainError::UndefinedTangent);
-        return store(f::sin(x) / cosine);
+        return store(f::tan(x));  // sin x / cos x, rounded once
     }
     case Code::Sqr:
         return multiply(argument, argument);
@@ -334,7 +334,8 @@ double powerInOneStep(std::int64_t count, double x)
     if (x == 0)
         return 0;
     const double magnitude = std::fabs(x);
-    const long double estimate = std::exp(static_cast<long double>(count) * std::log(static_cast<long double>(magnitude)));
+    const long double estimate =
+        functionValues::exp(static_cast<long double>(count) * functionValues::ln(static_cast<long double>(magnitude)));
     double result = engine::store(estimate);
     if (magnitude < 1 && result < DBL_MIN)
         result = std::fmax(result, lowestProduct(magnitude));
