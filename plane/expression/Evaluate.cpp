@@ -335,7 +335,7 @@ double powerInOneStep(std::int64_t count, double x)
         return 0;
     const double magnitude = std::fabs(x);
     const long double estimate =
-        functionValues::exp(static_cast<long double>(count) * functionValues::ln(static_cast<long double>(magnitude)));
+        engine::functionValues::exp(static_cast<long double>(count) * engine::functionValues::ln(static_cast<long double>(magnitude)));
     double result = engine::store(estimate);
     if (magnitude < 1 && result < DBL_MIN)
         result = std::fmax(result, lowestProduct(magnitude));
