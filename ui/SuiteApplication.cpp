@@ -1,7 +1,9 @@
 #include "ui/SuiteApplication.h"
 
 #include "ui/Keyboard.h"
+#include "ui/PictureActions.h"
 #include "ui/PlaneWindow.h"
+#include "ui/StartUpPlacement.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -91,6 +93,8 @@ int SuiteApplication::run(QWidget& panel)
         if (window != &panel && !qobject_cast<PlaneWindow*>(window) && !window->parentWidget()
             && (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog))
             makeKeyboardFriendly(*window);
+    addShowPictureShortcut(panel);
+    placeWindowsAtStartUp(panel);
     if (script_.actions.empty())
         return QApplication::exec();
 
