@@ -5,11 +5,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -48,6 +50,20 @@ void waitForFrames(const std::vector<QWidget*>& windows)
     }
 }
 
+// A window manager cuts a caption too long for the title bar: a narrow panel is widened
+// to show its caption whole where its layout lets it. The frame's font is unknown; the
+// application's in bold and room for an icon and three buttons come close.
+int widthForCaption(const QWidget& window, const QMargins& frame)
+{
+    if (frame.top() == 0)
+        return 0;
+    QFont bold = window.font();
+    bold.setBold(true);
+    const int caption = QFontMetrics(bold).horizontalAdvance(window.windowTitle());
+    const int wanted = caption + 5 * frame.top() + frame.left() + frame.right();
+    return std::min(wanted, window.maximumWidth() + frame.left() + frame.right());
+}
+
 WindowWish wishOf(QWidget& window, const QWidget& panel)
 {
     const QMargins frame = frameMarginsOf(window);
@@ -60,6 +76,7 @@ WindowWish wishOf(QWidget& window, const QWidget& panel)
         return wish;
     }
     wish.role = &window == &panel ? WindowRole::panel : WindowRole::other;
+    wish.frame.setWidth(std::max(wish.frame.width(), widthForCaption(window, frame)));
     wish.minimum = window.minimumSizeHint().expandedTo(window.minimumSize()).grownBy(frame);
     wish.hasPlace = window.testAttribute(Qt::WA_Moved);
     return wish;

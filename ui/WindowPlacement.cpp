@@ -66,6 +66,49 @@ void putBeside(QRect& panel, QRect& picture, bool right, const QRect& free)
     }
 }
 
+// The panel above or below the picture, on the side of its centre.
+void putAboveOrBelow(QRect& panel, QRect& picture, const QRect& free)
+{
+    if (panel.center().y() <= picture.center().y()) {
+        panel.moveTop(free.top());
+        picture.moveTop(panel.bottom() + 1);
+    } else {
+        picture.moveTop(free.top());
+        panel.moveTop(picture.bottom() + 1);
+    }
+}
+
+// A panel that covers its picture, or has no place of its own, goes beside it. Where the
+// free area is too narrow for both, the picture shrinks to make room beside or above or
+// below it (whichever leaves it larger), but to no less than half its size: a picture
+// that small helps no one, and the panel then stays where it is.
+void keepApart(QRect& panel, QRect& picture, const QMargins& chrome, bool joinPicture, const QRect& free)
+{
+    if (panel.width() + picture.width() <= free.width()) {
+        const bool right = joinPicture ? picture.right() + panel.width() <= free.right()
+                                             || picture.left() - panel.width() < free.left()
+                                       : panel.center().x() > picture.center().x();
+        if (joinPicture)
+            panel.moveTop(picture.top());
+        putBeside(panel, picture, right, free);
+        panel = moveInto(panel, free);
+        return;
+    }
+    const QSize beside = shrunkPicture(picture.size(), chrome, QSize(free.width() - panel.width(), free.height()));
+    const QSize stacked = shrunkPicture(picture.size(), chrome, QSize(free.width(), free.height() - panel.height()));
+    const bool sideBySide = beside.width() >= stacked.width();
+    const QSize size = sideBySide ? beside : stacked;
+    if (size.width() * 2 < picture.width() || size.height() * 2 < picture.height())
+        return;
+    picture.setSize(size);
+    if (sideBySide)
+        putBeside(panel, picture, panel.center().x() > picture.center().x(), free);
+    else
+        putAboveOrBelow(panel, picture, free);
+    picture = moveInto(picture, free);
+    panel = moveInto(panel, free);
+}
+
 }  // namespace
 
 QRect keepOnScreen(QRect frame, const QRect& free, QSize minimum)
@@ -92,19 +135,11 @@ std::vector<QRect> placeWindows(const QRect& free, const std::vector<WindowWish>
     if (pictureIndex < 0)
         return placed;
     QRect& picture = placed[pictureIndex];
+    const QMargins& chrome = wishes[pictureIndex].chrome;
     for (std::size_t i = 0; i < wishes.size(); ++i) {
         QRect& panel = placed[i];
-        if (wishes[i].role != WindowRole::panel || (wishes[i].hasPlace && !covers(panel, picture)))
-            continue;
-        if (panel.width() + picture.width() > free.width())
-            continue;   // no room beside it: the panel stays where it is
-        const bool right = wishes[i].hasPlace ? panel.center().x() > picture.center().x()
-                                              : picture.right() + panel.width() <= free.right()
-                                                    || picture.left() - panel.width() < free.left();
-        if (!wishes[i].hasPlace)
-            panel.moveTop(picture.top());
-        putBeside(panel, picture, right, free);
-        panel = moveInto(panel, free);
+        if (wishes[i].role == WindowRole::panel && (!wishes[i].hasPlace || covers(panel, picture)))
+            keepApart(panel, picture, chrome, !wishes[i].hasPlace, free);
     }
     return placed;
 }
