@@ -28,7 +28,7 @@ openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 0.5
 # In a folder of its own: a program may write pictures into the current folder.
-program=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
+program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 shift
 (cd "$work" && exec "$program" "$@") >/dev/null 2>&1 &
 pids+=($!)
