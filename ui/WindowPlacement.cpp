@@ -78,11 +78,28 @@ void putAboveOrBelow(QRect& panel, QRect& picture, const QRect& free)
     }
 }
 
+// Panel and picture as far apart as the free area lets them be, one at its top edge, the
+// other at its bottom edge.
+void moveApart(QRect& panel, QRect& picture, const QRect& free)
+{
+    if (panel.center().y() <= picture.center().y()) {
+        panel.moveTop(free.top());
+        picture.moveBottom(free.bottom());
+    } else {
+        picture.moveTop(free.top());
+        panel.moveBottom(free.bottom());
+    }
+    picture = moveInto(picture, free);
+    panel = moveInto(panel, free);
+}
+
 // A panel that covers its picture, or has no place of its own, goes beside it. Where the
-// free area is too narrow for both, the picture shrinks to make room beside or above or
-// below it (whichever leaves it larger), but to no less than half its size: a picture
-// that small helps no one, and the panel then stays where it is.
-void keepApart(QRect& panel, QRect& picture, const QMargins& chrome, bool joinPicture, const QRect& free)
+// free area is too narrow for both, a picture shown at 100 % stays so (the two only move
+// apart); one that is shown smaller anyway shrinks to make room beside or above or below
+// its panel (whichever leaves it larger), but to no less than half: a picture that small
+// helps no one, and the panel then stays where it is.
+void keepApart(QRect& panel, QRect& picture, const QMargins& chrome, bool joinPicture, bool pictureWhole,
+               const QRect& free)
 {
     if (panel.width() + picture.width() <= free.width()) {
         const bool right = joinPicture ? picture.right() + panel.width() <= free.right()
@@ -92,6 +109,10 @@ void keepApart(QRect& panel, QRect& picture, const QMargins& chrome, bool joinPi
             panel.moveTop(picture.top());
         putBeside(panel, picture, right, free);
         panel = moveInto(panel, free);
+        return;
+    }
+    if (pictureWhole) {
+        moveApart(panel, picture, free);
         return;
     }
     const QSize beside = shrunkPicture(picture.size(), chrome, QSize(free.width() - panel.width(), free.height()));
@@ -136,10 +157,11 @@ std::vector<QRect> placeWindows(const QRect& free, const std::vector<WindowWish>
         return placed;
     QRect& picture = placed[pictureIndex];
     const QMargins& chrome = wishes[pictureIndex].chrome;
+    const bool pictureWhole = picture.size() == wishes[pictureIndex].frame.size();
     for (std::size_t i = 0; i < wishes.size(); ++i) {
         QRect& panel = placed[i];
         if (wishes[i].role == WindowRole::panel && (!wishes[i].hasPlace || covers(panel, picture)))
-            keepApart(panel, picture, chrome, !wishes[i].hasPlace, free);
+            keepApart(panel, picture, chrome, !wishes[i].hasPlace, pictureWhole, free);
     }
     return placed;
 }
