@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
@@ -51,16 +52,23 @@ void waitForFrames(const std::vector<QWidget*>& windows)
 }
 
 // A window manager cuts a caption too long for the title bar: a narrow panel is widened
-// to show its caption whole where its layout lets it. The frame's font is unknown; the
-// application's in bold and room for an icon and three buttons come close.
-int widthForCaption(const QWidget& window, const QMargins& frame)
+// to show its caption whole. The frame's font is unknown; the application's in bold and
+// room for an icon, three buttons and their spacing come close. A layout of fixed size would undo the
+// widening: it keeps its panel from growing smaller than it needs instead.
+int widenForCaption(QWidget& window, const QMargins& frame)
 {
     if (frame.top() == 0)
         return 0;
     QFont bold = window.font();
     bold.setBold(true);
     const int caption = QFontMetrics(bold).horizontalAdvance(window.windowTitle());
-    const int wanted = caption + 5 * frame.top() + frame.left() + frame.right();
+    const int wanted = caption + 7 * frame.top() + frame.left() + frame.right();
+    if (wanted <= window.frameGeometry().width())
+        return 0;
+    if (QLayout* layout = window.layout(); layout && layout->sizeConstraint() == QLayout::SetFixedSize) {
+        layout->setSizeConstraint(QLayout::SetMinimumSize);
+        window.setMaximumWidth(QWIDGETSIZE_MAX);   // the height stays as the layout fixed it
+    }
     return std::min(wanted, window.maximumWidth() + frame.left() + frame.right());
 }
 
@@ -76,7 +84,7 @@ WindowWish wishOf(QWidget& window, const QWidget& panel)
         return wish;
     }
     wish.role = &window == &panel ? WindowRole::panel : WindowRole::other;
-    wish.frame.setWidth(std::max(wish.frame.width(), widthForCaption(window, frame)));
+    wish.frame.setWidth(std::max(wish.frame.width(), widenForCaption(window, frame)));
     wish.minimum = window.minimumSizeHint().expandedTo(window.minimumSize()).grownBy(frame);
     wish.hasPlace = window.testAttribute(Qt::WA_Moved);
     return wish;
