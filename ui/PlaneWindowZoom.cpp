@@ -73,7 +73,7 @@ void PlaneWindow::resizePicture(int width, int height)
 void PlaneWindow::resizeWithinScreen(QSize windowSize)
 {
     QScreen* screen = this->screen();
-    if (!screen) {
+    if (!screen || !windowsArePlaced()) {
         QWidget::resize(windowSize);
         return;
     }

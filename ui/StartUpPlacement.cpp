@@ -17,6 +17,8 @@
 
 namespace {
 
+bool placed = false;
+
 std::vector<QWidget*> shownWindows()
 {
     std::vector<QWidget*> windows;
@@ -100,8 +102,14 @@ QMargins frameMarginsOf(const QWidget& window)
             frame.bottom() - inner.bottom()};
 }
 
+bool windowsArePlaced()
+{
+    return placed;
+}
+
 void placeWindowsAtStartUp(QWidget& panel)
 {
+    placed = true;
     const std::vector<QWidget*> windows = shownWindows();
     QScreen* screen = panel.screen() ? panel.screen() : QGuiApplication::primaryScreen();
     if (windows.empty() || !screen)

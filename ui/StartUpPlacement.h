@@ -13,3 +13,9 @@ QMargins frameMarginsOf(const QWidget& window);
 // picture, and leaves alone what fits and covers nothing (see placeWindows). A plane
 // window is sized to show its whole panel at 100 % where the screen has room for it.
 void placeWindowsAtStartUp(QWidget& panel);
+
+// True once placeWindowsAtStartUp has run: from then on the windows are on a screen the
+// user sees, and a plane window that a command or the zoom resizes stays within it.
+// (Before, and in tests that make windows without starting a program, sizes are kept as
+// asked.)
+bool windowsArePlaced();
