@@ -28,12 +28,16 @@ class LayerWidget;
 // false) and emits keyPressed(). Its objectName is "Draw2D" (the script mode's --key and
 // --save-plane look for it).
 //
-// Under the picture a status line shows the world coordinates of the pixel under the
-// pointer (the plane's ScaleX/OffsetX, ScaleY/OffsetY as they are now, with as many
+// The picture is shown scaled for the screen only: by default it shrinks with a window
+// too small for it and never grows beyond 100 %; the user can fit it to the window or the
+// screen and zoom it (the context menu lists the keys). The bitmaps, saving and the
+// coordinate line always work with the exact picture.
+//
+// Under the picture a status line shows the world coordinates of the picture pixel under
+// the pointer (the plane's ScaleX/OffsetX, ScaleY/OffsetY as they are now, with as many
 // decimals as one pixel resolves); it is empty while the pointer is elsewhere or the
-// plane has no mapping yet. The window is taller than the picture area by that line:
-// size(), height() and resize() speak of the picture area, as the design's sizes do.
-// Ctrl+S saves the shown picture through a save dialog (PNG or 24-bit BMP).
+// plane has no mapping yet. Ctrl+S saves the shown picture (PNG or 24-bit BMP).
+// Closing the window hides it; F2 shows it again (addShowPictureShortcut, ui/PictureActions.h).
 class PlaneWindow : public QWidget, public PlaneView, public TextRenderer {
     Q_OBJECT
 public:
@@ -54,9 +58,7 @@ public:
     void imageResized() override;
     void setImage2Visible(bool visible) override;
 
-    // TextRenderer: DejaVu text over the bitmap's rows, without smoothing. The font height
-    // means what the desktop's font height means: positive, the height of the text cell
-    // in pixels; negative, the characters' height (the em) in pixels.
+    // TextRenderer: see drawBitmapText (ui/BitmapText.h).
     void drawText(Bitmap& target, int x, int y, const std::string& text, const TextStyle& style) override;
 
     // What the window shows: Image2 when it is visible over Image1, else Image1 (a copy).
@@ -70,12 +72,28 @@ public:
     // --dialog answers the dialog.
     void saveWithDialog();
 
-    // The picture area (the window less the status line): what the design's sizes mean.
-    // They hide QWidget's own, which count the status line too.
-    QSize size() const;
-    int height() const;
-    void resize(int width, int height);
-    void resize(const QSize& size);
+    // The picture area as the design and the program give it, in picture pixels (the
+    // window less its status line at 100 %). Resizing it sizes the window to match; on the
+    // screen the window may be smaller, the picture then shown scaled down.
+    QSize pictureSize() const { return area_; }
+    void resizePicture(int width, int height);
+    void resizePicture(QSize size) { resizePicture(size.width(), size.height()); }
+    // What the window shows at 100 %: its panel (the design's, or the picture's once
+    // SetPlaneSize gave it), never less than the picture area.
+    QSize wantedPictureArea() const;
+    // The window's size (not its frame) that shows the picture area at `zoom`.
+    QSize windowSizeFor(QSize pictureArea) const;
+
+    // --- Display (never the picture itself) -------------------------------------------
+    double zoom() const { return zoom_; }
+    void setZoom(double zoom);   // a fixed zoom; the window grows or shrinks to it within the screen
+    void zoomIn();
+    void zoomOut();
+    void showActualSize();       // 100 %
+    void fitToWindow();          // the picture follows the window's size, larger or smaller
+    void fitToScreen();          // the window as large as the screen allows, the picture fit into it
+    // Shows the window again after the user closed it (F2), as it was.
+    void showAgain();
 
     // The status line's text now ("x = 1.25; y = -0.50", or empty).
     QString pointerText() const;
@@ -93,11 +111,20 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // How the zoom follows the window: shrinking only (the default), fitting both ways,
+    // or not at all (a zoom the user chose).
+    enum class Fit { shrinkToWindow, toWindow, fixed };
+
+    QSize contentSize() const;
     void layOut();
     int statusLineHeight() const;
+    void resizeWithinScreen(QSize windowSize);
+    void pointerMoved(QWidget* widget, QPointF at);
     void showPointer(std::optional<QPoint> pixel);
+    bool wheelZoom(QWheelEvent* event);
 
     PlaneBase& plane_;
     QScrollArea* scroll_;
@@ -105,6 +132,9 @@ private:
     std::array<LayerWidget*, 2> layers_{};
     bool image2Visible_ = true;
     bool sized_ = false;   // SetPlaneSize has given the panel the picture's size
+    QSize area_;           // the picture area in picture pixels
+    double zoom_ = 1;
+    Fit fit_ = Fit::shrinkToWindow;
     QElapsedTimer sinceSyncPaint_;
     QLabel* statusLine_;
     std::optional<QPoint> pointer_;   // the picture pixel under the pointer

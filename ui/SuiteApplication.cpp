@@ -2,7 +2,9 @@
 
 #include "ui/HelpWindow.h"
 #include "ui/Keyboard.h"
+#include "ui/PictureActions.h"
 #include "ui/PlaneWindow.h"
+#include "ui/StartUpPlacement.h"
 #include "ui/Translation.h"
 
 #include <QEvent>
@@ -96,6 +98,8 @@ int SuiteApplication::run(QWidget& panel)
         if (window != &panel && !qobject_cast<PlaneWindow*>(window) && !window->parentWidget()
             && (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog))
             makeKeyboardFriendly(*window);
+    addShowPictureShortcut(panel);
+    placeWindowsAtStartUp(panel);
     if (script_.actions.empty())
         return QApplication::exec();
 

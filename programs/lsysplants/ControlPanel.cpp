@@ -191,7 +191,7 @@ void TForm1::SetDraw2D()
     plane_ = std::make_unique<Plane>(PlaneProfile::lsysplants());
     Draw2D = new PlaneWindow(*plane_);
     // Two pixels more than the picture: the image sits at (1, 1) and shows whole.
-    Draw2D->resize(PlaneSize + 2, PlaneSize + 2);
+    Draw2D->resizePicture(PlaneSize + 2, PlaneSize + 2);
     plane().SetPlaneSize(PlaneSize, PlaneSize);
 }
 

@@ -45,7 +45,7 @@ void TControlPanel::SetDraw2D()
 {
     plane_ = std::make_unique<Plane>(PlaneProfile::peanopuzzle());
     Draw2D = new PlaneWindow(*plane_);
-    Draw2D->resize(PlaneSide, PlaneSide);
+    Draw2D->resizePicture(PlaneSide, PlaneSide);
     plane_->SetPlaneSize(PlaneSide, PlaneSide);
     plane_->ClearPlane(255, 255, 255);
     Draw2D->move(200, 10);

@@ -195,7 +195,7 @@ void TControl_Panel::Setting()
     plane().FillPlane(255, 255, 255);
     Draw2D->setWindowTitle(QStringLiteral("Rolling the Circle on the Circle"));
     Draw2D->move(300, 50);
-    Draw2D->resize(PlaneSize, PlaneSize);
+    Draw2D->resizePicture(PlaneSize, PlaneSize);
 }
 
 // Keeps the world window as wide as high in pixels, so that circles come out round. A
@@ -208,7 +208,7 @@ void TControl_Panel::SetY2()
     const std::optional<double> Y1 = parseDecimal(EditY1, Accepted);
     if (!X1 || !X2 || !Y1)
         return;
-    const int w = Draw2D->width(), h = Draw2D->height();
+    const int w = Draw2D->pictureSize().width(), h = Draw2D->pictureSize().height();
     if (w == 0)
         Fault::divisionByZero();
     const double Y2 = checkedResult(*Y1 + (static_cast<long double>(*X2) - *X1) * h / w);

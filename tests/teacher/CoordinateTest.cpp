@@ -100,16 +100,16 @@ TEST(CoordinateReadout, PictureAreaKeepsTheDesignedSizeAndTheWindowGrows)
 {
     Fixture f(PlaneProfile::curveplot());
     f.plane->SetPlaneSize(656, 652);
-    const QSize area = f.window->size();
+    const QSize area = f.window->pictureSize();
     auto* scroll = f.window->findChild<QScrollArea*>();
     ASSERT_NE(scroll, nullptr);
     QCoreApplication::processEvents();
     EXPECT_EQ(scroll->size(), area);
     EXPECT_GT(f.window->QWidget::height(), area.height());
     // A program that sizes the window to its picture gets that picture area, no scroll bars.
-    f.window->resize(600, 600);
+    f.window->resizePicture(600, 600);
     QCoreApplication::processEvents();
-    EXPECT_EQ(f.window->size(), QSize(600, 600));
-    EXPECT_EQ(f.window->height(), 600);
+    EXPECT_EQ(f.window->pictureSize(), QSize(600, 600));
+    EXPECT_EQ(f.window->pictureSize().height(), 600);
     EXPECT_EQ(scroll->size(), QSize(600, 600));
 }

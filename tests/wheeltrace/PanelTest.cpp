@@ -42,8 +42,7 @@ TEST_F(WheeltracePanel, StartsWithAWhite600By600PlaneAndItsCaptions)
     EXPECT_EQ(result.out,
               "Control_Panel=Control panel\nDraw2D=Rolling the Circle on the Circle\nStaticText3=Circle out\n"
               "StaticText19= +\nTrackBar1=1\nEditV2=2\nButton2=Setting\n");
-    EXPECT_EQ(panel.Draw2D->width(), 600);
-    EXPECT_EQ(panel.Draw2D->height(), 600);
+    EXPECT_EQ(panel.Draw2D->pictureSize(), QSize(600, 600));
 }
 
 struct WindowCase {
