@@ -2,7 +2,7 @@
 
 #include "tests/support/ScriptArgs.h"
 #include "ui/PlaneWindow.h"
-#include "ui/ProgramRun.h"
+#include "tests/support/ProgramRun.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
-#include "Pictures.h"
 #include "common/Fault.h"
 #include "plane/Axes.h"
 #include "plane/Plane.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/RecordingTextRenderer.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "ui/EventPump.h"
 #include "ui/Guard.h"
 #include "ui/PlaneWindow.h"
-#include "ui/ProgramRun.h"
+#include "tests/support/ProgramRun.h"
 
 #include <QCoreApplication>
 #include <QDir>

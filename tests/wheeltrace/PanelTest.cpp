@@ -4,7 +4,7 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/ScriptArgs.h"
 #include "ui/PlaneWindow.h"
-#include "ui/ProgramRun.h"
+#include "tests/support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 

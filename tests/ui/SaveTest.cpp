@@ -3,7 +3,7 @@
 #include "plane/Plane.h"
 #include "ui/Guard.h"
 #include "ui/PlaneWindow.h"
-#include "ui/ProgramRun.h"
+#include "tests/support/ProgramRun.h"
 
 #include <QApplication>
 #include <QDir>
