@@ -3,8 +3,8 @@
 
 #include "plane/BmpFile.h"
 #include "tests/support/Pictures.h"
-#include "ui/ClickLabel.h"
 #include "tests/support/ProgramRun.h"
+#include "ui/ClickLabel.h"
 
 #include <QCheckBox>
 #include <QDir>

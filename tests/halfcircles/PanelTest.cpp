@@ -3,9 +3,9 @@
 #include "plane/BmpFile.h"
 #include "plane/PlaneView.h"
 #include "tests/support/Pictures.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/ScriptArgs.h"
 #include "ui/PlaneWindow.h"
-#include "tests/support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The two programs driven through their panels by control name, as a teacher's script
 // would, and judged by the pixels their planes show.
+#include "plane/BmpFile.h"
 #include "programs/levelsets/LevelsetsPanel.h"
 #include "programs/levelsets/ZerosetPanel.h"
-#include "plane/BmpFile.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/ProgramRun.h"
 #include "ui/ScriptMode.h"

@@ -1,9 +1,9 @@
 #include "programs/peanopuzzle/ControlPanel.h"
 
 #include "plane/BmpFile.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/ScriptArgs.h"
 #include "ui/PlaneWindow.h"
-#include "tests/support/ProgramRun.h"
 #include "ui/ScriptMode.h"
 
 #include <gtest/gtest.h>

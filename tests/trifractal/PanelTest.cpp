@@ -1,9 +1,9 @@
 #include "programs/trifractal/ControlPanel.h"
 
 #include "tests/support/Pictures.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/ScriptArgs.h"
 #include "ui/PlaneWindow.h"
-#include "tests/support/ProgramRun.h"
 #include "ui/SpinEdit.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "TestPanel.h"
 
-#include "ui/Guard.h"
 #include "tests/support/ProgramRun.h"
+#include "ui/Guard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "TestPanel.h"
 
-#include "ui/PlaneWindow.h"
 #include "tests/support/ProgramRun.h"
+#include "ui/PlaneWindow.h"
 #include "ui/ScriptMode.h"
 
 #include <gtest/gtest.h>
