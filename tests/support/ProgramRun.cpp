@@ -63,7 +63,8 @@ ProgramOutcome runProgramWith(const QString& executable, const QStringList& argu
         outcome.exitCode = process.exitCode();
     }
     outcome.out = process.readAllStandardOutput().toStdString();
-    outcome.err = process.readAllStandardError().toStdString();
+    if (setup.output == ProgramSetup::Output::Separate)
+        outcome.err = process.readAllStandardError().toStdString();
     outcome.seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     return outcome;
 }
