@@ -269,6 +269,8 @@ struct Run {
     double seconds = 0;
 };
 
+// One run: the program in the case's own folder and locale, stdout and stderr together in
+// the order written (a sanitizer's report beside what led to it).
 Run runInFolder(const std::string& executable, const std::vector<std::string>& arguments, const fs::path& folder,
                 int timeoutSeconds, const std::string& locale)
 {
