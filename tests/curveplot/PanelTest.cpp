@@ -2,8 +2,9 @@
 #include "ControlPanel.h"
 
 #include "plane/BmpFile.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/ProgramRun.h"
 #include "ui/ClickLabel.h"
-#include "ui/ProgramRun.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -61,14 +62,7 @@ protected:
 
     const Bitmap& picture() const { return panel.plane->Image1(); }
 
-    int count(Color c) const
-    {
-        int n = 0;
-        for (int y = 0; y < picture().height(); ++y)
-            for (int x = 0; x < picture().width(); ++x)
-                n += picture().pixel(x, y) == c;
-        return n;
-    }
+    int count(Color c) const { return countOf(picture(), c); }
 
     int countIn(Color c, int left, int top, int right, int bottom) const
     {

@@ -4,7 +4,7 @@
 // of one built program, run as a user starts it, in a point and in a comma locale.
 #include "plane/BmpFile.h"
 #include "tests/support/Pictures.h"
-#include "ui/ProgramRun.h"
+#include "tests/support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/ScriptArgs.h"
 #include "ui/PlaneWindow.h"
-#include "ui/ProgramRun.h"
+#include "tests/support/ProgramRun.h"
 #include "ui/ScriptMode.h"
 
 #include <gtest/gtest.h>
@@ -165,12 +165,3 @@ TEST(FamilyplotProgram, NumberFieldsUseTheLocalesSeparatorAndThePoint)
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

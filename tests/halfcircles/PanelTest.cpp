@@ -1,19 +1,23 @@
 #include "programs/halfcircles/Unit1.h"
 
 #include "plane/BmpFile.h"
+#include "plane/PlaneView.h"
 #include "tests/support/Pictures.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/ScriptArgs.h"
 #include "ui/PlaneWindow.h"
-#include "ui/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
+#include <QMetaObject>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
+#include <functional>
 #include <initializer_list>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -124,24 +128,66 @@ TEST_F(HalfcirclesPanel, CountIsKeptInItsRangeWhenTheFocusLeaves)
     EXPECT_EQ(result.out, "SpinEdit1=50\nSpinEdit1=5000\nSpinEdit1=50\n");
 }
 
-// The longest chain lasts over four minutes: meanwhile the panel takes a close, which
-// stops the chain at once, and a second Start, which does not restart it.
+// Stands between the plane and its window and gives the test a turn after every repaint:
+// the test acts at an exact semicircle of a running chain, not at a moment in time.
+class RepaintWatch : public PlaneView {
+public:
+    RepaintWatch(Plane& plane, std::function<void()> afterRepaint)
+        : plane_(plane), window_(*plane.view()), afterRepaint_(std::move(afterRepaint))
+    {
+        plane_.setView(this);
+    }
+    ~RepaintWatch() override { plane_.setView(&window_); }
+    RepaintWatch(const RepaintWatch&) = delete;
+    RepaintWatch& operator=(const RepaintWatch&) = delete;
+
+    void show() override { window_.show(); }
+    void hide() override { window_.hide(); }
+    void repaint() override
+    {
+        window_.repaint();
+        afterRepaint_();
+    }
+    void imageResized() override { window_.imageResized(); }
+    void setImage2Visible(bool visible) override { window_.setImage2Visible(visible); }
+
+private:
+    Plane& plane_;
+    PlaneView& window_;
+    std::function<void()> afterRepaint_;
+};
+
+// A long chain hands control to the interface in every pause: a second Start meanwhile
+// does not restart it, a close stops it at that pause. Both are posted when a chosen
+// semicircle is shown, so the pause right after it handles them.
 TEST_F(HalfcirclesPanel, LongChainCanBeClosedAndIgnoresStart)
 {
     panel.show();
     auto* start = panel.findChild<QPushButton*>(QStringLiteral("Button1"));
     int drawnAtSecondStart = -1;
-    QTimer::singleShot(300, &panel, [&] {
-        drawnAtSecondStart = panel.semicirclesDrawn();
-        start->click();
+    std::vector<int> counts;  // the count of drawn semicircles at each change
+    RepaintWatch watch(panel.plane(), [&] {
+        const int drawn = panel.semicirclesDrawn();
+        if (drawn == 0 || (!counts.empty() && counts.back() == drawn))
+            return;
+        counts.push_back(drawn);
+        if (drawn == 3)
+            QMetaObject::invokeMethod(
+                start,
+                [&] {
+                    drawnAtSecondStart = panel.semicirclesDrawn();
+                    start->click();
+                },
+                Qt::QueuedConnection);
+        if (drawn == 6)
+            QMetaObject::invokeMethod(&panel, [&] { panel.close(); }, Qt::QueuedConnection);
     });
-    QTimer::singleShot(600, &panel, [&] { panel.close(); });
     const ScriptResult result =
         runScript(args({"--set", "Edit1=0.9", "--set", "SpinEdit1=5000", "--click", "Button1"}));
     EXPECT_EQ(result.err, "");
-    EXPECT_GT(drawnAtSecondStart, 0);
-    EXPECT_GT(panel.semicirclesDrawn(), drawnAtSecondStart);  // the first chain went on
-    EXPECT_LT(panel.semicirclesDrawn(), 200);
+    EXPECT_EQ(drawnAtSecondStart, 3);
+    EXPECT_EQ(counts, (std::vector<int>{1, 2, 3, 4, 5, 6}));  // one chain, never restarted
+    EXPECT_EQ(panel.semicirclesDrawn(), 6);
     EXPECT_FALSE(panel.drawing());
     expectDefaultChain(picture());
 }

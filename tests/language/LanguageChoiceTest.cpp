@@ -2,7 +2,7 @@
 // original for a script; a malformed --language is refused like any malformed option.
 #include "support/ScriptArgs.h"
 #include "ui/Language.h"
-#include "ui/ProgramRun.h"
+#include "tests/support/ProgramRun.h"
 #include "ui/ScriptMode.h"
 #include "ui/Translation.h"
 

@@ -2,7 +2,7 @@
 // before languages existed (kept in original/), en shows no Czech, cs no English, and under
 // en and cs every window's caption names its program.
 #include "support/ScriptArgs.h"
-#include "ui/ProgramRun.h"
+#include "tests/support/ProgramRun.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,10 @@
 // The two programs driven through their panels by control name, as a teacher's script
 // would, and judged by the pixels their planes show.
+#include "plane/BmpFile.h"
 #include "programs/levelsets/LevelsetsPanel.h"
 #include "programs/levelsets/ZerosetPanel.h"
-#include "plane/BmpFile.h"
-#include "ui/ProgramRun.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/ProgramRun.h"
 #include "ui/ScriptMode.h"
 
 #include <QPushButton>
@@ -39,15 +40,6 @@ int countLevelPixels(const Bitmap& picture)
     for (int r = 0; r < picture.height(); ++r)
         count += static_cast<int>(levelColumns(picture, r).size());
     return count;
-}
-
-bool allWhite(const Bitmap& picture)
-{
-    for (int r = 0; r < picture.height(); ++r)
-        for (int c = 0; c < picture.width(); ++c)
-            if (picture.pixel(c, r) != White)
-                return false;
-    return true;
 }
 
 // Clicks a button of the panel from inside a running command: the click waits in the

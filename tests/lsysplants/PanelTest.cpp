@@ -1,8 +1,8 @@
 #include "programs/lsysplants/ControlPanel.h"
 
+#include "tests/support/ProgramRun.h"
 #include "tests/support/ScriptArgs.h"
 #include "ui/PlaneWindow.h"
-#include "ui/ProgramRun.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "ProgramTile.h"
 #include "support/ScriptArgs.h"
 #include "ui/Keyboard.h"
-#include "ui/ProgramRun.h"
+#include "tests/support/ProgramRun.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 #include "Launcher.h"
 #include "OwnSettings.h"
 #include "support/ScriptArgs.h"
-#include "ui/ProgramRun.h"
+#include "tests/support/ProgramRun.h"
 
 #include <QCoreApplication>
 #include <QDir>

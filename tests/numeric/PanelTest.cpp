@@ -5,7 +5,7 @@
 #include "programs/numeric/NumericDemos.h"
 #include "programs/numeric/SumorderForm.h"
 #include "programs/numeric/TermsumForm.h"
-#include "ui/ProgramRun.h"
+#include "tests/support/ProgramRun.h"
 #include "ui/ScriptMode.h"
 #include "ui/SpinEdit.h"
 

@@ -1,5 +1,5 @@
 // The built programs: the locale comes from the environment, and "Konec" ends the program.
-#include "ui/ProgramRun.h"
+#include "tests/support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 

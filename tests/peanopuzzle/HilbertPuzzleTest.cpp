@@ -2,6 +2,7 @@
 
 #include "common/Fault.h"
 #include "plane/BmpFile.h"
+#include "tests/support/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -77,14 +78,6 @@ protected:
         plane.ClearPlane(255, 255, 255);
     }
 
-    int count(const Bitmap& picture, Color colour) const
-    {
-        int found = 0;
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                found += picture.pixel(x, y) == colour;
-        return found;
-    }
 };
 
 // Waits: 1 in the set-up, then six per step: after the exact half, after each of the
@@ -189,7 +182,7 @@ TEST_F(Construction, QuartersAreKeptInTheBackgroundFileAndAddUp)
         Bitmap saved;
         ReadBmp(HilbertPuzzle::BackgroundFile, saved);
         EXPECT_EQ(saved, plane.Image1()) << wait;  // the file holds what is shown
-        darkRed.push_back(count(saved, DarkRed));
+        darkRed.push_back(countOf(saved, DarkRed));
     };
     puzzle.SetUp();
     puzzle.Step(0);
@@ -241,8 +234,8 @@ TEST_F(Construction, ResultShowsTheBlackCurveOnTheFinerGrid)
         if (wait != resultWait(1))
             return;
         const Bitmap& picture = plane.Image1();
-        EXPECT_EQ(count(picture, DarkRed), 0);
-        EXPECT_EQ(count(picture, Color{0, 0, 255}), 0);  // the trace is cleared away
+        EXPECT_EQ(countOf(picture, DarkRed), 0);
+        EXPECT_EQ(countOf(picture, Color{0, 0, 255}), 0);  // the trace is cleared away
         // (-1.5, -1.5) to (-0.5, -1.5): row 448 from column 63 towards 191.
         EXPECT_EQ(picture.pixel(100, 448), Black);
         EXPECT_EQ(picture.pixel(127, 300), Pink);  // x = -1: a grid line

@@ -1,11 +1,11 @@
 #include "programs/peanopuzzle/ControlPanel.h"
 
 #include "plane/BmpFile.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/ScriptArgs.h"
 #include "ui/HelpWindow.h"
 #include "ui/Language.h"
 #include "ui/PlaneWindow.h"
-#include "ui/ProgramRun.h"
 #include "ui/ScriptMode.h"
 
 #include <gtest/gtest.h>

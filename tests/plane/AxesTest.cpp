@@ -1,8 +1,9 @@
-#include "Pictures.h"
 #include "common/Fault.h"
 #include "plane/Axes.h"
 #include "plane/Plane.h"
 #include "tests/support/FaultText.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/RecordingTextRenderer.h"
 
 #include <gtest/gtest.h>
 

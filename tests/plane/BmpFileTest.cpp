@@ -1,7 +1,7 @@
-#include "Pictures.h"
 #include "common/Fault.h"
 #include "plane/BmpFile.h"
 #include "plane/Plane.h"
+#include "tests/support/FaultText.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -60,15 +61,14 @@ void setWord(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v)
         b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
-std::string faultText(const std::function<void()>& action)
+// The reader's and the writer's faults are all input faults: their text says what is wrong.
+std::string inputFaultText(const std::function<void()>& action)
 {
-    try {
-        action();
-    } catch (const Fault& fault) {
-        EXPECT_EQ(fault.kind(), FaultKind::Input);
-        return fault.text();
-    }
-    return "no fault";
+    const std::optional<Fault> fault = faultOf(action);
+    if (!fault)
+        return "no fault";
+    EXPECT_EQ(fault->kind(), FaultKind::Input);
+    return fault->text();
 }
 
 TEST(BmpEncoding, StoresRowsBottomUpAsBlueGreenRedPaddedWithZeros)
@@ -124,7 +124,7 @@ TEST(BmpFile, FailedWriteNamesTheFileAndTheReason)
 {
     TemporaryFolder folder;
     const std::string missing = folder.file("no-such-folder/obr.bmp");
-    EXPECT_EQ(faultText([&] { WriteBmp(missing, letterF()); }),
+    EXPECT_EQ(inputFaultText([&] { WriteBmp(missing, letterF()); }),
               "Cannot write the picture \"" + missing + "\": No such file or directory");
 }
 
@@ -134,7 +134,7 @@ TEST(BmpFile, FailedRenameLeavesTheTargetAndNoTemporaryFile)
     const std::string occupied = folder.file("podklad.bmp");
     fs::create_directory(occupied);
     { std::ofstream(occupied + "/keep") << "x"; }
-    EXPECT_NE(faultText([&] { WriteBmp(occupied, letterF()); }).find("podklad.bmp"), std::string::npos);
+    EXPECT_NE(inputFaultText([&] { WriteBmp(occupied, letterF()); }).find("podklad.bmp"), std::string::npos);
     EXPECT_TRUE(fs::is_directory(occupied));
     EXPECT_EQ(folder.entries(), 1u);
 }
@@ -145,7 +145,7 @@ TEST(BmpFile, ReadingRefusesAFifoWithoutBlocking)
     const std::string fifo = folder.file("podklad.bmp");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     Bitmap image = letterF();
-    EXPECT_EQ(faultText([&] { ReadBmp(fifo, image); }), "Cannot read the picture \"" + fifo + "\": it is not a regular file");
+    EXPECT_EQ(inputFaultText([&] { ReadBmp(fifo, image); }), "Cannot read the picture \"" + fifo + "\": it is not a regular file");
     EXPECT_EQ(image, letterF());
 }
 
@@ -153,8 +153,8 @@ TEST(BmpFile, ReadingRefusesAFolderAndAMissingFile)
 {
     TemporaryFolder folder;
     Bitmap image;
-    EXPECT_NE(faultText([&] { ReadBmp(folder.file(""), image); }).find("not a regular file"), std::string::npos);
-    EXPECT_EQ(faultText([&] { ReadBmp(folder.file("none.bmp"), image); }),
+    EXPECT_NE(inputFaultText([&] { ReadBmp(folder.file(""), image); }).find("not a regular file"), std::string::npos);
+    EXPECT_EQ(inputFaultText([&] { ReadBmp(folder.file("none.bmp"), image); }),
               "Cannot read the picture \"" + folder.file("none.bmp") + "\": No such file or directory");
 }
 
@@ -226,7 +226,7 @@ TEST(PlaneImageFile, LoadRefusesAPictureOfAnotherSizeAndKeepsThePlane)
     WriteBmp(name, letterF());
     Plane plane(PlaneProfile::peanopuzzle());
     plane.FillPlane(0, 0, 0);
-    EXPECT_NE(faultText([&] { plane.LoadImage(name); }).find("512 x 512"), std::string::npos);
+    EXPECT_NE(inputFaultText([&] { plane.LoadImage(name); }).find("512 x 512"), std::string::npos);
     EXPECT_EQ(plane.Image1().pixel(0, 0), Black);
 
     plane.SaveImage(name);

@@ -1,9 +1,10 @@
 // Cases that sit exactly on a boundary of a rule: one step either way changes the picture.
-#include "Pictures.h"
 #include "common/Fault.h"
 #include "plane/Axes.h"
 #include "plane/Canvas.h"
 #include "plane/Plane.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/RecordingTextRenderer.h"
 
 #include <gtest/gtest.h>
 

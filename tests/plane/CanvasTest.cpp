@@ -1,6 +1,7 @@
-#include "Pictures.h"
 #include "plane/Canvas.h"
 #include "plane/LineRaster.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/RecordingTextRenderer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "common/Fault.h"
 #include "plane/Plane.h"
+#include "tests/support/FaultText.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +14,6 @@ PlaneProfile sized(PlaneProfile profile, int width, int height)
     profile.window.imageWidth = width;
     profile.window.imageHeight = height;
     return profile;
-}
-
-FaultKind faultOf(auto&& action)
-{
-    try {
-        action();
-    } catch (const Fault& fault) {
-        return fault.kind();
-    }
-    ADD_FAILURE() << "no fault";
-    return FaultKind::Input;
 }
 
 TEST(Mapping, SetWindowGivesScaleAndOffsetOfTheImage)
@@ -85,8 +75,8 @@ TEST(Mapping, TopOfTheWindowIsRowZeroAndBottomIsOnePastTheLastRow)
 TEST(Mapping, EmptyWindowIsDivisionByZero)
 {
     Plane plane(PlaneProfile::curveplot());
-    EXPECT_EQ(faultOf([&] { plane.SetWindow(1, 1, -1, 1); }), FaultKind::DivisionByZero);
-    EXPECT_EQ(faultOf([&] { plane.SetWindow(-1, 1, 2, 2); }), FaultKind::DivisionByZero);
+    EXPECT_EQ(faultKindOf([&] { plane.SetWindow(1, 1, -1, 1); }), FaultKind::DivisionByZero);
+    EXPECT_EQ(faultKindOf([&] { plane.SetWindow(-1, 1, 2, 2); }), FaultKind::DivisionByZero);
 }
 
 TEST(Mapping, FailedSetWindowKeepsTheOldMapping)
@@ -101,7 +91,7 @@ TEST(Mapping, FailedSetWindowKeepsTheOldMapping)
 TEST(Mapping, ScaleBeyondTheDoubleRangeIsOverflow)
 {
     Plane plane(sized(PlaneProfile::curveplot(), 500, 500));
-    EXPECT_EQ(faultOf([&] { plane.SetWindow(0, 1e-320, 0, 1); }), FaultKind::Overflow);
+    EXPECT_EQ(faultKindOf([&] { plane.SetWindow(0, 1e-320, 0, 1); }), FaultKind::Overflow);
 }
 
 TEST(Mapping, PixelValueOutsideThe32BitRangeIsInvalidOperation)
@@ -110,11 +100,11 @@ TEST(Mapping, PixelValueOutsideThe32BitRangeIsInvalidOperation)
     plane.SetWindow(-25, 25, -25, 25);
     // 10 x - (-250) ... the last whole values that fit, and the first that do not.
     EXPECT_EQ(plane.WorldToPixelX(214748339.7), 2147483647);
-    EXPECT_EQ(faultOf([&] { plane.WorldToPixelX(214748339.8); }), FaultKind::InvalidOperation);
+    EXPECT_EQ(faultKindOf([&] { plane.WorldToPixelX(214748339.8); }), FaultKind::InvalidOperation);
     EXPECT_EQ(plane.WorldToPixelX(-214748389.8), -2147483648);
-    EXPECT_EQ(faultOf([&] { plane.WorldToPixelX(-214748390); }), FaultKind::InvalidOperation);
-    EXPECT_EQ(faultOf([&] { plane.WorldToPixelY(1e300); }), FaultKind::InvalidOperation);
-    EXPECT_EQ(faultOf([&] { plane.WorldToPixelY(std::numeric_limits<double>::quiet_NaN()); }),
+    EXPECT_EQ(faultKindOf([&] { plane.WorldToPixelX(-214748390); }), FaultKind::InvalidOperation);
+    EXPECT_EQ(faultKindOf([&] { plane.WorldToPixelY(1e300); }), FaultKind::InvalidOperation);
+    EXPECT_EQ(faultKindOf([&] { plane.WorldToPixelY(std::numeric_limits<double>::quiet_NaN()); }),
               FaultKind::InvalidOperation);
 }
 
@@ -175,7 +165,7 @@ TEST(Engine, SeriescheckPlaneHolds32BitValuesAndResults)
     EXPECT_EQ(term, 4.0f / 3.0f);
     plane.CompileExpression("10^n", plane.ErrorText, plane.Program);
     plane.N = 39;
-    EXPECT_EQ(faultOf([&] { plane.EvaluateExpression(plane.Program, plane.ErrorText); }), FaultKind::Overflow);
+    EXPECT_EQ(faultKindOf([&] { plane.EvaluateExpression(plane.Program, plane.ErrorText); }), FaultKind::Overflow);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "Pictures.h"
 #include "common/Fault.h"
 #include "plane/Plane.h"
+#include "tests/support/Pictures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
 #include "programs/seriescheck/SeriesForm.h"
 
 #include "plane/BmpFile.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/ScriptArgs.h"
 #include "ui/PlaneWindow.h"
-#include "ui/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
@@ -40,13 +41,6 @@ bool pictureHas(const Bitmap& bitmap, Color color)
         if (columnHas(bitmap, x, color))
             return true;
     return false;
-}
-
-bool allWhite(const Bitmap& bitmap)
-{
-    Bitmap white;
-    white.resize(bitmap.width(), bitmap.height(), White);
-    return bitmap == white;
 }
 
 // The panel in a temporary current folder, where "obr.bmp" lands.

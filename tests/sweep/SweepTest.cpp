@@ -5,16 +5,14 @@
 
 #include "plane/Bitmap.h"
 #include "plane/BmpFile.h"
+#include "tests/support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -23,12 +21,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -275,90 +269,29 @@ struct Run {
     double seconds = 0;
 };
 
-// The child gets an environment built before fork: only async-signal-safe calls after it.
-std::vector<std::string> childEnvironment(const std::string& locale)
+// One run: the program in the case's own folder and locale, stdout and stderr together in
+// the order written (a sanitizer's report beside what led to it).
+Run runInFolder(const std::string& executable, const std::vector<std::string>& arguments, const fs::path& folder,
+                int timeoutSeconds, const std::string& locale)
 {
-    std::vector<std::string> env;
-    bool asan = false;
-    for (char** e = environ; *e; ++e) {
-        std::string v = *e;
-        if (v.rfind("QT_QPA_PLATFORM=", 0) == 0 || v.rfind("LC_ALL=", 0) == 0)
-            continue;
-        if (v.rfind("ASAN_OPTIONS=", 0) == 0)
-            asan = true;
-        env.push_back(v);
-    }
-    env.push_back("QT_QPA_PLATFORM=offscreen");
-    env.push_back("LC_ALL=" + locale);
+    ProgramSetup setup;
+    setup.environment << QString::fromStdString("LC_ALL=" + locale);
     // Qt and fontconfig keep caches until exit: leaks are not what this sweep looks for.
-    if (!asan)
-        env.push_back("ASAN_OPTIONS=detect_leaks=0");
-    return env;
-}
-
-Run runProgram(const std::string& executable, const std::vector<std::string>& arguments, const fs::path& folder,
-               int timeoutSeconds, const std::string& locale)
-{
-    std::vector<std::string> args{executable, "-platform", "offscreen"};
-    args.insert(args.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> env = childEnvironment(locale);
-    std::vector<char*> envp;
-    for (std::string& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    const std::string folderName = folder.string();
-    const std::string outputName = (folder / "output.txt").string();
-
+    if (!std::getenv("ASAN_OPTIONS"))
+        setup.environment << QStringLiteral("ASAN_OPTIONS=detect_leaks=0");
+    setup.workingFolder = QString::fromStdString(folder.string());
+    setup.timeoutMs = timeoutSeconds * 1000;
+    setup.output = ProgramSetup::Output::Merged;
+    QStringList args;
+    for (const std::string& a : arguments)
+        args << QString::fromStdString(a);
+    const ProgramOutcome outcome = runProgramWith(QString::fromStdString(executable), args, setup);
     Run run;
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setpgid(0, 0);
-        if (chdir(folderName.c_str()) != 0)
-            _exit(126);
-        const int out = open(outputName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int in = open("/dev/null", O_RDONLY);
-        if (out < 0 || in < 0)
-            _exit(126);
-        dup2(in, 0);
-        dup2(out, 1);
-        dup2(out, 2);
-        execve(argv[0], argv.data(), envp.data());
-        _exit(127);
-    }
-    if (pid < 0) {
-        run.exitCode = -1;
-        run.output = std::string("fork failed: ") + std::strerror(errno);
-        return run;
-    }
-    const auto deadline = start + std::chrono::seconds(timeoutSeconds);
-    int status = 0;
-    for (;;) {
-        const pid_t done = waitpid(pid, &status, WNOHANG);
-        if (done == pid)
-            break;
-        if (std::chrono::steady_clock::now() > deadline) {
-            run.timedOut = true;
-            kill(-pid, SIGKILL);
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (!run.timedOut) {
-        if (WIFSIGNALED(status))
-            run.signal = WTERMSIG(status);
-        else if (WIFEXITED(status))
-            run.exitCode = WEXITSTATUS(status);
-    }
-    std::ifstream in(outputName, std::ios::binary);
-    run.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    run.timedOut = outcome.timedOut;
+    run.signal = outcome.signal;
+    run.exitCode = outcome.started ? outcome.exitCode : 127;
+    run.output = outcome.out + outcome.err;
+    run.seconds = outcome.seconds;
     return run;
 }
 
@@ -424,7 +357,7 @@ std::vector<std::string> brokenFiles(const fs::path& folder, const std::string& 
     std::vector<std::string> problems;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
-        if (name == "output.txt" || (name == planted && entry.is_directory()))
+        if (name == planted && entry.is_directory())
             continue;
         if (entry.path().extension() != ".bmp") {
             problems.push_back("left a file that is no picture: " + name);
@@ -579,7 +512,7 @@ CaseResult runCase(const BuiltProgram& program, const Panel& panel, const Case& 
 {
     CaseResult result;
     const fs::path folder = freshFolder(c);
-    const Run run = runProgram(program.path, caseArguments(panel, c, panel.commands), folder, c.timeoutSeconds(), c.locale);
+    const Run run = runInFolder(program.path, caseArguments(panel, c, panel.commands), folder, c.timeoutSeconds(), c.locale);
     result.seconds = run.seconds;
     result.message = showsMessage(run.output);
     result.problems = judge(panel, c, run, folder, true);
@@ -590,7 +523,7 @@ CaseResult runCase(const BuiltProgram& program, const Panel& panel, const Case& 
         // Which command does it? Each alone after the same text.
         for (const Command& command : panel.commands) {
             const fs::path alone = freshFolder(c);
-            const Run r = runProgram(program.path, caseArguments(panel, c, {command}), alone, c.timeoutSeconds(), c.locale);
+            const Run r = runInFolder(program.path, caseArguments(panel, c, {command}), alone, c.timeoutSeconds(), c.locale);
             if (!judge(panel, c, r, alone, false).empty())
                 result.failingAlone.push_back(command.label);
             fs::remove_all(alone);

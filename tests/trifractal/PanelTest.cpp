@@ -1,8 +1,9 @@
 #include "programs/trifractal/ControlPanel.h"
 
+#include "tests/support/Pictures.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/ScriptArgs.h"
 #include "ui/PlaneWindow.h"
-#include "ui/ProgramRun.h"
 #include "ui/SpinEdit.h"
 
 #include <gtest/gtest.h>
@@ -28,15 +29,6 @@ Bitmap pictureOf(const std::vector<Triangle>& triangles)
     for (const Triangle& t : triangles)
         plane.FillTriangle(t[0], t[1], t[2], 0, 0, 0);
     return plane.Image1();
-}
-
-int blackCount(const Bitmap& bitmap)
-{
-    int count = 0;
-    for (int y = 0; y < bitmap.height(); ++y)
-        for (int x = 0; x < bitmap.width(); ++x)
-            count += bitmap.pixel(x, y) == Black;
-    return count;
 }
 
 class TrifractalPanel : public testing::Test {
@@ -98,7 +90,7 @@ TEST_F(TrifractalPanel, LevelOneIsThreeCornerTrianglesAndLeavesTheMiddleWhite)
     EXPECT_EQ(picture().pixel(350, 352), White);
     EXPECT_EQ(picture().pixel(350, 349), Black);
     EXPECT_EQ(picture().pixel(350, 660), White);
-    EXPECT_LT(blackCount(picture()), blackCount(pictureOf({{{{0, 0}, {680, 0}, {340, 680}}}})));
+    EXPECT_LT(countOf(picture(), Black), countOf(pictureOf({{{{0, 0}, {680, 0}, {340, 680}}}}), Black));
 }
 
 TEST_F(TrifractalPanel, EachDrawingStartsOnAClearedPlane)
@@ -113,7 +105,7 @@ TEST_F(TrifractalPanel, EveryLevelLeavesMoreWhiteThanTheOneBefore)
     int previous = 700 * 700;
     for (const char* level : {"0", "1", "2", "3", "4", "5"}) {
         drawLevel(level);
-        const int black = blackCount(picture());
+        const int black = countOf(picture(), Black);
         EXPECT_GT(black, 0) << level;
         EXPECT_LT(black, previous) << level;
         previous = black;

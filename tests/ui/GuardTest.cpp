@@ -1,7 +1,7 @@
 #include "TestPanel.h"
 
+#include "tests/support/ProgramRun.h"
 #include "ui/Guard.h"
-#include "ui/ProgramRun.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "plane/BmpFile.h"
 #include "plane/Plane.h"
+#include "tests/support/ProgramRun.h"
 #include "ui/EventPump.h"
 #include "ui/Guard.h"
 #include "ui/PlaneWindow.h"
-#include "ui/ProgramRun.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 // The test panel as a program: what a teacher's script sees on stdout, stderr and in the
 // exit status.
-#include "ui/ProgramRun.h"
+#include "tests/support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 

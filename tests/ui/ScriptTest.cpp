@@ -1,7 +1,7 @@
 #include "TestPanel.h"
 
+#include "tests/support/ProgramRun.h"
 #include "ui/PlaneWindow.h"
-#include "ui/ProgramRun.h"
 #include "ui/ScriptMode.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 
 #include "plane/BmpFile.h"
 #include "tests/support/Pictures.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/ScriptArgs.h"
 #include "ui/PlaneWindow.h"
-#include "ui/ProgramRun.h"
 #include "ui/ScriptMode.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Ctrl+S in the plane window: a save dialog, PNG or the exact 24-bit BMP.
 #include "plane/BmpFile.h"
 #include "plane/Plane.h"
+#include "tests/support/ProgramRun.h"
 #include "ui/Guard.h"
 #include "ui/PlaneWindow.h"
-#include "ui/ProgramRun.h"
 
 #include <QApplication>
 #include <QDir>

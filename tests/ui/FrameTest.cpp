@@ -1,9 +1,9 @@
 // --save-frames: every picture the plane shows during the commands, as numbered PNG files.
 #include "plane/Plane.h"
+#include "tests/support/ProgramRun.h"
 #include "ui/EventPump.h"
 #include "ui/Guard.h"
 #include "ui/PlaneWindow.h"
-#include "ui/ProgramRun.h"
 
 #include <QDir>
 #include <QImage>
