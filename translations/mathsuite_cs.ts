@@ -602,6 +602,41 @@
     </message>
 </context>
 <context>
+    <name>PlaneWindow</name>
+    <message>
+        <source>Fit to window</source>
+        <translation>Přizpůsobit oknu</translation>
+    </message>
+    <message>
+        <source>Fit to screen</source>
+        <translation>Přizpůsobit obrazovce</translation>
+    </message>
+    <message>
+        <source>Actual size (100 %)</source>
+        <translation>Skutečná velikost (100 %)</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zvětšit</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zmenšit</translation>
+    </message>
+    <message>
+        <source>Save picture...</source>
+        <translation>Uložit obrázek...</translation>
+    </message>
+    <message>
+        <source>A closed picture window comes back with F2</source>
+        <translation>Zavřené okno s obrázkem vrátí klávesa F2</translation>
+    </message>
+    <message>
+        <source>F2 shows the picture window again after it was closed.</source>
+        <translation>F2 znovu ukáže okno s obrázkem, když bylo zavřeno.</translation>
+    </message>
+</context>
+<context>
     <name>Reason</name>
     <message>
         <source>the file is too short for a bitmap picture</source>
