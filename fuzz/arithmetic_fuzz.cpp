@@ -8,66 +8,16 @@
 #include "FuzzInput.h"
 #include "common/Fault.h"
 #include "plane/expression/Arithmetic.h"
+#include "tests/support/X87Oracle.h"
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-
-struct Outcome {
-    bool faulted = false;
-    FaultKind kind = FaultKind::Input;
-    std::uint64_t bits = 0;
-
-    bool operator==(const Outcome&) const = default;
-};
-
-// The oracle, sharing no code with the engine: the volatile store makes the narrowing
-// from the x87 register to a double really happen.
-Outcome x87(unsigned op, double a, double b)
-{
-    volatile long double x = a, y = b;
-    long double result = 0;
-    switch (op) {
-    case 0: result = x + y; break;
-    case 1: result = x - y; break;
-    case 2: result = x * y; break;
-    default: result = x / y; break;
-    }
-    volatile double stored = static_cast<double>(result);
-    const double value = stored;
-    if (std::isnan(value))
-        return {true, FaultKind::InvalidOperation, 0};
-    if (std::isinf(value))
-        return {true, FaultKind::Overflow, 0};
-    return {false, FaultKind::Input, std::bit_cast<std::uint64_t>(value)};
-}
-
-template <typename Operation>
-Outcome caught(Operation operation)
-{
-    try {
-        return {false, FaultKind::Input, std::bit_cast<std::uint64_t>(operation())};
-    } catch (const Fault& fault) {
-        return {true, fault.kind(), 0};
-    }
-}
-
-Outcome engineOutcome(unsigned op, double a, double b)
-{
-    return caught([&] {
-        switch (op) {
-        case 0: return engine::add(a, b);
-        case 1: return engine::subtract(a, b);
-        case 2: return engine::multiply(a, b);
-        default: return engine::exact::divide(a, b);
-        }
-    });
-}
-
-}  // namespace
+using x87Oracle::caught;
+using x87Oracle::engineOutcome;
+using x87Oracle::x87;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -84,13 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!std::isfinite(b))
             return 0;
     }
-    const unsigned op = mode & 3;
-    if (op == 3 && b == 0)
+    const char op = "+-*/"[mode & 3];
+    if (op == '/' && b == 0)
         return 0;
     if (!(engineOutcome(op, a, b) == x87(op, a, b)))
         std::abort();
     // The fused evaluator's product with a short constant, where b is one.
-    if (op == 2 && engine::exact::isShort(b) &&
+    if (op == '*' && engine::exact::isShort(b) &&
         !(caught([&] { return engine::exact::multiplyShort(a, b); }) == x87(op, a, b)))
         std::abort();
     return 0;

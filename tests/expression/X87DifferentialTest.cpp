@@ -6,6 +6,7 @@
 // that straddle the extended precision, sums that nearly cancel, subnormals and the edges
 // of the exponent range.
 #include "plane/expression/Arithmetic.h"
+#include "tests/support/X87Oracle.h"
 
 #include <gtest/gtest.h>
 
@@ -31,66 +32,10 @@ constexpr int PairsPerOperation = 3000000;
 constexpr int PairsPerOperation = 3000000;
 #endif
 
-// A stored result, or the fault that storing it is.
-struct Outcome {
-    bool faulted = false;
-    FaultKind kind = FaultKind::Input;
-    std::uint64_t bits = 0;
-
-    bool operator==(const Outcome&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Outcome& o)
-{
-    if (o.faulted)
-        return out << (o.kind == FaultKind::Overflow ? "overflow" : o.kind == FaultKind::InvalidOperation ? "invalid" : "other fault");
-    return out << std::hexfloat << std::bit_cast<double>(o.bits) << std::defaultfloat;
-}
-
-// The x87 does the operation in its 64-bit significand; the volatile store makes the
-// narrowing to a double really happen (and round) rather than be folded away.
-Outcome x87(char op, double a, double b)
-{
-    volatile long double x = a, y = b;
-    long double result = 0;
-    switch (op) {
-    case '+': result = x + y; break;
-    case '-': result = x - y; break;
-    case '*': result = x * y; break;
-    default: result = x / y; break;
-    }
-    volatile double stored = static_cast<double>(result);
-    const double value = stored;
-    if (std::isnan(value))
-        return {true, FaultKind::InvalidOperation, 0};
-    if (std::isinf(value))
-        return {true, FaultKind::Overflow, 0};
-    return {false, FaultKind::Input, std::bit_cast<std::uint64_t>(value)};
-}
-
-template <typename Operation>
-Outcome caught(Operation operation)
-{
-    try {
-        return {false, FaultKind::Input, std::bit_cast<std::uint64_t>(operation())};
-    } catch (const Fault& fault) {
-        return {true, fault.kind(), 0};
-    }
-}
-
-// The operations as the evaluators call them. Division is the arithmetic alone: the domain
-// rule for divisors under 10^-15 lies in front of it.
-Outcome engineOutcome(char op, double a, double b)
-{
-    return caught([&] {
-        switch (op) {
-        case '+': return engine::add(a, b);
-        case '-': return engine::subtract(a, b);
-        case '*': return engine::multiply(a, b);
-        default: return engine::exact::divide(a, b);
-        }
-    });
-}
+using x87Oracle::Outcome;
+using x87Oracle::caught;
+using x87Oracle::engineOutcome;
+using x87Oracle::x87;
 
 double singleRounding(char op, double a, double b)
 {
