@@ -119,6 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"LargeRightProductVetoesSmallUpperOne", {{1, 2, -1}, {2, 2, 200}}, {"....", "....", "X..."}},
         // Exact zeros make zero products, which are not negative.
         CellCase{"ExactZero", {{1, 2, 0}}, {"....", "....", "...."}},
+        // -0 beside positive values makes products of -0, which are not negative either.
+        CellCase{"NegativeZero", {{1, 2, -0.0}}, {"....", "....", "...."}},
         // Row 0 is only ever the upper neighbour; the pixel set is the one below it.
         CellCase{"NegativeInTopRow", {{1, 0, -1}}, {"....", ".X..", "...."}},
         // Column W - 1 has no cell of its own: its values are only right neighbours.
