@@ -2,7 +2,8 @@
 
 // The arithmetic of one evaluation step, shared by the interpreter, the folding of constants
 // in native code and the helpers that native code calls, so that all give the same bits and
-// the same faults. Internal to the engine.
+// the same faults. Internal to the engine, but for curveplot's cell test, whose products are
+// stored the same way.
 
 #include "Evaluate.h"
 #include "PostfixProgram.h"
