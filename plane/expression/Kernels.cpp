@@ -57,14 +57,14 @@ constexpr long double inverseFactorial(int n)
     return 1 / f;
 }
 
-// c[0] + c[1] z + ... + c[9] z^9 in Estrin's order: shorter chains of dependent operations
-// than Horner's, at the same accuracy for these quickly falling terms.
-inline long double polynomial10(long double z, const long double (&c)[10])
+// A polynomial of degree 7 in Estrin's order: shorter chains of dependent operations than
+// Horner's, at the same accuracy for these quickly falling terms.
+inline long double polynomial8(long double z, const Polynomial8& c)
 {
     const long double z2 = z * z, z4 = z2 * z2;
-    const long double p0 = c[0] + c[1] * z, p1 = c[2] + c[3] * z, p2 = c[4] + c[5] * z;
-    const long double p3 = c[6] + c[7] * z, p4 = c[8] + c[9] * z;
-    return (p0 + p1 * z2) + z4 * ((p2 + p3 * z2) + z4 * p4);
+    const long double p0 = c.head[0] + c.head[1] * z, p1 = c.head[2] + c.tail[0] * z;
+    const long double p2 = c.tail[1] + c.tail[2] * z, p3 = c.tail[3] + c.tail[4] * z;
+    return (p0 + p1 * z2) + z4 * (p2 + p3 * z2);
 }
 
 inline long double polynomial7(long double z, const long double (&c)[7])
@@ -82,23 +82,11 @@ inline long double polynomial5(long double z, const long double (&c)[5])
 // ---------------------------------------------------------------------------------------
 // sin and cos
 
-// Taylor terms beyond x: the 23rd power's term is below 2^-70 of the result for |r| <= pi/4.
-constexpr long double SineTerms[10] = {
-    -inverseFactorial(3),  inverseFactorial(5),  -inverseFactorial(7),  inverseFactorial(9),
-    -inverseFactorial(11), inverseFactorial(13), -inverseFactorial(15), inverseFactorial(17),
-    -inverseFactorial(19), inverseFactorial(21),
-};
-constexpr long double CosineTerms[10] = {
-    inverseFactorial(4),  -inverseFactorial(6),  inverseFactorial(8),  -inverseFactorial(10),
-    inverseFactorial(12), -inverseFactorial(14), inverseFactorial(16), -inverseFactorial(18),
-    inverseFactorial(20), -inverseFactorial(22),
-};
-
 // sin(hi + lo) for |hi| <= pi/4, |lo| below a unit of hi, as a pair: hi and the rest.
 inline Pair sinReduced(long double hi, long double lo)
 {
     const long double z = hi * hi;
-    return {hi, hi * z * polynomial10(z, SineTerms) + lo * (1 - 0.5L * z)};
+    return {hi, hi * z * polynomial8(z, SineFit) + lo * (1 - 0.5L * z)};
 }
 
 // cos(hi + lo) as a pair: 1 - hi^2/2 carries most of the result, so hi^2 is formed exactly
@@ -109,7 +97,7 @@ inline Pair cosReduced(long double hi, long double lo)
     const long double z = square.hi;
     const long double half = 0.5L * z;
     const long double w = 1 - half;
-    return {w, ((1 - w) - half) + (z * z * polynomial10(z, CosineTerms) - (hi * lo + 0.5L * square.lo))};
+    return {w, ((1 - w) - half) + (z * z * polynomial8(z, CosineFit) - (hi * lo + 0.5L * square.lo))};
 }
 
 inline long double sum(const Pair& p) { return p.hi + p.lo; }
