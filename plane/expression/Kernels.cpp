@@ -85,8 +85,8 @@ inline long double polynomial5(long double z, const long double (&c)[5])
 // sin(hi + lo) for |hi| <= pi/4, |lo| below a unit of hi, as a pair: hi and the rest.
 inline Pair sinReduced(long double hi, long double lo)
 {
-    const long double z = hi * hi;
-    return {hi, hi * z * polynomial8(z, SineFit) + lo * (1 - 0.5L * z)};
+    const long double z = hi * hi, cube = hi * z;
+    return {hi, cube * polynomial8(z, SineFit) + (cube * SineFit.headRest + lo * (1 - 0.5L * z))};
 }
 
 // cos(hi + lo) as a pair: 1 - hi^2/2 carries most of the result, so hi^2 is formed exactly
@@ -97,7 +97,9 @@ inline Pair cosReduced(long double hi, long double lo)
     const long double z = square.hi;
     const long double half = 0.5L * z;
     const long double w = 1 - half;
-    return {w, ((1 - w) - half) + (z * z * polynomial8(z, CosineFit) - (hi * lo + 0.5L * square.lo))};
+    const long double fourth = z * z;
+    return {w, ((1 - w) - half) + (fourth * polynomial8(z, CosineFit) +
+                                   (fourth * CosineFit.headRest - (hi * lo + 0.5L * square.lo)))};
 }
 
 inline long double sum(const Pair& p) { return p.hi + p.lo; }
