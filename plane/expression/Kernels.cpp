@@ -89,17 +89,18 @@ inline Pair sinReduced(long double hi, long double lo)
     return {hi, cube * polynomial8(z, SineFit) + (cube * SineFit.headRest + lo * (1 - 0.5L * z))};
 }
 
-// cos(hi + lo) as a pair: 1 - hi^2/2 carries most of the result, so hi^2 is formed exactly
-// and the rounding error of the difference recovered.
+// cos(hi + lo) as a pair: 1 - hi^2/2 carries most of the result, so it is formed from the
+// square of hi's leading 32 bits, which is exact, and the rounding error of the difference
+// recovered; the cross terms of the square join the small rest.
 inline Pair cosReduced(long double hi, long double lo)
 {
-    const Pair square = twoProduct(hi, hi);
-    const long double z = square.hi;
-    const long double half = 0.5L * z;
+    const Pair parts = split(hi);
+    const long double half = 0.5L * (parts.hi * parts.hi);
     const long double w = 1 - half;
-    const long double fourth = z * z;
+    const long double z = hi * hi, fourth = z * z;
+    const long double cross = parts.lo * (parts.hi + 0.5L * parts.lo);
     return {w, ((1 - w) - half) + (fourth * polynomial8(z, CosineFit) +
-                                   (fourth * CosineFit.headRest - (hi * lo + 0.5L * square.lo)))};
+                                   (fourth * CosineFit.headRest - (hi * lo + cross)))};
 }
 
 inline long double sum(const Pair& p) { return p.hi + p.lo; }
