@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 // Each function reduces its argument exactly (or with an error far below the last place) to a
@@ -231,39 +232,46 @@ Reduced reduceDouble(double d)
 constexpr long double NoReduction = 0.78125L;
 
 // Up to here (k < 2^19) the quicker reduction below is exact enough.
-constexpr double ModerateLimit = 0x1p19;
+constexpr long double ModerateLimit = 0x1p19L;
 
 // pi/2 in three parts, the first two of 44 bits: k times each of them is exact for k < 2^20.
 constexpr long double HalfPi1 = 0xc.90fdaa2217p-3L, HalfPi2 = -0xe.7b9676733bp-48L,
                       HalfPi3 = 0xb.80dc1cd129024e1p-95L;
-constexpr double TwoOverPiDouble = 0x1.45f306dc9c883p-1;
-// Adding it rounds a double below 2^51 to a whole one, which then stands in its low bits.
-constexpr double DoubleRoundingShift = 0x1.8p52;
+constexpr long double TwoOverPiExtended = 0xa.2f9836e4e44152ap-4L;
+// Adding it rounds an extended number below 2^62 to a whole one, which then stands in the low
+// bits of the significand.
+constexpr long double ExtendedRoundingShift = 0x1.8p63L;
 
-// Cody and Waite for 0.78 <= |d| < 2^19: d - k pi/2 with k the whole number nearest to
-// d 2/pi (in double arithmetic: off by one at most next to an odd multiple of pi/4, where
-// the polynomials still hold). d - k p1 is exact (both are multiples of 2^-53 and their
-// difference is below 1); so is k p2, and its subtraction is kept exactly as a pair; k p3
-// and what is left of pi/2 are below 2^-130. The reduced argument of a double in this range
-// is above 2^-62 or so, so its relative error stays below 2^-68.
-inline Reduced reduceModerate(double d)
+// Cody and Waite for 0.78 <= |x| < 2^19: x - k pi/2 with k the whole number nearest to
+// x 2/pi (off by one at most next to an odd multiple of pi/4, where the polynomials still
+// hold). All of it stays in the extended registers: the quadrant is read from k's bits, which
+// only the final choice of polynomial and sign waits for. x - k p1 is exact (x is a multiple
+// of 2^-64, k p1 of 2^-43, and their difference is below 1); so is k p2, and its subtraction
+// is kept exactly as a pair; k p3 and what is left of pi/2 are below 2^-130. The reduced
+// argument of a double in this range is above 2^-62 or so, so its relative error stays below
+// 2^-68; a wider argument keeps about the same absolute error.
+inline Reduced reduceModerate(long double x)
 {
-    const double shifted = d * TwoOverPiDouble + DoubleRoundingShift;
-    const auto quadrant = static_cast<unsigned>(std::bit_cast<u64>(shifted));
-    const long double k = shifted - DoubleRoundingShift;
-    const long double first = d - k * HalfPi1;
+    const long double shifted = x * TwoOverPiExtended + ExtendedRoundingShift;
+    u64 significand;
+    std::memcpy(&significand, &shifted, sizeof significand);
+    const long double k = shifted - ExtendedRoundingShift;
+    const long double first = x - k * HalfPi1;
     const Pair second = twoSum(first, -(k * HalfPi2));
     const long double tail = second.lo - k * HalfPi3;
     const long double hi = second.hi + tail;
-    return {hi, tail - (hi - second.hi), quadrant & 3};
+    return {hi, tail - (hi - second.hi), unsigned(significand) & 3};
 }
 
 inline Reduced reduce(long double x)
 {
-    if (std::fabs(x) < NoReduction)
+    const long double magnitude = std::fabs(x);
+    if (magnitude < NoReduction)
         return {x, 0, 0};
+    if (magnitude < ModerateLimit)
+        return reduceModerate(x);
     const double d = static_cast<double>(x);
-    Reduced r = std::fabs(d) < ModerateLimit ? reduceModerate(d) : reduceDouble(d);
+    Reduced r = reduceDouble(d);
     if (static_cast<long double>(d) != x) [[unlikely]] {
         // A wider argument: its part beyond the double joins the reduced one.
         const Pair sum = twoSum(r.hi, x - d);
