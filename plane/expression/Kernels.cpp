@@ -34,6 +34,14 @@ inline Pair twoSum(long double a, long double b)
     return {s, (a - aRounded) + (b - bRounded)};
 }
 
+// s + e = a + b exactly, for a a whole multiple of b's unit in the last place (Dekker; this
+// holds in particular for |a| >= |b|).
+inline Pair fastTwoSum(long double a, long double b)
+{
+    const long double s = a + b;
+    return {s, b - (s - a)};
+}
+
 // Veltkamp: hi holds the leading 32 bits of a, lo the rest, so that products of halves are exact.
 inline Pair split(long double a)
 {
@@ -247,7 +255,8 @@ constexpr long double ExtendedRoundingShift = 0x1.8p63L;
 // hold). All of it stays in the extended registers: the quadrant is read from k's bits, which
 // only the final choice of polynomial and sign waits for. x - k p1 is exact (x is a multiple
 // of 2^-64, k p1 of 2^-43, and their difference is below 1); so is k p2, and its subtraction
-// is kept exactly as a pair; k p3 and what is left of pi/2 are below 2^-130. The reduced
+// is kept exactly as a pair (k p2 is below 2^-25, so its unit is below 2^-88 and the
+// difference a whole multiple of it); k p3 and what is left of pi/2 are below 2^-130. The reduced
 // argument of a double in this range is above 2^-62 or so, so its relative error stays below
 // 2^-68; a wider argument keeps about the same absolute error.
 inline Reduced reduceModerate(long double x)
@@ -257,7 +266,7 @@ inline Reduced reduceModerate(long double x)
     std::memcpy(&significand, &shifted, sizeof significand);
     const long double k = shifted - ExtendedRoundingShift;
     const long double first = x - k * HalfPi1;
-    const Pair second = twoSum(first, -(k * HalfPi2));
+    const Pair second = fastTwoSum(first, -(k * HalfPi2));
     const long double tail = second.lo - k * HalfPi3;
     const long double hi = second.hi + tail;
     return {hi, tail - (hi - second.hi), unsigned(significand) & 3};
