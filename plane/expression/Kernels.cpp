@@ -91,7 +91,7 @@ inline long double polynomial5(long double z, const long double (&c)[5])
 // ---------------------------------------------------------------------------------------
 // sin and cos
 
-// sin(hi + lo) for |hi| <= pi/4, |lo| below a unit of hi, as a pair: hi and the rest.
+// sin(hi + lo) for |hi| <= pi/4, |lo| below a unit of hi or 2^-72, as a pair: hi and the rest.
 inline Pair sinReduced(long double hi, long double lo)
 {
     const long double z = hi * hi, cube = hi * z;
@@ -267,9 +267,9 @@ inline Reduced reduceModerate(long double x)
     const long double k = shifted - ExtendedRoundingShift;
     const long double first = x - k * HalfPi1;
     const Pair second = fastTwoSum(first, -(k * HalfPi2));
-    const long double tail = second.lo - k * HalfPi3;
-    const long double hi = second.hi + tail;
-    return {hi, tail - (hi - second.hi), unsigned(significand) & 3};
+    // Left unnormalised: the polynomials can start on the leading part three steps earlier,
+    // and a rest of up to 2^-73 changes what they leave out of it by far less than a unit.
+    return {second.hi, second.lo - k * HalfPi3, unsigned(significand) & 3};
 }
 
 inline Reduced reduce(long double x)
