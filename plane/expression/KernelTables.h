@@ -12,6 +12,30 @@ struct Pair {
     long double hi, lo;  // the value is hi + lo, |lo| at most half a unit of hi
 };
 
+// sin r = r + r^3 S(r^2) and cos r = 1 - r^2/2 + r^4 C(r^2) for |r| <= 0.79, S and C of degree 7
+// fitted at Chebyshev nodes: 2^-77 (S) and 2^-81 (C) from the exact functions. The first three
+// coefficients are extended numbers, the quickly falling rest doubles (loaded faster, and no
+// extended register is held for them); the first also has a second part, the rest of -1/6 or
+// 1/24, without which its rounding alone would move the result by 2^-68. So rounded, the sine is
+// within 2^-73 and the cosine within 2^-76 of the exact value, relative.
+struct Polynomial8 {
+    long double head[3];
+    double tail[5];
+    double headRest;  // -1/6 or 1/24 minus head[0]
+};
+inline constexpr Polynomial8 SineFit = {
+    {-0xa.aaaaaaaaaaaaaabp-6L, 0x8.888888888888887p-10L, -0xd.00d00d00d00c45cp-16L},
+    {0x1.71de3a556c284p-19, -0x1.ae64567e685f6p-26, 0x1.61245fa7288e1p-33, -0x1.ae7c42305033cp-41,
+     0x1.923a00be228f2p-49},
+    0x1.5555555555555p-68,
+};
+inline constexpr Polynomial8 CosineFit = {
+    {0xa.aaaaaaaaaaaaaabp-8L, -0xb.60b60b60b60b60bp-13L, 0xd.00d00d00d00cb5fp-19L},
+    {-0x1.27e4fb7789d7dp-22, 0x1.1eed8eff2f1dbp-29, -0x1.939749492e8ffp-37, 0x1.ae7cdac7cfc10p-45,
+     -0x1.65cbc2e0530d4p-53},
+    -0x1.5555555555555p-70,
+};
+
 // The bits of 2/pi after the point, 64 to a word: enough for every double (exponent <= 1023).
 inline constexpr std::uint64_t TwoOverPi[20] = {
 0xa2f9836e4e441529, 0xfc2757d1f534ddc0, 0xdb6295993c439041, 0xfe5163abdebbc561,

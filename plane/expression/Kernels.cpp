@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 // Each function reduces its argument exactly (or with an error far below the last place) to a
@@ -33,6 +34,14 @@ inline Pair twoSum(long double a, long double b)
     return {s, (a - aRounded) + (b - bRounded)};
 }
 
+// s + e = a + b exactly, for a a whole multiple of b's unit in the last place (Dekker; this
+// holds in particular for |a| >= |b|).
+inline Pair fastTwoSum(long double a, long double b)
+{
+    const long double s = a + b;
+    return {s, b - (s - a)};
+}
+
 // Veltkamp: hi holds the leading 32 bits of a, lo the rest, so that products of halves are exact.
 inline Pair split(long double a)
 {
@@ -57,14 +66,14 @@ constexpr long double inverseFactorial(int n)
     return 1 / f;
 }
 
-// c[0] + c[1] z + ... + c[9] z^9 in Estrin's order: shorter chains of dependent operations
-// than Horner's, at the same accuracy for these quickly falling terms.
-inline long double polynomial10(long double z, const long double (&c)[10])
+// A polynomial of degree 7 in Estrin's order: shorter chains of dependent operations than
+// Horner's, at the same accuracy for these quickly falling terms.
+inline long double polynomial8(long double z, const Polynomial8& c)
 {
     const long double z2 = z * z, z4 = z2 * z2;
-    const long double p0 = c[0] + c[1] * z, p1 = c[2] + c[3] * z, p2 = c[4] + c[5] * z;
-    const long double p3 = c[6] + c[7] * z, p4 = c[8] + c[9] * z;
-    return (p0 + p1 * z2) + z4 * ((p2 + p3 * z2) + z4 * p4);
+    const long double p0 = c.head[0] + c.head[1] * z, p1 = c.head[2] + c.tail[0] * z;
+    const long double p2 = c.tail[1] + c.tail[2] * z, p3 = c.tail[3] + c.tail[4] * z;
+    return (p0 + p1 * z2) + z4 * (p2 + p3 * z2);
 }
 
 inline long double polynomial7(long double z, const long double (&c)[7])
@@ -82,34 +91,25 @@ inline long double polynomial5(long double z, const long double (&c)[5])
 // ---------------------------------------------------------------------------------------
 // sin and cos
 
-// Taylor terms beyond x: the 23rd power's term is below 2^-70 of the result for |r| <= pi/4.
-constexpr long double SineTerms[10] = {
-    -inverseFactorial(3),  inverseFactorial(5),  -inverseFactorial(7),  inverseFactorial(9),
-    -inverseFactorial(11), inverseFactorial(13), -inverseFactorial(15), inverseFactorial(17),
-    -inverseFactorial(19), inverseFactorial(21),
-};
-constexpr long double CosineTerms[10] = {
-    inverseFactorial(4),  -inverseFactorial(6),  inverseFactorial(8),  -inverseFactorial(10),
-    inverseFactorial(12), -inverseFactorial(14), inverseFactorial(16), -inverseFactorial(18),
-    inverseFactorial(20), -inverseFactorial(22),
-};
-
-// sin(hi + lo) for |hi| <= pi/4, |lo| below a unit of hi, as a pair: hi and the rest.
+// sin(hi + lo) for |hi| <= pi/4, |lo| below a unit of hi or 2^-72, as a pair: hi and the rest.
 inline Pair sinReduced(long double hi, long double lo)
 {
-    const long double z = hi * hi;
-    return {hi, hi * z * polynomial10(z, SineTerms) + lo * (1 - 0.5L * z)};
+    const long double z = hi * hi, cube = hi * z;
+    return {hi, cube * polynomial8(z, SineFit) + (cube * SineFit.headRest + lo * (1 - 0.5L * z))};
 }
 
-// cos(hi + lo) as a pair: 1 - hi^2/2 carries most of the result, so hi^2 is formed exactly
-// and the rounding error of the difference recovered.
+// cos(hi + lo) as a pair: 1 - hi^2/2 carries most of the result, so it is formed from the
+// square of hi's leading 32 bits, which is exact, and the rounding error of the difference
+// recovered; the cross terms of the square join the small rest.
 inline Pair cosReduced(long double hi, long double lo)
 {
-    const Pair square = twoProduct(hi, hi);
-    const long double z = square.hi;
-    const long double half = 0.5L * z;
+    const Pair parts = split(hi);
+    const long double half = 0.5L * (parts.hi * parts.hi);
     const long double w = 1 - half;
-    return {w, ((1 - w) - half) + (z * z * polynomial10(z, CosineTerms) - (hi * lo + 0.5L * square.lo))};
+    const long double z = hi * hi, fourth = z * z;
+    const long double cross = parts.lo * (parts.hi + 0.5L * parts.lo);
+    return {w, ((1 - w) - half) + (fourth * polynomial8(z, CosineFit) +
+                                   (fourth * CosineFit.headRest - (hi * lo + cross)))};
 }
 
 inline long double sum(const Pair& p) { return p.hi + p.lo; }
@@ -240,39 +240,47 @@ Reduced reduceDouble(double d)
 constexpr long double NoReduction = 0.78125L;
 
 // Up to here (k < 2^19) the quicker reduction below is exact enough.
-constexpr double ModerateLimit = 0x1p19;
+constexpr long double ModerateLimit = 0x1p19L;
 
 // pi/2 in three parts, the first two of 44 bits: k times each of them is exact for k < 2^20.
 constexpr long double HalfPi1 = 0xc.90fdaa2217p-3L, HalfPi2 = -0xe.7b9676733bp-48L,
                       HalfPi3 = 0xb.80dc1cd129024e1p-95L;
-constexpr double TwoOverPiDouble = 0x1.45f306dc9c883p-1;
-// Adding it rounds a double below 2^51 to a whole one, which then stands in its low bits.
-constexpr double DoubleRoundingShift = 0x1.8p52;
+constexpr long double TwoOverPiExtended = 0xa.2f9836e4e44152ap-4L;
+// Adding it rounds an extended number below 2^62 to a whole one, which then stands in the low
+// bits of the significand.
+constexpr long double ExtendedRoundingShift = 0x1.8p63L;
 
-// Cody and Waite for 0.78 <= |d| < 2^19: d - k pi/2 with k the whole number nearest to
-// d 2/pi (in double arithmetic: off by one at most next to an odd multiple of pi/4, where
-// the polynomials still hold). d - k p1 is exact (both are multiples of 2^-53 and their
-// difference is below 1); so is k p2, and its subtraction is kept exactly as a pair; k p3
-// and what is left of pi/2 are below 2^-130. The reduced argument of a double in this range
-// is above 2^-62 or so, so its relative error stays below 2^-68.
-inline Reduced reduceModerate(double d)
+// Cody and Waite for 0.78 <= |x| < 2^19: x - k pi/2 with k the whole number nearest to
+// x 2/pi (off by one at most next to an odd multiple of pi/4, where the polynomials still
+// hold). All of it stays in the extended registers: the quadrant is read from k's bits, which
+// only the final choice of polynomial and sign waits for. x - k p1 is exact (x is a multiple
+// of 2^-64, k p1 of 2^-43, and their difference is below 1); so is k p2, and its subtraction
+// is kept exactly as a pair (k p2 is below 2^-25, so its unit is below 2^-88 and the
+// difference a whole multiple of it); k p3 and what is left of pi/2 are below 2^-130. The reduced
+// argument of a double in this range is above 2^-62 or so, so its relative error stays below
+// 2^-68; a wider argument keeps about the same absolute error.
+inline Reduced reduceModerate(long double x)
 {
-    const double shifted = d * TwoOverPiDouble + DoubleRoundingShift;
-    const auto quadrant = static_cast<unsigned>(std::bit_cast<u64>(shifted));
-    const long double k = shifted - DoubleRoundingShift;
-    const long double first = d - k * HalfPi1;
-    const Pair second = twoSum(first, -(k * HalfPi2));
-    const long double tail = second.lo - k * HalfPi3;
-    const long double hi = second.hi + tail;
-    return {hi, tail - (hi - second.hi), quadrant & 3};
+    const long double shifted = x * TwoOverPiExtended + ExtendedRoundingShift;
+    u64 significand;
+    std::memcpy(&significand, &shifted, sizeof significand);
+    const long double k = shifted - ExtendedRoundingShift;
+    const long double first = x - k * HalfPi1;
+    const Pair second = fastTwoSum(first, -(k * HalfPi2));
+    // Left unnormalised: the polynomials can start on the leading part three steps earlier,
+    // and a rest of up to 2^-73 changes what they leave out of it by far less than a unit.
+    return {second.hi, second.lo - k * HalfPi3, unsigned(significand) & 3};
 }
 
 inline Reduced reduce(long double x)
 {
-    if (std::fabs(x) < NoReduction)
+    const long double magnitude = std::fabs(x);
+    if (magnitude < NoReduction)
         return {x, 0, 0};
+    if (magnitude < ModerateLimit)
+        return reduceModerate(x);
     const double d = static_cast<double>(x);
-    Reduced r = std::fabs(d) < ModerateLimit ? reduceModerate(d) : reduceDouble(d);
+    Reduced r = reduceDouble(d);
     if (static_cast<long double>(d) != x) [[unlikely]] {
         // A wider argument: its part beyond the double joins the reduced one.
         const Pair sum = twoSum(r.hi, x - d);
