@@ -79,11 +79,19 @@ INSTANTIATE_TEST_SUITE_P(Programs, DesktopEntry, ::testing::ValuesIn(programs),
 
 TEST(DesktopInstall, EveryProgramIsInstalledWithItsEntryAndIcon)
 {
+    // The programs are named once, in the top-level list the install rules walk.
+    QFile top(desktopFile("../CMakeLists.txt"));
+    ASSERT_TRUE(top.open(QIODevice::ReadOnly));
+    const QString topRules = QString::fromUtf8(top.readAll());
+    const qsizetype listStart = topRules.indexOf("set(SUITE_PROGRAMS");
+    ASSERT_GE(listStart, 0);
+    const QString list = topRules.mid(listStart, topRules.indexOf(')', listStart) - listStart);
+    for (const char* program : programs)
+        EXPECT_TRUE(list.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(program)))) << program;
     QFile file(desktopFile("CMakeLists.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString rules = QString::fromUtf8(file.readAll());
-    for (const char* program : programs)
-        EXPECT_TRUE(rules.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(program)))) << program;
+    EXPECT_TRUE(rules.contains("foreach(program IN LISTS SUITE_PROGRAMS"));
     EXPECT_TRUE(rules.contains("if(TARGET ${program})"));
     EXPECT_TRUE(rules.contains("install(TARGETS ${program}"));
     EXPECT_TRUE(rules.contains("${CMAKE_INSTALL_DATADIR}/applications"));
