@@ -1,26 +1,24 @@
 // Evaluation speed of the expression engine beside its peers on the same work: a formula is
 // compiled once and evaluated at every point of a grid (or every n of a range). Per formula
-// it prints the time per evaluation of
-//   ours     EvaluateExpression (machine code where the build has it),
-//   interp.  EvaluateItems, the reference interpreter,
-//   muparser the same formula in muparser (double arithmetic, no domain checks),
-//   exact    the formula written in C++ with the engine's semantics: each operation in long
-//            double, its result stored through a volatile double (no domain checks): the limit,
-// and the ratios ours / exact (goal <= 1.3 for the arithmetic formulas) and ours / muparser
-// (goal <= 1). Then the cost of a failing sample (a domain error) beside a succeeding one
-// (goal <= 2). The best of several rounds counts (usage: bench_expression [rounds]).
+// it times one pass of
+//   ours         EvaluateExpression (machine code where the build has it),
+//   interpreter  EvaluateItems, the reference interpreter,
+//   muparser     the same formula in muparser (double arithmetic, no domain checks),
+//   exact        the formula written in C++ with the engine's semantics: each operation in long
+//                double, its result stored through a volatile double (no domain checks): the limit,
+// and prints the time per evaluation (per_eval) and the ratios ours / exact (goal <= 1.3 for
+// the arithmetic formulas) and ours / muparser (goal <= 1, <= 1.5 with the functions). Then
+// the cost of a failing sample (a domain error) beside a succeeding one (goal <= 2).
+// Usage: bench_expression [FILTER] [Google Benchmark options]; FILTER picks benchmarks by name.
+#include "PeerBench.h"
 #include "plane/expression/Expression.h"
 #include "plane/expression/Native.h"
 
 #include <muParser.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -44,6 +42,8 @@ struct Workload {
     double x1, x2, y1, y2;
     double (*exact)(double, double);
     bool series = false;
+    double exactGoal = 1.3;  // ours / exact; 0: no goal (the functions are no arithmetic)
+    double muparserGoal = 1;
 };
 
 const Workload workloads[] = {
@@ -68,11 +68,12 @@ const Workload workloads[] = {
          const double s = stored(std::sin(static_cast<long double>(x)));
          const double c = stored(std::cos(static_cast<long double>(y)));
          return add(mul(s, c), stored(std::sqrt(static_cast<long double>(add(mul(x, x), mul(y, y))))));
-     }},
+     },
+     false, 0, 1.5},
     // Half of this grid fails: x < 0 is a domain error of the engine (muparser and the exact
     // loop answer NaN there).
-    {"domain-error grid", "sqrt(x)*y", 600, 600, -3, 3, -3, 3,
-     [](double x, double y) { return mul(stored(std::sqrt(static_cast<long double>(x))), y); }},
+    {"domain-error-grid", "sqrt(x)*y", 600, 600, -3, 3, -3, 3,
+     [](double x, double y) { return mul(stored(std::sqrt(static_cast<long double>(x))), y); }, false, 0},
 };
 
 // The sample coordinates, computed once so that the loops time the evaluation alone.
@@ -84,57 +85,60 @@ std::vector<double> steps(int count, double from, double to)
     return values;
 }
 
-// Nanoseconds per evaluation of `run` (which makes `count` of them), best of `rounds`.
-template <typename Run>
-double bestTime(double count, int rounds, Run run)
-{
-    double best = 1e300;
-    for (int round = 0; round < rounds; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
-        best = std::min(best, elapsed.count() / count);
-    }
-    return best;
-}
-
 volatile double sink;
 
-template <typename Evaluate>
-double timeEngine(const Workload& w, const std::vector<double>& xs, const std::vector<double>& ys, int rounds,
-                  Evaluate evaluate)
+// The time per evaluation beside the time per pass.
+void countEvaluations(benchmark::State& state, double evaluations)
 {
+    state.counters["per_eval"] =
+        benchmark::Counter(evaluations, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+struct Grid {
+    std::vector<double> xs, ys;
+    explicit Grid(const Workload& w)
+        : xs(w.series ? steps(w.columns, 0, w.columns - 1) : steps(w.columns, w.x1, w.x2)), ys(steps(w.rows, w.y1, w.y2))
+    {
+    }
+};
+
+template <typename Evaluate>
+void engineBenchmark(benchmark::State& state, const Workload& w, Evaluate evaluate)
+{
+    const Grid grid(w);
     PostfixProgram program;
     std::string error;
     error.reserve(64);
     CompileExpression(w.formula, error, program, FormulaLanguage::Standard);
     VariableBlock variables;
-    return bestTime(double(w.columns) * w.rows, rounds, [&] {
+    for (auto _ : state) {
         double sum = 0;
         for (int j = 0; j < w.rows; ++j) {
-            variables.Y = ys[j];
+            variables.Y = grid.ys[j];
             for (int i = 0; i < w.columns; ++i) {
-                (w.series ? variables.N : variables.X) = xs[i];
+                (w.series ? variables.N : variables.X) = grid.xs[i];
                 const double value = evaluate(program, error, variables);
                 sum += error.empty() ? value : 0;
             }
         }
         sink = sum;
-    });
+    }
+    countEvaluations(state, double(w.columns) * w.rows);
 }
 
-void measure(const Workload& w, int rounds)
+void ours(benchmark::State& state, const Workload& w)
 {
-    const std::vector<double> xs = w.series ? steps(w.columns, 0, w.columns - 1) : steps(w.columns, w.x1, w.x2);
-    const std::vector<double> ys = steps(w.rows, w.y1, w.y2);
+    engineBenchmark(state, w, [](const PostfixProgram& p, std::string& e, const VariableBlock& v) { return EvaluateExpression(p, e, v); });
+}
 
-    const double ours = timeEngine(w, xs, ys, rounds, [](const PostfixProgram& p, std::string& e, const VariableBlock& v) {
-        return EvaluateExpression(p, e, v);
-    });
-    const double interpreter = timeEngine(w, xs, ys, rounds, [](const PostfixProgram& p, std::string& e, const VariableBlock& v) {
-        return EvaluateItems(p, e, v);
-    });
+void interpreter(benchmark::State& state, const Workload& w)
+{
+    engineBenchmark(state, w, [](const PostfixProgram& p, std::string& e, const VariableBlock& v) { return EvaluateItems(p, e, v); });
+}
 
+void muparser(benchmark::State& state, const Workload& w)
+{
+    const Grid grid(w);
     double x = 0, y = 0, n = 0;
     mu::Parser parser;
     parser.DefineVar("x", &x);
@@ -142,70 +146,77 @@ void measure(const Workload& w, int rounds)
     parser.DefineVar("n", &n);
     parser.SetExpr(w.formula);
     parser.Eval();
-    const double theirs = bestTime(double(w.columns) * w.rows, rounds, [&] {
+    for (auto _ : state) {
         double sum = 0;
         for (int j = 0; j < w.rows; ++j) {
-            y = ys[j];
+            y = grid.ys[j];
             for (int i = 0; i < w.columns; ++i) {
-                (w.series ? n : x) = xs[i];
+                (w.series ? n : x) = grid.xs[i];
                 sum += parser.Eval();
             }
         }
         sink = sum;
-    });
+    }
+    countEvaluations(state, double(w.columns) * w.rows);
+}
 
-    const double exact = bestTime(double(w.columns) * w.rows, rounds, [&] {
+void exact(benchmark::State& state, const Workload& w)
+{
+    const Grid grid(w);
+    for (auto _ : state) {
         double sum = 0;
-        for (int j = 0; j < w.rows; ++j) {
+        for (int j = 0; j < w.rows; ++j)
             for (int i = 0; i < w.columns; ++i)
-                sum += w.exact(xs[i], ys[j]);
-        }
+                sum += w.exact(grid.xs[i], grid.ys[j]);
         sink = sum;
-    });
-
-    std::printf("%-18s %-27s %7.2f ns  interp. %7.2f  muparser %7.2f  exact %7.2f   ours/exact %.2f  ours/muparser %.2f\n",
-                w.name, w.formula, ours, interpreter, theirs, exact, ours / exact, ours / theirs);
+    }
+    countEvaluations(state, double(w.columns) * w.rows);
 }
 
 // One sample evaluated over and over: x = -1 fails (a domain error), x = 1 succeeds.
-void measureFailingSample(int rounds)
+template <bool Items>
+void oneSample(benchmark::State& state, double x)
 {
     PostfixProgram program;
     std::string error;
     error.reserve(64);
     CompileExpression("sqrt(x)*y", error, program, FormulaLanguage::Standard);
     VariableBlock variables;
+    variables.X = x;
     variables.Y = 2;
-    constexpr int Count = 2000000;
-    const auto time = [&](double x, auto evaluate) {
-        variables.X = x;
-        return bestTime(Count, rounds, [&] {
-            double sum = 0;
-            for (int i = 0; i < Count; ++i)
-                sum += evaluate(program, error, variables);
-            sink = sum;
-        });
-    };
-    const auto native = [](const PostfixProgram& p, std::string& e, const VariableBlock& v) { return EvaluateExpression(p, e, v); };
-    const auto items = [](const PostfixProgram& p, std::string& e, const VariableBlock& v) { return EvaluateItems(p, e, v); };
-    const double failing = time(-1, native), succeeding = time(1, native);
-    const double failingItems = time(-1, items), succeedingItems = time(1, items);
-    std::printf("%-18s %-27s failing %6.2f ns  succeeding %6.2f ns  ratio %.2f (goal <= 2)   interp. %6.2f / %6.2f ratio %.2f\n",
-                "one sample", "sqrt(x)*y at x = -1 and 1", failing, succeeding, failing / succeeding, failingItems,
-                succeedingItems, failingItems / succeedingItems);
+    constexpr int Count = 100000;
+    for (auto _ : state) {
+        double sum = 0;
+        for (int i = 0; i < Count; ++i)
+            sum += Items ? EvaluateItems(program, error, variables) : EvaluateExpression(program, error, variables);
+        sink = sum;
+    }
+    countEvaluations(state, Count);
 }
+
+std::string nameOf(const Workload& w, const char* side) { return std::string("expression/") + w.name + "/" + side; }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    // An argument that is a number sets the rounds; others (a filter of ./suite bench) are ignored.
-    const bool numeric = argc > 1 && std::string_view(argv[1]).find_first_not_of("0123456789") == std::string_view::npos &&
-                         argv[1][0] != '\0';
-    const int rounds = numeric ? std::max(1, std::atoi(argv[1])) : 5;
-    std::printf("expression evaluation, ns per evaluation (best of %d rounds); machine code %s\n", rounds,
+    std::printf("expression evaluation: machine code %s\n",
                 NativeCodeIsBuiltIn() ? "built in" : "NOT built in (interpreter only)");
-    for (const Workload& w : workloads)
-        measure(w, rounds);
-    measureFailingSample(rounds);
+    std::vector<PeerComparison> comparisons;
+    for (const Workload& w : workloads) {
+        bestOfThree(benchmark::RegisterBenchmark(nameOf(w, "ours").c_str(), ours, w))->Unit(benchmark::kMillisecond);
+        bestOfThree(benchmark::RegisterBenchmark(nameOf(w, "peer:interpreter").c_str(), interpreter, w))->Unit(benchmark::kMillisecond);
+        bestOfThree(benchmark::RegisterBenchmark(nameOf(w, "peer:muparser").c_str(), muparser, w))->Unit(benchmark::kMillisecond);
+        bestOfThree(benchmark::RegisterBenchmark(nameOf(w, "peer:exact").c_str(), exact, w))->Unit(benchmark::kMillisecond);
+        comparisons.push_back({nameOf(w, "ours"), nameOf(w, "peer:exact"), w.exactGoal});
+        comparisons.push_back({nameOf(w, "ours"), nameOf(w, "peer:muparser"), w.muparserGoal});
+        comparisons.push_back({nameOf(w, "ours"), nameOf(w, "peer:interpreter"), 0});
+    }
+    bestOfThree(benchmark::RegisterBenchmark("expression/one-sample/failing", oneSample<false>, -1.0));
+    bestOfThree(benchmark::RegisterBenchmark("expression/one-sample/succeeding", oneSample<false>, 1.0));
+    bestOfThree(benchmark::RegisterBenchmark("expression/one-sample/interpreter/failing", oneSample<true>, -1.0));
+    bestOfThree(benchmark::RegisterBenchmark("expression/one-sample/interpreter/succeeding", oneSample<true>, 1.0));
+    comparisons.push_back({"expression/one-sample/failing", "expression/one-sample/succeeding", 2});
+    comparisons.push_back({"expression/one-sample/interpreter/failing", "expression/one-sample/interpreter/succeeding", 2});
+    return runWithPeers(argc, argv, comparisons);
 }

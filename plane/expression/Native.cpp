@@ -1,6 +1,7 @@
 #include "Native.h"
 
 #include "Arithmetic.h"
+#include "FunctionValues.h"
 
 #if ENGINE_NATIVE_CODE
 #include <asmjit/x86.h>
@@ -65,6 +66,25 @@ HelperResult integerPowerHelper(std::int32_t n, double base) noexcept
 }
 
 using FunctionHelper = HelperResult (*)(double) noexcept;
+
+// sin, cos and arctan of a finite double are finite and never a domain error: the code
+// calls these without a status to test, and without the general helper's dispatch, which
+// cost a fifth of a sine. The values are the interpreter's (the extended value stored).
+using InfallibleHelper = double (*)(double) noexcept;
+
+double sineHelper(double argument) noexcept { return static_cast<double>(functionValues::sin(argument)); }
+double cosineHelper(double argument) noexcept { return static_cast<double>(functionValues::cos(argument)); }
+double arctangentHelper(double argument) noexcept { return static_cast<double>(functionValues::atan(argument)); }
+
+InfallibleHelper infallibleHelperOf(unsigned char code)
+{
+    switch (code) {
+    case Code::Sin: return sineHelper;
+    case Code::Cos: return cosineHelper;
+    case Code::Arctan: return arctangentHelper;
+    default: return nullptr;
+    }
+}
 
 FunctionHelper functionHelperOf(unsigned char code)
 {
@@ -303,7 +323,10 @@ private:
         case Code::Abs: return changeSign(argument, SignChange::Clear);
         case Code::Sqr: return arithmetic(argument, argument, X87::Multiply, destination(1));
         case Code::Sqrt: return squareRoot(argument);
-        default: return call(functionHelperOf(code), argument);
+        default:
+            if (const InfallibleHelper helper = infallibleHelperOf(code))
+                return callInfallible(helper, argument);
+            return call(functionHelperOf(code), argument);
         }
     }
 
@@ -494,6 +517,17 @@ private:
         checkFinite(argument);
         a_.movsd(x86::xmm0, memory(argument));
         finishCall(reinterpret_cast<const void*>(helper), 1);
+    }
+
+    void callInfallible(InfallibleHelper helper, const Operand& argument)
+    {
+        checkFinite(argument);
+        a_.movsd(x86::xmm0, memory(argument));
+        const Operand result = destination(1);
+        a_.mov(x86::rax, asmjit::imm(reinterpret_cast<std::uint64_t>(helper)));
+        a_.call(x86::rax);
+        a_.movsd(memory(result), x86::xmm0);
+        operands_.push_back(result);
     }
 
     void call(HelperResult (*helper)(double, double) noexcept, const Operand& base, const Operand& exponent)

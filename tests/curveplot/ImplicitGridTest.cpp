@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 #include <memory>
 #include <string>
 #include <tuple>
@@ -135,6 +138,92 @@ TEST(ImplicitGrid, ProductTooLargeForDoubleIsAnOverflowFault)
         for (int r = 0; r < 3; ++r)
             grid.at(i, r) = 1e200;
     EXPECT_THROW(DrawImplicitGrid(*plane, grid), Fault);
+}
+
+// The walk written out plainly: one whole evaluation per point, in the command's order.
+struct WalkEnd {
+    std::vector<std::uint64_t> values;  // the bits of the points filled, in fill order
+    std::string error, fault;
+    double x = 0, y = 0;
+    bool operator==(const WalkEnd&) const = default;
+};
+
+WalkEnd referenceWalk(Plane& plane, int W, int H)
+{
+    WalkEnd end;
+    try {
+        plane.X = plane.X1;
+        for (int i = 0; i <= W && end.error.empty(); ++i) {
+            plane.Y = plane.Y1;
+            for (int r = H - 1; r >= 0; --r) {
+                const double value = plane.EvaluateExpression(plane.Program, plane.ErrorText);
+                if (!plane.ErrorText.empty())
+                    break;
+                end.values.push_back(std::bit_cast<std::uint64_t>(value));
+                plane.Y = static_cast<double>(static_cast<long double>(plane.Y) + plane.HY);
+            }
+            if (plane.ErrorText.empty())
+                plane.X = static_cast<double>(static_cast<long double>(plane.X) + plane.HX);
+            end.error = plane.ErrorText;
+        }
+    } catch (const Fault& fault) {
+        end.fault = fault.text();
+    }
+    end.x = plane.X;
+    end.y = plane.Y;
+    return end;
+}
+
+WalkEnd gridWalk(Plane& plane, int W, int H)
+{
+    WalkEnd end;
+    ImplicitGrid grid(W, H);
+    try {
+        const GridFill fill = FillImplicitGrid(plane, grid);
+        end.error = plane.ErrorText;
+        EXPECT_EQ(fill == GridFill::Complete, end.error.empty());
+    } catch (const Fault& fault) {
+        end.fault = fault.text();
+    }
+    // The points filled before the walk ended, in fill order.
+    const std::size_t filled = end.error.empty() && end.fault.empty()
+                                   ? std::size_t(W + 1) * H
+                                   : 0;
+    for (int i = 0; i <= W; ++i)
+        for (int r = H - 1; r >= 0; --r)
+            if (filled != 0)
+                end.values.push_back(std::bit_cast<std::uint64_t>(grid.at(i, r)));
+    end.x = plane.X;
+    end.y = plane.Y;
+    return end;
+}
+
+// Formulas whose parts (sin(x), ln(y), 700*x ...) the fill evaluates once per column or
+// row: values, the first failure and where the walk stopped are the plain walk's. The
+// windows put domain errors and overflows into parts and into the rest, in both orders.
+TEST(ImplicitGrid, FillByPartsEndsExactlyAsThePlainWalk)
+{
+    const char* const formulas[] = {
+        "sin(x)*cos(y)-0.2+k/100", "x^3+y^3-9*x*y", "ln(y)+sqrt(x)", "sqrt(x)+ln(y)",
+        "exp(700*x)*exp(700*y)+1/(x-y)", "1/(x-y)+exp(700*x)", "tan(x)/y-arcsin(y/2)", "fa(x+3)*y",
+    };
+    const double windows[][4] = {{-3, 3, -2, 2}, {0.25, 4.25, 0.5, 3.5}, {-1, 2, -2, 2}};
+    for (const char* formula : formulas) {
+        for (const auto& w : windows) {
+            auto reference = smallPlane(8, 6, w[0], w[1], w[2], w[3]);
+            auto plane = smallPlane(8, 6, w[0], w[1], w[2], w[3]);
+            compile(*reference, formula);
+            compile(*plane, formula);
+            reference->K = plane->K = 3;
+            const WalkEnd expected = referenceWalk(*reference, 8, 6);
+            WalkEnd actual = gridWalk(*plane, 8, 6);
+            if (!expected.error.empty() || !expected.fault.empty())
+                actual.values = expected.values;  // an unfinished grid holds no defined values
+            EXPECT_EQ(actual, expected) << formula << " over x " << w[0] << ".." << w[1] << ", error '"
+                                        << actual.error << "' / '" << expected.error << "', fault '"
+                                        << actual.fault << "' / '" << expected.fault << "'";
+        }
+    }
 }
 
 }  // namespace

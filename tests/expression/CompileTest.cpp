@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -158,6 +160,57 @@ TEST(CompileTest, AProgramHoldsAtMost255Items)
         FAIL() << "256 items were accepted";
     } catch (const Fault& fault) {
         EXPECT_EQ(fault.kind(), FaultKind::RangeCheck);
+    }
+}
+
+// Formulas of exactly 255 and 256 items, built from different items (numbers, variables,
+// operators, functions, negation), each with a shallow operator stack.
+struct ItemCountCase {
+    std::string text;
+    int items;
+};
+
+std::string repeated(std::string_view head, std::string_view tail, int times)
+{
+    std::string text(head);
+    for (int i = 0; i < times; ++i)
+        text += tail;
+    return text;
+}
+
+const ItemCountCase ItemCountCases[] = {
+    {repeated("1", "+1", 127), 255},            // 1 + 2 per "+1"
+    {repeated("sqr(sqr(x))", "*x", 126), 255},  // 3 + 2 per "*x"
+    {repeated("-sqr(x)", "/2", 126), 255},      // 2, 126 pairs, negation last
+    {repeated("sqr(1)", "+1", 127), 256},       // 2 + 2 per "+1"
+    {repeated("x", "-sin(y)", 85), 256},        // 1 + 3 per "-sin(y)"
+    {repeated("-x", "^y", 127), 256},           // x, 127 pairs, negation last
+};
+
+TEST(CompileTest, ExactlyTheFormulasOfAtMost255ItemsCompile)
+{
+    for (const ItemCountCase& c : ItemCountCases) {
+        std::string error = "Dělení nulou";
+        PostfixProgram program;
+        program.Items[0] = {Code::Number, 42};
+        if (c.items <= 255) {
+            CompileExpression(c.text, error, program, FormulaLanguage::Standard);
+            EXPECT_EQ(error, "") << c.text;
+            EXPECT_NE(program.Items[c.items - 1].Code, Code::End) << c.text;
+            EXPECT_EQ(program.Items[c.items].Code, Code::End) << c.text;
+            continue;
+        }
+        try {
+            CompileExpression(c.text, error, program, FormulaLanguage::Standard);
+            ADD_FAILURE() << c.items << " items were accepted: " << c.text;
+        } catch (const Fault& fault) {
+            EXPECT_EQ(fault.kind(), FaultKind::RangeCheck) << c.text;
+            EXPECT_STREQ(fault.what(), "Range check error");
+        }
+        // Nothing of the refused formula reaches the program argument.
+        EXPECT_EQ(program.Items[0].Code, Code::Number) << c.text;
+        EXPECT_EQ(program.Items[0].Value, 42) << c.text;
+        EXPECT_EQ(program.Items[1].Code, Code::End) << c.text;
     }
 }
 
