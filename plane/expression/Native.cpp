@@ -117,6 +117,8 @@ constexpr std::uint16_t DefaultControlWord = 0x037F;
 // infinite or NaN.
 constexpr std::uint64_t NonFiniteShifted = 0xFFE0000000000000;
 constexpr std::uint64_t SignBit = 0x8000000000000000;
+// A NaN's bits: a helper is only ever called with a finite argument.
+constexpr std::uint64_t NotAnArgument = 0x7FF8000000000001;
 
 std::uint64_t bitsOf(double value)
 {
@@ -215,8 +217,8 @@ public:
 // frame is [rsp]: the caller's control word, then one slot per stack position.
 class Generator {
 public:
-    Generator(const PostfixProgram& program, asmjit::CodeHolder& code, std::size_t depth)
-        : program_(program), a_(&code), calls_(mayCall(program))
+    Generator(const PostfixProgram& program, asmjit::CodeHolder& code, std::size_t depth, std::uint64_t* recent)
+        : program_(program), a_(&code), calls_(mayCall(program)), recent_(recent)
     {
         operands_.reserve(depth);
         const std::size_t slots = 1 + depth;
@@ -519,13 +521,28 @@ private:
         finishCall(reinterpret_cast<const void*>(helper), 1);
     }
 
+    // With the site's last argument (its bits: -0 is not 0) the last value is taken again:
+    // along a row of a grid, cos(y) is the same for the whole row.
     void callInfallible(InfallibleHelper helper, const Operand& argument)
     {
         checkFinite(argument);
-        a_.movsd(x86::xmm0, memory(argument));
+        const std::uint64_t entry = reinterpret_cast<std::uint64_t>(recent_ + 2 * sites_++);
+        const asmjit::Label miss = a_.newLabel(), done = a_.newLabel();
+        a_.mov(x86::rax, memory(argument));
         const Operand result = destination(1);
+        a_.mov(x86::rcx, asmjit::imm(entry));
+        a_.cmp(x86::rax, x86::qword_ptr(x86::rcx));
+        a_.jne(miss);
+        a_.movsd(x86::xmm0, x86::qword_ptr(x86::rcx, 8));
+        a_.jmp(done);
+        a_.bind(miss);
+        a_.mov(x86::qword_ptr(x86::rcx), x86::rax);
+        a_.movq(x86::xmm0, x86::rax);
         a_.mov(x86::rax, asmjit::imm(reinterpret_cast<std::uint64_t>(helper)));
         a_.call(x86::rax);
+        a_.mov(x86::rcx, asmjit::imm(entry));
+        a_.movsd(x86::qword_ptr(x86::rcx, 8), x86::xmm0);
+        a_.bind(done);
         a_.movsd(memory(result), x86::xmm0);
         operands_.push_back(result);
     }
@@ -689,6 +706,8 @@ private:
     const PostfixProgram& program_;
     x86::Assembler a_;
     bool calls_;
+    std::uint64_t* recent_;  // two words per call site of an infallible helper
+    std::size_t sites_ = 0;
     std::size_t frameSize_ = 0;
     x86::Gp vars_, result_, nonFinite_;
     std::vector<Operand> operands_;
@@ -704,7 +723,7 @@ private:
 
 // Copies the assembled code into memory of its own: written while only writable, then made
 // only readable and executable.
-std::shared_ptr<const NativeCode> place(asmjit::CodeHolder& code)
+std::shared_ptr<const NativeCode> place(asmjit::CodeHolder& code, std::unique_ptr<std::uint64_t[]> recent)
 {
     using asmjit::VirtMem::MemoryFlags;
     if (code.flatten() != asmjit::kErrorOk || code.resolveUnresolvedLinks() != asmjit::kErrorOk)
@@ -720,7 +739,7 @@ std::shared_ptr<const NativeCode> place(asmjit::CodeHolder& code)
         return nullptr;
     }
     asmjit::VirtMem::flushInstructionCache(memory, size);
-    return std::make_shared<const NativeCode>(memory, size, reinterpret_cast<NativeCode::Entry>(memory));
+    return std::make_shared<const NativeCode>(memory, size, reinterpret_cast<NativeCode::Entry>(memory), std::move(recent));
 }
 
 }  // namespace
@@ -737,10 +756,18 @@ std::shared_ptr<const NativeCode> GenerateNativeCode(const PostfixProgram& progr
     if (code.init(asmjit::Environment::host()) != asmjit::kErrorOk)
         return nullptr;
     code.setErrorHandler(&failure);
-    Generator(program, code, depth).generate();
+    // The last argument and value of each call site of sin, cos and arctan; no argument
+    // matches a NaN before the first call.
+    std::size_t sites = 0;
+    for (std::size_t i = 0; program.Items[i].Code != Code::End; ++i)
+        sites += infallibleHelperOf(program.Items[i].Code) != nullptr;
+    auto recent = std::make_unique<std::uint64_t[]>(2 * sites + 2);
+    for (std::size_t i = 0; i < sites; ++i)
+        recent[2 * i] = NotAnArgument;
+    Generator(program, code, depth, recent.get()).generate();
     if (failure.failed)
         return nullptr;
-    return place(code);
+    return place(code, std::move(recent));
 }
 
 bool NativeCodeIsBuiltIn() { return true; }

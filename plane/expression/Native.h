@@ -31,11 +31,20 @@ constexpr std::uint32_t ofFault(FaultKind kind) { return FirstFault + static_cas
 // The machine code of one program, in memory of its own that is never writable and
 // executable at once (written, then made read-only and executable). Programs share it when
 // they are copied; the memory goes with the last copy.
+//
+// Each call of sin, cos or arctan in the code keeps its last argument and value in a small
+// writable block of its own and skips the call when the argument comes again (y stays the
+// same along a row of a grid). The values are the same either way, but a run writes that
+// block: one program and its copies are run by one thread at a time, as every program of the
+// suite does.
 class NativeCode {
 public:
     using Entry = std::uint32_t (*)(const VariableBlock* variables, double* result);
 
-    NativeCode(void* memory, std::size_t size, Entry entry) : memory_(memory), size_(size), entry_(entry) {}
+    NativeCode(void* memory, std::size_t size, Entry entry, std::unique_ptr<std::uint64_t[]> recent = nullptr)
+        : memory_(memory), size_(size), entry_(entry), recent_(std::move(recent))
+    {
+    }
     ~NativeCode();
     NativeCode(const NativeCode&) = delete;
     NativeCode& operator=(const NativeCode&) = delete;
@@ -50,6 +59,7 @@ private:
     void* memory_;
     std::size_t size_;
     Entry entry_;
+    std::unique_ptr<std::uint64_t[]> recent_;  // written by the code: see below
 };
 
 // The program's machine code, or null where none is made: a build without the code generator

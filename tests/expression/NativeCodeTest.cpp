@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <bit>
 #include <limits>
 #include <random>
@@ -134,6 +136,40 @@ TEST(NativeCodeTest, GivesTheSameBitsErrorsAndFaultsAsTheItemByItemEvaluator)
         }
     }
     EXPECT_GT(nativePrograms, NativeCodeIsBuiltIn() ? 10000 : -1);
+}
+
+// The code keeps the last argument and value of each sin, cos and arctan; a sequence of
+// repeated, alternating and signed-zero arguments, through two copies of one program, must
+// give the interpreter's bits every time.
+TEST(NativeCodeTest, RepeatedArgumentsOfTheFunctionsGiveTheSameBits)
+{
+    PostfixProgram program;
+    std::string error;
+    CompileExpression("sin(x)*cos(y)+arctan(x)-sin(-x)+cos(y*2)", error, program, FormulaLanguage::Standard);
+    ASSERT_EQ(error, "");
+    const PostfixProgram copy = program;
+    const double arguments[][2] = {{0, 0},   {-0.0, -0.0}, {-0.0, 0}, {0, -0.0}, {1, 2},  {1, 2},  {1, 3},
+                                   {2, 3},   {1e300, 3},   {1e300, 3}, {-1, -0.0}, {-1, 0}, {0.5, 0.5}, {0.5, 0.5}};
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& xy : arguments) {
+            VariableBlock variables;
+            variables.X = xy[0];
+            variables.Y = xy[1];
+            compare(round == 0 ? program : copy, variables, "repeated arguments");
+            if (HasFatalFailure())
+                return;
+        }
+    }
+    // The signed zeros themselves: sin(-0) is -0.
+    VariableBlock variables;
+    variables.X = -0.0;
+    PostfixProgram sine;
+    CompileExpression("sin(x)", error, sine, FormulaLanguage::Standard);
+    EXPECT_TRUE(std::signbit(EvaluateExpression(sine, error, variables)));
+    variables.X = 0;
+    EXPECT_FALSE(std::signbit(EvaluateExpression(sine, error, variables)));
+    variables.X = -0.0;
+    EXPECT_TRUE(std::signbit(EvaluateExpression(sine, error, variables)));
 }
 
 TEST(NativeCodeTest, CoversTheBenchmarkFormulasAndTheirEdges)
