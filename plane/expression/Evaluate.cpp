@@ -6,6 +6,9 @@
 #include "Native.h"
 #include "Translate.h"
 
+#include <array>
+#include <cstring>
+
 namespace engine {
 
 // The power rule for base ^ exponent.
@@ -203,6 +206,38 @@ template <typename Real>
 
 bool isCompilationError(const std::string& error) { return error == BadExpressionText || error == BadNumberText; }
 
+std::uint64_t word(const char* bytes)
+{
+    std::uint64_t w;
+    std::memcpy(&w, bytes, sizeof w);
+    return w;
+}
+
+// Whether error holds text already, as it does along a run of failing samples. Word by word
+// and inline: the library's memcmp, called through the PLT, cost a quarter of such a sample.
+bool holds(const std::string& error, std::string_view text)
+{
+    const std::size_t n = text.size();
+    if (error.size() != n)
+        return false;
+    if (n < sizeof(std::uint64_t))
+        return error == text;
+    const char* a = error.data();
+    const char* b = text.data();
+    for (std::size_t i = 0; i + sizeof(std::uint64_t) < n; i += sizeof(std::uint64_t))
+        if (word(a + i) != word(b + i))
+            return false;
+    return word(a + n - sizeof(std::uint64_t)) == word(b + n - sizeof(std::uint64_t));
+}
+
+// The texts by status, looked up without the switch's indirect jump.
+constexpr auto DomainTexts = [] {
+    std::array<std::string_view, nativeStatus::FirstFault> texts{};
+    for (std::size_t i = 0; i <= static_cast<std::size_t>(DomainError::BadFactorial); ++i)
+        texts[i] = engine::textOf(static_cast<DomainError>(i));
+    return texts;
+}();
+
 enum class Path { Fastest, ItemByItem };
 
 template <typename Real>
@@ -241,8 +276,8 @@ double engine::evaluateAfterError(const PostfixProgram& program, std::string& er
         return result;
     }
     if (status < nativeStatus::FirstFault) {
-        const std::string_view text = textOf(static_cast<DomainError>(status));
-        if (error != text)
+        const std::string_view text = DomainTexts[status];
+        if (!holds(error, text))
             error.assign(text);
         return 0;
     }
