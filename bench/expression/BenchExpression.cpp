@@ -201,7 +201,7 @@ std::string nameOf(const Workload& w, const char* side) { return std::string("ex
 int main(int argc, char** argv)
 {
     std::printf("expression evaluation: machine code %s\n",
-                NativeCodeIsBuiltIn() ? "built in" : "NOT built in (interpreter only)");
+                nativeCodeIsBuiltIn() ? "built in" : "NOT built in (interpreter only)");
     std::vector<PeerComparison> comparisons;
     for (const Workload& w : workloads) {
         bestOfThree(benchmark::RegisterBenchmark(nameOf(w, "ours").c_str(), ours, w))->Unit(benchmark::kMillisecond);

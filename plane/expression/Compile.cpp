@@ -170,7 +170,7 @@ bool compile(std::string_view text, std::string& error, PostfixProgram& program,
 
 }  // namespace
 
-void CompileItems(std::string_view text, std::string& error, PostfixProgram& program, FormulaLanguage language)
+void compileItems(std::string_view text, std::string& error, PostfixProgram& program, FormulaLanguage language)
 {
     compile(text, error, program, language);
 }
@@ -178,6 +178,6 @@ void CompileItems(std::string_view text, std::string& error, PostfixProgram& pro
 void CompileExpression(std::string_view text, std::string& error, PostfixProgram& program, FormulaLanguage language)
 {
     if (compile(text, error, program, language))
-        program.Native = GenerateNativeCode(program);
+        program.Native = generateNativeCode(program);
 }
 

@@ -28,4 +28,4 @@ bool ReadToken(std::string_view code, std::size_t position, Token& token);
 void CompileExpression(std::string_view text, std::string& error, PostfixProgram& program, FormulaLanguage language);
 
 // CompileExpression without the machine code: for a program that runs once (EvaluateText).
-void CompileItems(std::string_view text, std::string& error, PostfixProgram& program, FormulaLanguage language);
+void compileItems(std::string_view text, std::string& error, PostfixProgram& program, FormulaLanguage language);

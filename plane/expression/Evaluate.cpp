@@ -314,7 +314,7 @@ double EvaluateItems(const PostfixProgram& program, std::string& error, const Va
 double EvaluateText(std::string_view text, std::string& error, const VariableBlock& variables, FormulaLanguage language)
 {
     PostfixProgram program;
-    CompileItems(text, error, program, language);
+    compileItems(text, error, program, language);
     return EvaluateItems(program, error, variables);
 }
 

@@ -88,7 +88,7 @@ public:
 
     GridSplit finish()
     {
-        split_.rest.Native = GenerateNativeCode(split_.rest);
+        split_.rest.Native = generateNativeCode(split_.rest);
         return std::move(split_);
     }
 
@@ -101,7 +101,7 @@ private:
         GridPart part{PostfixProgram(), free_[next_++]};
         for (std::size_t i = tree.start; i <= index; ++i)
             part.program.Items[i - tree.start] = program_.Items[i];
-        part.program.Native = GenerateNativeCode(part.program);
+        part.program.Native = generateNativeCode(part.program);
         split_.rest.Items[out_++] = PostfixItem{part.letter, 0};
         (tree.readsInner ? split_.stepParts : split_.lineParts).push_back(std::move(part));
     }

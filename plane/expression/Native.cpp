@@ -746,7 +746,7 @@ std::shared_ptr<const NativeCode> place(asmjit::CodeHolder& code, std::unique_pt
 
 NativeCode::~NativeCode() { asmjit::VirtMem::release(memory_, size_); }
 
-std::shared_ptr<const NativeCode> GenerateNativeCode(const PostfixProgram& program)
+std::shared_ptr<const NativeCode> generateNativeCode(const PostfixProgram& program)
 {
     const std::size_t depth = deepestStack(program);
     if (depth == 0)
@@ -770,14 +770,14 @@ std::shared_ptr<const NativeCode> GenerateNativeCode(const PostfixProgram& progr
     return place(code, std::move(recent));
 }
 
-bool NativeCodeIsBuiltIn() { return true; }
+bool nativeCodeIsBuiltIn() { return true; }
 
 #else
 
 NativeCode::~NativeCode() = default;
 
-std::shared_ptr<const NativeCode> GenerateNativeCode(const PostfixProgram&) { return nullptr; }
+std::shared_ptr<const NativeCode> generateNativeCode(const PostfixProgram&) { return nullptr; }
 
-bool NativeCodeIsBuiltIn() { return false; }
+bool nativeCodeIsBuiltIn() { return false; }
 
 #endif

@@ -65,7 +65,7 @@ private:
 // The program's machine code, or null where none is made: a build without the code generator
 // (not x86-64, no asmjit), a program that is no single well-formed formula (the interpreter
 // reports those), or memory refused by the system.
-std::shared_ptr<const NativeCode> GenerateNativeCode(const PostfixProgram& program);
+std::shared_ptr<const NativeCode> generateNativeCode(const PostfixProgram& program);
 
 // Whether this build generates machine code at all.
-bool NativeCodeIsBuiltIn();
+bool nativeCodeIsBuiltIn();

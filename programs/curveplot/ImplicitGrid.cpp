@@ -80,6 +80,9 @@ GridFill fillBySplit(Plane& plane, ImplicitGrid& grid, const GridSplit& split, c
     VariableBlock variables = plane.variables();
     const RowTable table = rowTable(split, variables, ys);
     const std::size_t parts = split.stepParts.size();
+    std::vector<double*> stepSlots;
+    for (const GridPart& part : split.stepParts)
+        stepSlots.push_back(&variableOf(variables, part.letter));
     plane.X = plane.X1;
     for (int i = 0; i <= grid.width(); ++i) {
         variables.X = plane.X;
@@ -93,8 +96,9 @@ GridFill fillBySplit(Plane& plane, ImplicitGrid& grid, const GridSplit& split, c
             plane.Y = ys[row];
             if (columnValid && table.valid[row]) [[likely]] {
                 variables.Y = ys[row];
+                const double* values = &table.values[row * parts];
                 for (std::size_t p = 0; p < parts; ++p)
-                    variableOf(variables, split.stepParts[p].letter) = table.values[row * parts + p];
+                    *stepSlots[p] = values[p];
                 grid.at(i, r) = EvaluateExpression(split.rest, plane.ErrorText, variables);
             } else {
                 grid.at(i, r) = plane.EvaluateExpression(plane.Program, plane.ErrorText);

@@ -135,7 +135,7 @@ TEST(NativeCodeTest, GivesTheSameBitsErrorsAndFaultsAsTheItemByItemEvaluator)
                 return;
         }
     }
-    EXPECT_GT(nativePrograms, NativeCodeIsBuiltIn() ? 10000 : -1);
+    EXPECT_GT(nativePrograms, nativeCodeIsBuiltIn() ? 10000 : -1);
 }
 
 // The code keeps the last argument and value of each sin, cos and arctan; a sequence of
@@ -182,7 +182,7 @@ TEST(NativeCodeTest, CoversTheBenchmarkFormulasAndTheirEdges)
         std::string error;
         CompileExpression(text, error, program, FormulaLanguage::Standard);
         ASSERT_EQ(error, "") << text;
-        EXPECT_EQ(program.Native != nullptr, NativeCodeIsBuiltIn()) << text;
+        EXPECT_EQ(program.Native != nullptr, nativeCodeIsBuiltIn()) << text;
         for (double x : values)
             for (double y : values) {
                 VariableBlock variables;
@@ -301,7 +301,7 @@ TEST(NativeCodeTest, GivesTheInterpretersOutcomeForEveryOperationAndFault)
         std::string error;
         CompileExpression(row.text, error, program, FormulaLanguage::WithTrunc);
         ASSERT_EQ(error, "") << row.text;
-        EXPECT_EQ(program.Native != nullptr, NativeCodeIsBuiltIn()) << row.text;
+        EXPECT_EQ(program.Native != nullptr, nativeCodeIsBuiltIn()) << row.text;
         for (const double x : row.xs) {
             VariableBlock variables;
             variables.X = x, variables.Y = 0.75, variables.K = 2, variables.N = -3;
@@ -335,7 +335,7 @@ TEST(NativeCodeTest, RunsTheDeepestAndTheLongestPrograms)
         std::string error;
         CompileExpression(text, error, program, FormulaLanguage::Standard);
         ASSERT_EQ(error, "") << text;
-        EXPECT_EQ(program.Native != nullptr, NativeCodeIsBuiltIn()) << text;
+        EXPECT_EQ(program.Native != nullptr, nativeCodeIsBuiltIn()) << text;
         for (const double x : {0.0, 1.5, -3.0, 1e300}) {
             VariableBlock variables;
             variables.X = x, variables.Y = 0.75;

@@ -47,7 +47,7 @@ TEST(NativeMemoryTest, SaysWhichPathEvaluates)
     // Visible in the test log: the sanitizer builds run the machine code too.
     std::printf("expression evaluation: %s\n", program.Native ? "machine code" : "interpreter");
 #if defined(__x86_64__)
-    EXPECT_EQ(program.Native != nullptr, NativeCodeIsBuiltIn());
+    EXPECT_EQ(program.Native != nullptr, nativeCodeIsBuiltIn());
 #endif
 }
 
