@@ -96,7 +96,7 @@ GridFill fillBySplit(Plane& plane, ImplicitGrid& grid, const GridSplit& split, c
             plane.Y = ys[row];
             if (columnValid && table.valid[row]) [[likely]] {
                 variables.Y = ys[row];
-                const double* values = &table.values[row * parts];
+                const double* values = table.values.data() + row * parts;
                 for (std::size_t p = 0; p < parts; ++p)
                     *stepSlots[p] = values[p];
                 grid.at(i, r) = EvaluateExpression(split.rest, plane.ErrorText, variables);
