@@ -25,18 +25,23 @@ std::optional<std::pair<QString, QString>> splitAssignment(const QString& argume
     return std::pair{argument.left(equals), argument.mid(equals + 1)};
 }
 
-bool isDialogAnswer(const QString& answer)
+bool isDialogAnswer(const Operand& answer)
 {
     static const QRegularExpression colour(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
-    if (answer.isEmpty())
+    if (!answer || answer->isEmpty())
         return false;
-    return !answer.startsWith(u'#') || colour.match(answer).hasMatch();
+    return !answer->startsWith(u'#') || colour.match(*answer).hasMatch();
 }
 
 // A control's name or a folder: an option in its place means the operand was left out.
 bool isName(const Operand& operand)
 {
     return operand && !operand->isEmpty() && !operand->startsWith("--");
+}
+
+bool isFileName(const Operand& operand)
+{
+    return operand && !operand->isEmpty();
 }
 
 template <Kind kind>
@@ -66,36 +71,16 @@ Outcome readCheck(const ScriptOption& option, const Operand& operand, ScriptPars
     return std::nullopt;
 }
 
-template <Kind kind>
-Outcome readControl(const ScriptOption& option, const Operand& operand, ScriptParse& parse)
+// An option with one operand: a control's name (--click, --print), else the action's text.
+template <Kind kind, bool (*valid)(const Operand&)>
+Outcome readOperand(const ScriptOption& option, const Operand& operand, ScriptParse& parse)
 {
-    if (!isName(operand))
+    if (!valid(operand))
         return needs(option);
-    parse.actions.push_back({kind, *operand, {}});
-    return std::nullopt;
-}
-
-Outcome readDialog(const ScriptOption& option, const Operand& operand, ScriptParse& parse)
-{
-    if (!operand || !isDialogAnswer(*operand))
-        return needs(option);
-    parse.actions.push_back({Kind::Dialog, {}, *operand});
-    return std::nullopt;
-}
-
-Outcome readSaveFrames(const ScriptOption& option, const Operand& operand, ScriptParse& parse)
-{
-    if (!isName(operand))
-        return needs(option);
-    parse.actions.push_back({Kind::SaveFrames, {}, *operand});
-    return std::nullopt;
-}
-
-Outcome readSavePlane(const ScriptOption& option, const Operand& operand, ScriptParse& parse)
-{
-    if (!operand || operand->isEmpty())
-        return needs(option);
-    parse.actions.push_back({Kind::SavePlane, {}, *operand});
+    if (kind == Kind::Click || kind == Kind::Print)
+        parse.actions.push_back({kind, *operand, {}});
+    else
+        parse.actions.push_back({kind, {}, *operand});
     return std::nullopt;
 }
 
@@ -120,19 +105,19 @@ constexpr ScriptOption options[] = {
     {"--check", "NAME=on|off", "NAME=on|off",
      "set the check box or radio button NAME (its click runs when the state changes)", readCheck},
     {"--click", "NAME", "a control name", "click the button, label or image NAME; its handler runs to its end",
-     readControl<Kind::Click>},
+     readOperand<Kind::Click, isName>},
     {"--key", nullptr, nullptr, "press a key in the plane window (a command waiting for a key takes it)",
      readAlone<Kind::Key>},
     {"--dialog", "ANSWER", "#RRGGBB, a file name or cancel",
-     "answer the next colour or save dialog: #RRGGBB, a file name or cancel", readDialog},
+     "answer the next colour or save dialog: #RRGGBB, a file name or cancel", readOperand<Kind::Dialog, isDialogAnswer>},
     {"--print", "NAME", "a control name", "print NAME=TEXT on stdout: the text, caption, on/off or position",
-     readControl<Kind::Print>},
+     readOperand<Kind::Print, isName>},
     {"--print-texts", nullptr, nullptr, "print every text the shown windows show, one line each",
      readAlone<Kind::PrintTexts>},
     {"--save-plane", "FILE", "a file name", "write what the plane window shows as a 24-bit BMP (PNG for *.png)",
-     readSavePlane},
+     readOperand<Kind::SavePlane, isFileName>},
     {"--save-frames", "DIR", "a folder",
-     "from here on write every picture the plane window shows into DIR as PNG", readSaveFrames},
+     "from here on write every picture the plane window shows into DIR as PNG", readOperand<Kind::SaveFrames, isName>},
     {"--no-wait", nullptr, nullptr, "from here on pauses, timer ticks and key waits take no time",
      readAlone<Kind::NoWait>},
     {"--stay", nullptr, nullptr, "keep running after the last action", readAlone<Kind::Stay>},

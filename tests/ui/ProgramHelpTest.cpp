@@ -17,21 +17,13 @@ struct BuiltProgram {
     const char* path;
 };
 
-const BuiltProgram builtPrograms[] = {
+// Written by suite_write_built_programs; the launcher when it is built.
+const std::vector<BuiltProgram> builtPrograms = {
 #include "BuiltPrograms.inc"
 #ifdef MATHSUITE_PATH
     {"mathsuite", MATHSUITE_PATH},
 #endif
-    {nullptr, nullptr}};
-
-std::vector<BuiltProgram> programsInThisBuild()
-{
-    std::vector<BuiltProgram> list;
-    for (const BuiltProgram& p : builtPrograms)
-        if (p.name)
-            list.push_back(p);
-    return list;
-}
+};
 
 QStringList linesOf(const std::string& text)
 {
@@ -100,5 +92,5 @@ TEST_P(ProgramHelp, NamesEveryControlAndExitsWithZero)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Built, ProgramHelp, ::testing::ValuesIn(programsInThisBuild()),
+INSTANTIATE_TEST_SUITE_P(Built, ProgramHelp, ::testing::ValuesIn(builtPrograms),
                          [](const auto& info) { return std::string(info.param.name); });
