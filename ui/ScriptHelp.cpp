@@ -18,7 +18,7 @@ bool isControlName(const QString& name)
 }
 
 // The panel and its named widgets, then the other named windows (by name, as
-// topLevelWidgets has no fixed order) and theirs: the order findControl looks in.
+// topLevelWidgets has no fixed order) and theirs; a name already listed is left out.
 QWidgetList namedControls(const QWidget& panel)
 {
     QWidgetList windows;
@@ -43,6 +43,40 @@ QWidgetList namedControls(const QWidget& panel)
             add(child);
     }
     return controls;
+}
+
+// The control's text as --help quotes it to tell the controls apart: on one line, short.
+QString shownText(const std::optional<QString>& text)
+{
+    constexpr qsizetype longest = 40;
+    if (!text || text->isEmpty())
+        return {};
+    QString shown = *text;
+    shown.replace(u'\n', QStringLiteral("\\n"));
+    if (shown.size() > longest)
+        shown = shown.left(longest - 3) + "...";
+    return " \"" + shown + u'"';
+}
+
+// What the control is and takes: 'edit field "2^x": --set any text; --print'.
+QString controlUse(const QWidget* control)
+{
+    const ScriptWidget& row = scriptWidgetOf(control);
+    QStringList uses;
+    if (row.set)
+        uses << "--set " + row.accepts(control);
+    if (row.check)
+        uses << QStringLiteral("--check on|off");
+    if (takesClicks(control))
+        uses << QStringLiteral("--click");
+    if (row.alsoTakes)
+        uses << QString::fromLatin1(row.alsoTakes);
+    const std::optional<QString> text = row.read(control);
+    if (text)
+        uses << QStringLiteral("--print");
+    // A check box is told by its caption, not its state.
+    const std::optional<QString> shown = row.check ? control->property("text").toString() : text;
+    return QString::fromLatin1(row.kind) + shownText(shown) + ": " + uses.join(QStringLiteral("; "));
 }
 
 QStringList optionLines()

@@ -31,16 +31,6 @@ bool isCheckable(const QWidget* widget)
     return button && button->isCheckable();
 }
 
-bool isWindow(const QWidget* widget)
-{
-    return widget->isWindow();
-}
-
-bool isAny(const QWidget*)
-{
-    return true;
-}
-
 bool hasClickedSignal(const QWidget* widget)
 {
     return widget->metaObject()->indexOfSignal("clicked()") >= 0;
@@ -76,32 +66,26 @@ QString quotedItems(const QComboBox* combo)
 
 // --- Edit fields -------------------------------------------------------------------------
 
-QString setSpin(QWidget* widget, const QString& text)
+// A field whose text is set as it is (a spin edit's too: it is brought into its range when
+// the focus leaves).
+template <class T>
+QString setText(QWidget* widget, const QString& text)
 {
-    static_cast<SpinEdit*>(widget)->setText(text);
+    static_cast<T*>(widget)->setText(text);
     return {};
+}
+
+// What a field holds or a button or label shows.
+template <class T>
+std::optional<QString> readText(const QWidget* widget)
+{
+    return static_cast<const T*>(widget)->text();
 }
 
 QString spinAccepts(const QWidget* widget)
 {
     auto* spin = static_cast<const SpinEdit*>(widget);
     return wholeNumberFrom(spin->minimum(), spin->maximum()) + " (brought into the range when the focus leaves)";
-}
-
-std::optional<QString> readSpin(const QWidget* widget)
-{
-    return static_cast<const SpinEdit*>(widget)->text();
-}
-
-QString setLine(QWidget* widget, const QString& text)
-{
-    static_cast<QLineEdit*>(widget)->setText(text);
-    return {};
-}
-
-std::optional<QString> readLine(const QWidget* widget)
-{
-    return static_cast<const QLineEdit*>(widget)->text();
 }
 
 QString setCombo(QWidget* widget, const QString& text)
@@ -192,16 +176,6 @@ void clickButton(QWidget* widget)
     static_cast<QAbstractButton*>(widget)->click();   // a disabled button ignores it
 }
 
-std::optional<QString> readCaption(const QWidget* widget)
-{
-    return static_cast<const QAbstractButton*>(widget)->text();
-}
-
-std::optional<QString> readLabel(const QWidget* widget)
-{
-    return static_cast<const QLabel*>(widget)->text();
-}
-
 std::optional<QString> readGroup(const QWidget* widget)
 {
     return static_cast<const QGroupBox*>(widget)->title();
@@ -221,40 +195,23 @@ std::optional<QString> readOther(const QWidget* widget)
 // Kinds that are subclasses of others come first: a spin edit before an edit field, a
 // radio button before the check box that any checkable button counts as.
 constexpr ScriptWidget widgets[] = {
-    {"spin edit", is<SpinEdit>, setSpin, spinAccepts, nullptr, nullptr, readSpin, nullptr},
-    {"edit field", is<QLineEdit>, setLine, anyText, nullptr, nullptr, readLine, nullptr},
-    {"label", is<QLabel>, nullptr, nullptr, nullptr, nullptr, readLabel, nullptr},
+    {"spin edit", is<SpinEdit>, setText<SpinEdit>, spinAccepts, nullptr, nullptr, readText<SpinEdit>, nullptr},
+    {"edit field", is<QLineEdit>, setText<QLineEdit>, anyText, nullptr, nullptr, readText<QLineEdit>, nullptr},
+    {"label", is<QLabel>, nullptr, nullptr, nullptr, nullptr, readText<QLabel>, nullptr},
     {"combo box", is<QComboBox>, setCombo, comboAccepts, nullptr, nullptr, readCombo, nullptr},
     {"radio button", isCheckable<QRadioButton>, nullptr, nullptr, checkButton, clickButton, readState, nullptr},
     {"check box", isCheckable<QAbstractButton>, nullptr, nullptr, checkButton, clickButton, readState, nullptr},
-    {"button", is<QAbstractButton>, nullptr, nullptr, nullptr, clickButton, readCaption, nullptr},
+    {"button", is<QAbstractButton>, nullptr, nullptr, nullptr, clickButton, readText<QAbstractButton>, nullptr},
     {"track bar", is<QAbstractSlider>, setSlider, sliderAccepts, nullptr, nullptr, readSlider, nullptr},
     {"text field", is<QPlainTextEdit>, setTextEdit<QPlainTextEdit>, anyText, nullptr, nullptr,
      readTextEdit<QPlainTextEdit>, nullptr},
     {"text field", is<QTextEdit>, setTextEdit<QTextEdit>, anyText, nullptr, nullptr, readTextEdit<QTextEdit>, nullptr},
     {"group", is<QGroupBox>, nullptr, nullptr, nullptr, nullptr, readGroup, nullptr},
     {"plane window", is<PlaneWindow>, nullptr, nullptr, nullptr, nullptr, readOther, "--key, --save-plane"},
-    {"window", isWindow, nullptr, nullptr, nullptr, nullptr, readOther, nullptr},
-    {"control", isAny, nullptr, nullptr, nullptr, nullptr, readOther, nullptr},
+    {"window", [](const QWidget* widget) { return widget->isWindow(); }, nullptr, nullptr, nullptr, nullptr,
+     readOther, nullptr},
+    {"control", [](const QWidget*) { return true; }, nullptr, nullptr, nullptr, nullptr, readOther, nullptr},
 };
-
-// The control's text as --help quotes it to tell the controls apart: on one line, short.
-QString shownText(const std::optional<QString>& text)
-{
-    constexpr qsizetype longest = 40;
-    if (!text || text->isEmpty())
-        return {};
-    QString shown = *text;
-    shown.replace(u'\n', QStringLiteral("\\n"));
-    if (shown.size() > longest)
-        shown = shown.left(longest - 3) + "...";
-    return " \"" + shown + u'"';
-}
-
-bool takesClicks(const ScriptWidget& row, const QWidget* control)
-{
-    return row.click || hasClickedSignal(control) || &row == &widgets[std::size(widgets) - 1];
-}
 
 }  // namespace
 
@@ -323,22 +280,8 @@ std::optional<QString> controlText(const QWidget* control)
     return scriptWidgetOf(control).read(control);
 }
 
-QString controlUse(const QWidget* control)
+bool takesClicks(const QWidget* control)
 {
     const ScriptWidget& row = scriptWidgetOf(control);
-    QStringList uses;
-    if (row.set)
-        uses << "--set " + row.accepts(control);
-    if (row.check)
-        uses << QStringLiteral("--check on|off");
-    if (takesClicks(row, control))
-        uses << QStringLiteral("--click");
-    if (row.alsoTakes)
-        uses << QString::fromLatin1(row.alsoTakes);
-    const std::optional<QString> text = row.read(control);
-    if (text)
-        uses << QStringLiteral("--print");
-    // A check box is told by its caption, not its state.
-    const std::optional<QString> shown = row.check ? control->property("text").toString() : text;
-    return QString::fromLatin1(row.kind) + shownText(shown) + ": " + uses.join(QStringLiteral("; "));
+    return row.click || hasClickedSignal(control) || &row == &widgets[std::size(widgets) - 1];
 }

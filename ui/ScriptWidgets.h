@@ -40,5 +40,6 @@ QString setControlChecked(QWidget* control, bool on);
 void clickControl(QWidget* control);
 std::optional<QString> controlText(const QWidget* control);
 
-// What the control is and takes, for --help: 'edit field "2^x": --set any text; --print'.
-QString controlUse(const QWidget* control);
+// Whether --click means something for the control (--help lists it): a button, a widget
+// with a clicked() signal, or a plain widget that answers the mouse (an image).
+bool takesClicks(const QWidget* control);
