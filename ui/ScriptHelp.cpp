@@ -110,10 +110,10 @@ QStringList scriptHelp(const QString& program, const QWidget& panel)
     QStringList lines{
         "Usage: " + program + " [-platform offscreen] [OPTION]...",
         "",
-        "Without script options " + program + " starts as usual. With them it carries the options out in order",
-        "once its windows exist and ends after the last: status 0 when they ran, 2 for a malformed",
-        "option or a control it does not have, 1 when a picture cannot be written. A message box",
-        "prints \"error: TEXT\" on stderr and counts as answered with OK.",
+        "With script options the program carries them out in order once its windows exist and",
+        "ends after the last: status 0 when they ran, 2 for a malformed option or a control it",
+        "does not have, 1 when a picture cannot be written. A message box prints \"error: TEXT\"",
+        "on stderr and counts as answered with OK. Without them the program starts as usual.",
         "",
         "Options:",
     };

@@ -101,9 +101,9 @@ Outcome readHelp(const ScriptOption&, const Operand&, ScriptParse& parse)
 // In the order --help lists them.
 constexpr ScriptOption options[] = {
     {"--set", "NAME=TEXT", "NAME=TEXT",
-     "type TEXT into the field NAME (its change event runs), then the focus leaves it", readSet},
+     "type TEXT into the field NAME (its change event runs), then leave it", readSet},
     {"--check", "NAME=on|off", "NAME=on|off",
-     "set the check box or radio button NAME (its click runs when the state changes)", readCheck},
+     "set the check box or radio button NAME (clicked when the state changes)", readCheck},
     {"--click", "NAME", "a control name", "click the button, label or image NAME; its handler runs to its end",
      readOperand<Kind::Click, isName>},
     {"--key", nullptr, nullptr, "press a key in the plane window (a command waiting for a key takes it)",
