@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
+#include <type_traits>
+
 namespace {
 
 template <class T>
@@ -66,12 +68,19 @@ QString quotedItems(const QComboBox* combo)
 
 // --- Edit fields -------------------------------------------------------------------------
 
+// Multi-line text fields hold plain text, as typed.
+template <class T>
+constexpr bool holdsPlainText = std::is_base_of_v<QAbstractScrollArea, T>;
+
 // A field whose text is set as it is (a spin edit's too: it is brought into its range when
 // the focus leaves).
 template <class T>
 QString setText(QWidget* widget, const QString& text)
 {
-    static_cast<T*>(widget)->setText(text);
+    if constexpr (holdsPlainText<T>)
+        static_cast<T*>(widget)->setPlainText(text);
+    else
+        static_cast<T*>(widget)->setText(text);
     return {};
 }
 
@@ -79,7 +88,10 @@ QString setText(QWidget* widget, const QString& text)
 template <class T>
 std::optional<QString> readText(const QWidget* widget)
 {
-    return static_cast<const T*>(widget)->text();
+    if constexpr (holdsPlainText<T>)
+        return static_cast<const T*>(widget)->toPlainText();
+    else
+        return static_cast<const T*>(widget)->text();
 }
 
 QString spinAccepts(const QWidget* widget)
@@ -136,19 +148,6 @@ std::optional<QString> readSlider(const QWidget* widget)
     return QString::number(static_cast<const QAbstractSlider*>(widget)->value());
 }
 
-template <class T>
-QString setTextEdit(QWidget* widget, const QString& text)
-{
-    static_cast<T*>(widget)->setPlainText(text);
-    return {};
-}
-
-template <class T>
-std::optional<QString> readTextEdit(const QWidget* widget)
-{
-    return static_cast<const T*>(widget)->toPlainText();
-}
-
 // --- Buttons, captions, windows ------------------------------------------------------------
 
 void checkButton(QWidget* widget, bool on)
@@ -203,9 +202,9 @@ constexpr ScriptWidget widgets[] = {
     {"check box", isCheckable<QAbstractButton>, nullptr, nullptr, checkButton, clickButton, readState, nullptr},
     {"button", is<QAbstractButton>, nullptr, nullptr, nullptr, clickButton, readText<QAbstractButton>, nullptr},
     {"track bar", is<QAbstractSlider>, setSlider, sliderAccepts, nullptr, nullptr, readSlider, nullptr},
-    {"text field", is<QPlainTextEdit>, setTextEdit<QPlainTextEdit>, anyText, nullptr, nullptr,
-     readTextEdit<QPlainTextEdit>, nullptr},
-    {"text field", is<QTextEdit>, setTextEdit<QTextEdit>, anyText, nullptr, nullptr, readTextEdit<QTextEdit>, nullptr},
+    {"text field", is<QPlainTextEdit>, setText<QPlainTextEdit>, anyText, nullptr, nullptr, readText<QPlainTextEdit>,
+     nullptr},
+    {"text field", is<QTextEdit>, setText<QTextEdit>, anyText, nullptr, nullptr, readText<QTextEdit>, nullptr},
     {"group", is<QGroupBox>, nullptr, nullptr, nullptr, nullptr, readGroup, nullptr},
     {"plane window", is<PlaneWindow>, nullptr, nullptr, nullptr, nullptr, readOther, "--key, --save-plane"},
     {"window", [](const QWidget* widget) { return widget->isWindow(); }, nullptr, nullptr, nullptr, nullptr,
