@@ -12,10 +12,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <string_view>
 
 namespace {
 
@@ -60,6 +62,9 @@ SuiteApplication::SuiteApplication(int& argc, char** argv)
         scripted = scripted || QByteArray(argv[i]).startsWith("--");
     if (scripted)
         qInstallMessageHandler(quietMessages);
+    // --help shows no window: it needs no display.
+    if (std::find(argv + 1, argv + argc, std::string_view("--help")) != argv + argc)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     app_ = std::make_unique<QApplication>(argc, argv);
     keepNumbersInTheCLocale();
     HelpWindow::installHelpKey();
@@ -68,7 +73,7 @@ SuiteApplication::SuiteApplication(int& argc, char** argv)
     arguments.removeFirst();
     script_ = parseScript(arguments);
     useInterfaceLanguage(languageOfRun(script_));
-    if (scripted && script_.actions.empty() && script_.error.isEmpty())
+    if (scripted && script_.actions.empty() && script_.error.isEmpty() && !script_.help)
         qInstallMessageHandler(nullptr);
 }
 
@@ -87,6 +92,11 @@ int SuiteApplication::run(QWidget& panel)
     if (!script_.error.isEmpty()) {
         std::cerr << "script: " << script_.error.toStdString() << std::endl;
         return 2;
+    }
+    if (script_.help) {
+        for (const QString& line : scriptHelp(QApplication::applicationName(), panel))
+            std::cout << line.toStdString() << '\n';
+        return 0;
     }
     panel.installEventFilter(new EndOnClose(&panel));
     translateWindows(panel);

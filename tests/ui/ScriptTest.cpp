@@ -4,6 +4,8 @@
 #include "ui/PlaneWindow.h"
 #include "ui/ScriptMode.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using Log = std::vector<std::string>;
@@ -188,4 +190,27 @@ TEST(Script, ClickWithoutAClickSignalIsAMouseClick)
     image.show();
     EXPECT_EQ(runScript({"--click", "Image1"}).exitCode, 0);
     EXPECT_EQ(image.releases, 1);
+}
+
+// --- Help -------------------------------------------------------------------------------
+
+TEST(ScriptHelp, NamesEveryControlWithWhatItTakes)
+{
+    TestPanel panel;
+    const QStringList help = scriptHelp("test", panel);
+    QStringList names{panel.objectName(), "Draw2D"};
+    for (const QWidget* control : panel.findChildren<QWidget*>())
+        if (!control->objectName().isEmpty() && !control->objectName().startsWith("qt_"))
+            names << control->objectName();
+    for (const QString& name : names)
+        EXPECT_EQ(help.filter(QRegularExpression("^  " + name + " +[a-z ]+[ :]")).size(), 1) << name.toStdString();
+    const auto line = [&](const char* name) { return help.filter(QRegularExpression(QString("^  %1 ").arg(name))).join(""); };
+    EXPECT_TRUE(line("SpinEdit1").endsWith(
+        "spin edit \"50\": --set a whole number from 10 to 1000 (brought into the range when the focus leaves); --print"));
+    EXPECT_TRUE(line("ComboBox2").endsWith("combo box \"Strom\": --set one of \"Strom\", \"Keř\", \"Koch\"; --print"))
+        << line("ComboBox2").toStdString();
+    EXPECT_TRUE(line("CheckBox1").endsWith("check box \"check\": --check on|off; --click; --print"));
+    EXPECT_TRUE(line("ColorIndicator").endsWith("label: --click; --print"));
+    EXPECT_TRUE(line("Draw2D").contains("plane window \""));
+    EXPECT_TRUE(line("Draw2D").endsWith("\": --key, --save-plane; --print"));
 }
