@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -130,17 +132,54 @@ TEST_F(FamilyDrawing, DefaultsDraw35MembersUpTo3Point9)
     EXPECT_GT(countOf(picture(), AxisColour), 0);
 }
 
-TEST_F(FamilyDrawing, HalfCurvesHave251Or252SamplesAtN500)
+// The half-curve's loop done again on the x87, from its description and sharing no code
+// with the program: HX := |8 / K / n| and X := -|4 / K| formed in extended precision, then
+// X := X + HX stored as a double until X > HX. The volatile stores make each rounding to
+// 64 bits really happen.
+namespace reference {
+
+double stored(long double value)
 {
+    volatile double narrowed = static_cast<double>(value);
+    return narrowed;
+}
+
+int halfCurveSamples(double k, int n)
+{
+    volatile long double eight = 8;
+    volatile long double four = 4;
+    const double step = stored(std::fabs(eight / k / n));
+    double x = stored(-std::fabs(four / k));
+    int samples = 0;
+    do {
+        ++samples;
+        x = stored(static_cast<long double>(x) + step);
+    } while (!(x > step));
+    return samples;
+}
+
+}  // namespace reference
+
+// With exact arithmetic every half-curve of n = 500 would have 252 samples; the rounding of
+// the repeated additions ends some one sample earlier. Which ones is pinned per member.
+TEST_F(FamilyDrawing, HalfCurvesAtN500HaveTheSamplesOfTheExtendedWalk)
+{
+    // k = 0.5, 0.6, ..., 3.9 of the defaults, as the reference walk counts them.
+    const std::vector<int> expected = {251, 252, 251, 252, 251, 251, 251, 252, 251, 251, 251, 252,
+                                       251, 251, 252, 251, 251, 251, 251, 252, 252, 251, 252, 251,
+                                       252, 251, 252, 252, 251, 251, 251, 251, 252, 252, 251};
     std::string error;
     plane.CompileExpression(DefaultFormula, error, plane.Program);
     ASSERT_EQ(error, "");
     const FamilyOutcome outcome = draw(DefaultFormula);
-    for (double k : outcome.members) {
+    ASSERT_EQ(outcome.members.size(), expected.size());
+    for (std::size_t m = 0; m < expected.size(); ++m) {
+        const double k = outcome.members[m];
+        EXPECT_EQ(reference::halfCurveSamples(k, 500), expected[m]) << "k = " << k;
         plane.K = k;
         std::vector<bool> defined;
         const int count = SampleHalfCurve(plane, 500, defined);
-        EXPECT_TRUE(count == 251 || count == 252) << "k = " << k << ": " << count;
+        EXPECT_EQ(count, expected[m]) << "k = " << k;
         // The last sample lies within one step right of the y axis.
         EXPECT_GT(plane.Points1[count - 1].x, -plane.HX / 2) << k;
         EXPECT_LE(plane.Points1[count - 1].x, plane.HX) << k;
