@@ -2,6 +2,7 @@
 
 #include "common/Fault.h"
 #include "plane/BmpFile.h"
+#include "tests/support/FaultText.h"
 #include "tests/support/Pictures.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -254,12 +256,8 @@ TEST_F(Construction, ABackgroundFileThatIsNotOursEndsTheConstruction)
         }
     };
     puzzle.SetUp();
-    try {
-        puzzle.Step(0);
-        FAIL() << "the construction went on";
-    } catch (const Fault& fault) {
-        EXPECT_NE(std::string(fault.what()).find("podklad.bmp"), std::string::npos) << fault.what();
-    }
+    const std::string fault = faultText([&] { puzzle.Step(0); });
+    EXPECT_NE(fault.find("podklad.bmp"), std::string::npos) << fault;
     EXPECT_EQ(host.waits, 3);
     EXPECT_EQ(plane.Image1(), shown);  // the plane keeps what it showed
 }
@@ -279,12 +277,8 @@ TEST_F(Construction, AnUnwritableBackgroundFileEndsTheConstruction)
 {
     fs::create_directory(HilbertPuzzle::BackgroundFile);  // a folder in its place
     puzzle.SetUp();
-    try {
-        puzzle.Step(0);
-        FAIL() << "the construction went on";
-    } catch (const Fault& fault) {
-        EXPECT_NE(std::string(fault.what()).find("podklad.bmp"), std::string::npos) << fault.what();
-    }
+    const std::string fault = faultText([&] { puzzle.Step(0); });
+    EXPECT_NE(fault.find("podklad.bmp"), std::string::npos) << fault;
     EXPECT_EQ(host.waits, 2);  // the exact half only
 }
 

@@ -79,28 +79,13 @@ TEST(AxisSpacing, StaysALittleAboveThePowerOfTen)
 
 TEST(AxisSpacing, EqualEndsAreInvalidAndReversedEndsDivideByZero)
 {
-    try {
-        axisSpacing(3, 3);
-        ADD_FAILURE();
-    } catch (const Fault& fault) {
-        EXPECT_EQ(fault.kind(), FaultKind::InvalidOperation);
-    }
-    try {
-        axisSpacing(3, 2);
-        ADD_FAILURE();
-    } catch (const Fault& fault) {
-        EXPECT_EQ(fault.kind(), FaultKind::DivisionByZero);
-    }
+    EXPECT_EQ(faultKindOf([] { axisSpacing(3, 3); }), FaultKind::InvalidOperation);
+    EXPECT_EQ(faultKindOf([] { axisSpacing(3, 2); }), FaultKind::DivisionByZero);
 }
 
 TEST(AxisSpacing, TickIndexBeyond32BitsIsIntegerOverflowNotAHang)
 {
-    try {
-        firstTick(1e15, axisSpacing(1e15, 1e15 + 10).m);
-        ADD_FAILURE();
-    } catch (const Fault& fault) {
-        EXPECT_EQ(fault.kind(), FaultKind::IntegerOverflow);
-    }
+    EXPECT_EQ(faultKindOf([] { firstTick(1e15, axisSpacing(1e15, 1e15 + 10).m); }), FaultKind::IntegerOverflow);
 }
 
 struct IndexEdge {
