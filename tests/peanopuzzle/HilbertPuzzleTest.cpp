@@ -4,6 +4,7 @@
 #include "plane/BmpFile.h"
 #include "tests/support/FaultText.h"
 #include "tests/support/Pictures.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -47,29 +48,9 @@ public:
 
 // The construction writes its background file in the current folder: each test works in
 // a fresh one.
-class InTemporaryFolder : public testing::Test {
+class Construction : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        previous_ = fs::current_path();
-        folder_ = fs::temp_directory_path() / ("peanopuzzle-test-" + std::to_string(::getpid()) + "-" +
-                                               testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        fs::current_path(folder_);
-    }
-    void TearDown() override
-    {
-        fs::current_path(previous_);
-        fs::remove_all(folder_);
-    }
-
-private:
-    fs::path previous_, folder_;
-};
-
-class Construction : public InTemporaryFolder {
-protected:
+    InTemporaryFolder inFolder;
     Plane plane{PlaneProfile::peanopuzzle()};
     RecordingHost host;
     HilbertPuzzle puzzle{plane, host};
@@ -79,7 +60,6 @@ protected:
         plane.SetPlaneSize(512, 512);
         plane.ClearPlane(255, 255, 255);
     }
-
 };
 
 // Waits: 1 in the set-up, then six per step: after the exact half, after each of the
