@@ -24,14 +24,6 @@ std::vector<std::string> range(int from, int to)
     return labels;
 }
 
-std::vector<std::string> textsOf(const RecordingTextRenderer& recorder)
-{
-    std::vector<std::string> texts;
-    for (const RecordedText& t : recorder.texts)
-        texts.push_back(t.text);
-    return texts;
-}
-
 struct AxisCase {
     double start, end;
     int k;

@@ -15,14 +15,6 @@
 
 namespace {
 
-std::vector<std::string> textsOf(const RecordingTextRenderer& recorder)
-{
-    std::vector<std::string> texts;
-    for (const RecordedText& t : recorder.texts)
-        texts.push_back(t.text);
-    return texts;
-}
-
 constexpr Color Grey{200, 200, 200};
 
 // An axis from -10 to 0 ends exactly on the tick 0: (i + 1) m <= x2 still holds for
