@@ -3,6 +3,7 @@
 #include "common/Fault.h"
 #include "common/NumberFormat.h"
 #include "tests/support/FaultText.h"
+#include "tests/support/TestName.h"
 
 #include <gtest/gtest.h>
 
@@ -60,13 +61,7 @@ TEST_P(PowerBothWays, ShowsTheResultsToTheLastDigit)
         EXPECT_THROW(PowerAsQuotient(c.n), Fault);
 }
 
-std::string nameOf(std::int64_t n)
-{
-    // Not digits alone: the test list would not read them as a name.
-    return n < 0 ? "nminus" + std::to_string(-n) : "n" + std::to_string(n);
-}
-
-const auto byN = [](const auto& info) { return nameOf(info.param.n); };
+const auto byN = [](const auto& info) { return testNameOf(std::to_string(info.param.n)); };
 
 INSTANTIATE_TEST_SUITE_P(Edges, PowerBothWays, testing::ValuesIn(powerCases), byN);
 
