@@ -21,8 +21,14 @@ void processPendingEvents()
 
 void pause(int milliseconds)
 {
-    if (milliseconds <= 0 || noWait())
+    if (milliseconds <= 0)
         return;
+    if (noWait()) {
+        // The pause takes no time, but what would have been handled during it still is:
+        // a command posted meanwhile runs here, at the same step as with the real pause.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return;
+    }
     // A sleeping thread takes no input: clicks and keys stay queued until the command
     // hands over control, but timers and painting go on, so the window stays drawn.
     QEventLoop loop;
@@ -32,8 +38,12 @@ void pause(int milliseconds)
 
 void pauseHandlingEvents(int milliseconds)
 {
-    if (milliseconds <= 0 || noWait())
+    if (milliseconds <= 0)
         return;
+    if (noWait()) {
+        QCoreApplication::processEvents();
+        return;
+    }
     QEventLoop loop;
     QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();

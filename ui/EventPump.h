@@ -5,7 +5,8 @@ class QTimer;
 // How a running command hands control to the interface. Nested commands started during
 // any wait below run inside it, through the guard, and share the program's state. With
 // the script option --no-wait, pauses, timer waits and key waits take no time; the
-// pictures are the same.
+// pictures are the same, and a pause still handles the events pending at its start
+// (those it would handle at once), so that a test can act at an exact step.
 namespace EventPump {
 
 // Processes the pending events once and returns ("process the pending messages once").

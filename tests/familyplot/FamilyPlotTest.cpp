@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstddef>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -130,20 +133,101 @@ TEST_F(FamilyDrawing, DefaultsDraw35MembersUpTo3Point9)
     EXPECT_GT(countOf(picture(), AxisColour), 0);
 }
 
-TEST_F(FamilyDrawing, HalfCurvesHave251Or252SamplesAtN500)
+// The half-curve's loop done again on the x87, from its description and sharing no code
+// with the program: HX := |8 / K / n| and X := -|4 / K| formed in extended precision, then
+// X := X + HX stored as a double until X > HX. The volatile stores make each rounding to
+// 64 bits really happen.
+namespace reference {
+
+double stored(long double value)
 {
+    volatile double narrowed = static_cast<double>(value);
+    return narrowed;
+}
+
+double halfCurveStep(double k, int n)
+{
+    volatile long double eight = 8;
+    return stored(std::fabs(eight / k / n));
+}
+
+double halfCurveStart(double k)
+{
+    volatile long double four = 4;
+    return stored(-std::fabs(four / k));
+}
+
+int halfCurveSamples(double k, int n)
+{
+    const double step = halfCurveStep(k, n);
+    double x = halfCurveStart(k);
+    int samples = 0;
+    do {
+        ++samples;
+        x = stored(static_cast<long double>(x) + step);
+    } while (!(x > step));
+    return samples;
+}
+
+}  // namespace reference
+
+// 8 / k is kept in extended precision before the division by n: other orders (8 / (k n),
+// or 8 / k stored first) give other last bits for some k.
+TEST(FamilySteps, StepAndStartAreTheExtendedQuotientsInTheirOrder)
+{
+    double k = 0.5;
+    for (int member = 0; member < 35; ++member) {
+        for (const int n : {500, 7, 1597, -3}) {
+            EXPECT_EQ(HalfCurveStep(k, n), reference::halfCurveStep(k, n)) << "k = " << k << ", n = " << n;
+            EXPECT_EQ(HalfCurveStep(-k, n), reference::halfCurveStep(k, n)) << "k = " << -k << ", n = " << n;
+        }
+        EXPECT_EQ(HalfCurveStart(k), reference::halfCurveStart(k)) << "k = " << k;
+        k = reference::stored(static_cast<long double>(k) + 0.1);
+    }
+    // One of the rare pairs where 8 / (k n), rounded once, ends one bit lower.
+    EXPECT_EQ(reference::halfCurveStep(0.533, 157), 0x1.879512d460dafp-4);
+    EXPECT_EQ(HalfCurveStep(0.533, 157), 0x1.879512d460dafp-4);
+}
+
+// With exact arithmetic every half-curve of n = 500 would have 252 samples; the rounding of
+// the repeated additions ends some one sample earlier. Which ones is pinned per member.
+TEST_F(FamilyDrawing, HalfCurvesAtN500HaveTheSamplesOfTheExtendedWalk)
+{
+    // k = 0.5, 0.6, ..., 3.9 of the defaults, as the reference walk counts them.
+    const std::vector<int> expected = {251, 252, 251, 252, 251, 251, 251, 252, 251, 251, 251, 252,
+                                       251, 251, 252, 251, 251, 251, 251, 252, 252, 251, 252, 251,
+                                       252, 251, 252, 252, 251, 251, 251, 251, 252, 252, 251};
     std::string error;
     plane.CompileExpression(DefaultFormula, error, plane.Program);
     ASSERT_EQ(error, "");
     const FamilyOutcome outcome = draw(DefaultFormula);
-    for (double k : outcome.members) {
+    ASSERT_EQ(outcome.members.size(), expected.size());
+    for (std::size_t m = 0; m < expected.size(); ++m) {
+        const double k = outcome.members[m];
+        EXPECT_EQ(reference::halfCurveSamples(k, 500), expected[m]) << "k = " << k;
         plane.K = k;
         std::vector<bool> defined;
         const int count = SampleHalfCurve(plane, 500, defined);
-        EXPECT_TRUE(count == 251 || count == 252) << "k = " << k << ": " << count;
+        EXPECT_EQ(count, expected[m]) << "k = " << k;
         // The last sample lies within one step right of the y axis.
         EXPECT_GT(plane.Points1[count - 1].x, -plane.HX / 2) << k;
         EXPECT_LE(plane.Points1[count - 1].x, plane.HX) << k;
+    }
+}
+
+// Where every sum is exact the walk has floor(n / 2) + 2 samples: its last sample lands
+// exactly on x = HX, which is not yet beyond HX.
+TEST_F(FamilyDrawing, ExactWalkEndsOneSampleAfterTheAxis)
+{
+    std::string error;
+    plane.CompileExpression("x", error, plane.Program);
+    ASSERT_EQ(error, "");
+    for (const auto& [k, n, samples] : {std::tuple{1.0, 8, 6}, std::tuple{-2.0, 4, 4}, std::tuple{0.5, 16, 10}}) {
+        plane.K = k;
+        std::vector<bool> defined;
+        EXPECT_EQ(SampleHalfCurve(plane, n, defined), samples) << "k = " << k << ", n = " << n;
+        EXPECT_EQ(reference::halfCurveSamples(k, n), samples) << "k = " << k << ", n = " << n;
+        EXPECT_EQ(plane.Points1[samples - 1].x, plane.HX) << "k = " << k << ", n = " << n;
     }
 }
 

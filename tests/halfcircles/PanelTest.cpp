@@ -159,7 +159,8 @@ private:
 
 // A long chain hands control to the interface in every pause: a second Start meanwhile
 // does not restart it, a close stops it at that pause. Both are posted when a chosen
-// semicircle is shown, so the pause right after it handles them.
+// semicircle is shown, so the pause right after it handles them; under --no-wait that
+// pause takes no time but still handles them.
 TEST_F(HalfcirclesPanel, LongChainCanBeClosedAndIgnoresStart)
 {
     panel.show();
@@ -183,7 +184,7 @@ TEST_F(HalfcirclesPanel, LongChainCanBeClosedAndIgnoresStart)
             QMetaObject::invokeMethod(&panel, [&] { panel.close(); }, Qt::QueuedConnection);
     });
     const ScriptResult result =
-        runScript(args({"--set", "Edit1=0.9", "--set", "SpinEdit1=5000", "--click", "Button1"}));
+        runScript(args({"--no-wait", "--set", "Edit1=0.9", "--set", "SpinEdit1=5000", "--click", "Button1"}));
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(drawnAtSecondStart, 3);
     EXPECT_EQ(counts, (std::vector<int>{1, 2, 3, 4, 5, 6}));  // one chain, never restarted

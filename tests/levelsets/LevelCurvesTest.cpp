@@ -1,6 +1,6 @@
 #include "programs/levelsets/LevelCurves.h"
 
-#include "common/Fault.h"
+#include "tests/support/FaultText.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -37,12 +38,7 @@ TEST(BandIndex, ValueWhoseCutLeavesThirtyTwoBitsIsAnInvalidOperation)
 {
     for (const double v : {536870912.0, -536870912.25, 1e12, -1e300, 1e308, std::numeric_limits<double>::infinity(),
                            std::numeric_limits<double>::quiet_NaN()}) {
-        try {
-            BandIndex(v);
-            ADD_FAILURE() << v << " gave a band";
-        } catch (const Fault& fault) {
-            EXPECT_EQ(fault.text(), "Invalid floating point operation") << v;
-        }
+        EXPECT_EQ(faultText([&] { BandIndex(v); }), "Invalid floating point operation") << v;
     }
 }
 
@@ -61,12 +57,17 @@ TEST(ClassOf, ZeroRuleSplitsAtZeroAndBandRuleAlternates)
     EXPECT_EQ(ClassOf(2147483647, BandRule::Band), NegativeClass);
 }
 
-TEST(BandGrid, RefusesPicturesBeyondItsLargestSize)
+// The grid serves pictures up to 1501 pixels on a side, the number written out here
+// rather than read from the grid, so that a changed limit shows.
+TEST(BandGrid, ServesSidesUpTo1501AndRefusesOneMore)
 {
-    EXPECT_NO_THROW(BandGrid(BandGrid::MaxSize, BandGrid::MaxSize));
-    EXPECT_THROW(BandGrid(BandGrid::MaxSize + 1, 10), Fault);
-    EXPECT_THROW(BandGrid(10, BandGrid::MaxSize + 1), Fault);
-    EXPECT_THROW(BandGrid(0, 10), Fault);
+    EXPECT_EQ(BandGrid::MaxSize, 1501);
+    const BandGrid largest(1501, 1501);
+    EXPECT_EQ(largest.width(), 1501);
+    EXPECT_EQ(largest.height(), 1501);
+    EXPECT_EQ(largest.at(1500, 1500), NegativeClass);
+    for (const auto& [width, height] : {std::pair{1502, 10}, std::pair{10, 1502}, std::pair{0, 10}, std::pair{10, 0}})
+        EXPECT_EQ(faultText([&] { BandGrid(width, height); }), "Range check error") << width << "x" << height;
 }
 
 // A grid written as text: '#' is 255, '.' is 0, '?' a failed sample.

@@ -2,11 +2,14 @@
 
 #include "common/Fault.h"
 #include "common/NumberFormat.h"
+#include "tests/support/FaultText.h"
+#include "tests/support/TestName.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -58,13 +61,7 @@ TEST_P(PowerBothWays, ShowsTheResultsToTheLastDigit)
         EXPECT_THROW(PowerAsQuotient(c.n), Fault);
 }
 
-std::string nameOf(std::int64_t n)
-{
-    // Not digits alone: the test list would not read them as a name.
-    return n < 0 ? "nminus" + std::to_string(-n) : "n" + std::to_string(n);
-}
-
-const auto byN = [](const auto& info) { return nameOf(info.param.n); };
+const auto byN = [](const auto& info) { return testNameOf(std::to_string(info.param.n)); };
 
 INSTANTIATE_TEST_SUITE_P(Edges, PowerBothWays, testing::ValuesIn(powerCases), byN);
 
@@ -104,15 +101,8 @@ TEST(PowerAsQuotient, DividesByZeroExactlyWhenNToTheNIsAMultipleOf2To32)
 {
     for (std::int64_t n = 1; n <= 300; ++n) {
         const bool expected = n == 16 || n == 20 || n == 24 || n == 28 || (n >= 32 && n % 2 == 0);
-        bool divided = true;
-        try {
-            PowerAsQuotient(n);
-        } catch (const Fault& fault) {
-            divided = false;
-            EXPECT_EQ(fault.kind(), FaultKind::DivisionByZero) << "n = " << n;
-            EXPECT_EQ(fault.text(), "Floating point division by zero");
-        }
-        EXPECT_EQ(divided, !expected) << "n = " << n;
+        EXPECT_EQ(faultText([&] { PowerAsQuotient(n); }), expected ? "Floating point division by zero" : "no fault")
+            << "n = " << n;
     }
 }
 
@@ -160,13 +150,10 @@ TEST(SeriesSum, RefusesASeriesWhoseLastDenominatorLeaves31Bits)
 {
     for (std::int64_t n : {SeriesTermLimit, std::int64_t(std::numeric_limits<std::int32_t>::max())}) {
         for (auto sum : {&SeriesSumLeftToRight, &SeriesSumRightToLeft}) {
-            try {
-                sum(n);
-                ADD_FAILURE() << "n = " << n << " was summed";
-            } catch (const Fault& fault) {
-                EXPECT_EQ(fault.kind(), FaultKind::Input);
-                EXPECT_EQ(fault.text(), SeriesTooLongMessage);
-            }
+            const std::optional<Fault> fault = faultOf([&] { sum(n); });
+            ASSERT_TRUE(fault) << "n = " << n << " was summed";
+            EXPECT_EQ(fault->kind(), FaultKind::Input);
+            EXPECT_EQ(fault->text(), SeriesTooLongMessage);
         }
     }
 }

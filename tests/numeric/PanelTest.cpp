@@ -6,6 +6,7 @@
 #include "programs/numeric/SumorderForm.h"
 #include "programs/numeric/TermsumForm.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/TestName.h"
 #include "ui/ScriptMode.h"
 #include "ui/SpinEdit.h"
 
@@ -29,25 +30,7 @@ ScriptResult script(const QStringList& arguments)
     return runScript(arguments);
 }
 
-// A test name from a field's text ("-1" gives "nminus1", "" gives "empty").
-std::string nameOf(const std::string& text)
-{
-    std::string name;
-    for (char c : text) {
-        if (c == '-')
-            name += "minus";
-        else if (c == '+')
-            name += "plus";
-        else if (std::isalnum(static_cast<unsigned char>(c)))
-            name += c;
-        else
-            name += '_';
-    }
-    // Not digits alone: the test list would not read them as a name.
-    return name.empty() ? "empty" : "n" + name;
-}
-
-const auto byN = [](const auto& info) { return nameOf(info.param.n); };
+const auto byN = [](const auto& info) { return testNameOf(info.param.n); };
 
 std::string text(const char* name)
 {
@@ -313,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"EditN=2147483648", "'2147483648' is not a valid integer value"},
                     RefusedCase{"EditN=1073741824", SeriesTooLongMessage},
                     RefusedCase{"EditN=2147483647", SeriesTooLongMessage}),
-    [](const auto& info) { return nameOf(std::string(info.param.n).substr(6)); });
+    [](const auto& info) { return testNameOf(std::string(info.param.n).substr(6)); });
 
 // --- the formula pictures --------------------------------------------------------------
 

@@ -2,7 +2,9 @@
 
 #include "common/Fault.h"
 #include "plane/BmpFile.h"
+#include "tests/support/FaultText.h"
 #include "tests/support/Pictures.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -45,29 +48,9 @@ public:
 
 // The construction writes its background file in the current folder: each test works in
 // a fresh one.
-class InTemporaryFolder : public testing::Test {
+class Construction : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        previous_ = fs::current_path();
-        folder_ = fs::temp_directory_path() / ("peanopuzzle-test-" + std::to_string(::getpid()) + "-" +
-                                               testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        fs::current_path(folder_);
-    }
-    void TearDown() override
-    {
-        fs::current_path(previous_);
-        fs::remove_all(folder_);
-    }
-
-private:
-    fs::path previous_, folder_;
-};
-
-class Construction : public InTemporaryFolder {
-protected:
+    InTemporaryFolder inFolder;
     Plane plane{PlaneProfile::peanopuzzle()};
     RecordingHost host;
     HilbertPuzzle puzzle{plane, host};
@@ -77,7 +60,6 @@ protected:
         plane.SetPlaneSize(512, 512);
         plane.ClearPlane(255, 255, 255);
     }
-
 };
 
 // Waits: 1 in the set-up, then six per step: after the exact half, after each of the
@@ -254,12 +236,8 @@ TEST_F(Construction, ABackgroundFileThatIsNotOursEndsTheConstruction)
         }
     };
     puzzle.SetUp();
-    try {
-        puzzle.Step(0);
-        FAIL() << "the construction went on";
-    } catch (const Fault& fault) {
-        EXPECT_NE(std::string(fault.what()).find("podklad.bmp"), std::string::npos) << fault.what();
-    }
+    const std::string fault = faultText([&] { puzzle.Step(0); });
+    EXPECT_NE(fault.find("podklad.bmp"), std::string::npos) << fault;
     EXPECT_EQ(host.waits, 3);
     EXPECT_EQ(plane.Image1(), shown);  // the plane keeps what it showed
 }
@@ -279,12 +257,8 @@ TEST_F(Construction, AnUnwritableBackgroundFileEndsTheConstruction)
 {
     fs::create_directory(HilbertPuzzle::BackgroundFile);  // a folder in its place
     puzzle.SetUp();
-    try {
-        puzzle.Step(0);
-        FAIL() << "the construction went on";
-    } catch (const Fault& fault) {
-        EXPECT_NE(std::string(fault.what()).find("podklad.bmp"), std::string::npos) << fault.what();
-    }
+    const std::string fault = faultText([&] { puzzle.Step(0); });
+    EXPECT_NE(fault.find("podklad.bmp"), std::string::npos) << fault;
     EXPECT_EQ(host.waits, 2);  // the exact half only
 }
 

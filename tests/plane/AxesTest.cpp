@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include <iomanip>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,19 +24,16 @@ std::vector<std::string> range(int from, int to)
     return labels;
 }
 
-std::vector<std::string> textsOf(const RecordingTextRenderer& recorder)
-{
-    std::vector<std::string> texts;
-    for (const RecordedText& t : recorder.texts)
-        texts.push_back(t.text);
-    return texts;
-}
-
 struct AxisCase {
     double start, end;
     int k;
     std::vector<std::string> labels;
 };
+
+void PrintTo(const AxisCase& c, std::ostream* os)
+{
+    *os << std::setprecision(17) << c.start << " .. " << c.end;
+}
 
 class AxisScale : public testing::TestWithParam<AxisCase> {};
 
@@ -60,15 +58,19 @@ TEST_P(AxisScale, TicksAndExponentFollowTheSpacingRule)
     EXPECT_EQ(textsOf(recorder), expected);
 }
 
-// The last case: a start at 0 or above gets the least i with (i + 1) * m above it, so an
-// axis from 1e6 has its first tick one spacing before its start; far from 0 the index is
-// found without walking up from 1.
+// A start at 0 or above gets the least i with (i + 1) * m above it, so an axis from 1e6 has
+// its first tick one spacing before its start; far from 0 the index is found without
+// walking up from 1. Both axes, horizontal and vertical, follow the rule.
 INSTANTIATE_TEST_SUITE_P(ListedRanges, AxisScale,
                          testing::Values(AxisCase{-9, 9, 0, range(-8, 7)}, AxisCase{0, 10, 0, range(1, 8)},
                                          AxisCase{-5, 25, 0, range(-4, 23)}, AxisCase{0, 100, 1, range(1, 8)},
                                          AxisCase{-1, 1, -1, range(-9, 8)}, AxisCase{0, 1, -1, range(1, 8)},
                                          AxisCase{0.002, 0.047, -2, range(1, 3)}, AxisCase{-2, 2, 0, range(-1, 0)},
-                                         AxisCase{1e6, 1e6 + 10, 0, range(999999, 1000008)}));
+                                         AxisCase{1e6, 1e6 + 10, 0, range(999999, 1000008)},
+                                         // Ends exactly on the tick 0: the last tick is -1.
+                                         AxisCase{-10, 0, 0, range(-9, -1)},
+                                         // Exactly three spacings, 3 (1 + 2^-51): the spacing stays 1.
+                                         AxisCase{0, 0x1.8000000000003p+1, 0, range(1, 2)}));
 
 TEST(AxisSpacing, StaysALittleAboveThePowerOfTen)
 {
@@ -79,28 +81,13 @@ TEST(AxisSpacing, StaysALittleAboveThePowerOfTen)
 
 TEST(AxisSpacing, EqualEndsAreInvalidAndReversedEndsDivideByZero)
 {
-    try {
-        axisSpacing(3, 3);
-        ADD_FAILURE();
-    } catch (const Fault& fault) {
-        EXPECT_EQ(fault.kind(), FaultKind::InvalidOperation);
-    }
-    try {
-        axisSpacing(3, 2);
-        ADD_FAILURE();
-    } catch (const Fault& fault) {
-        EXPECT_EQ(fault.kind(), FaultKind::DivisionByZero);
-    }
+    EXPECT_EQ(faultKindOf([] { axisSpacing(3, 3); }), FaultKind::InvalidOperation);
+    EXPECT_EQ(faultKindOf([] { axisSpacing(3, 2); }), FaultKind::DivisionByZero);
 }
 
 TEST(AxisSpacing, TickIndexBeyond32BitsIsIntegerOverflowNotAHang)
 {
-    try {
-        firstTick(1e15, axisSpacing(1e15, 1e15 + 10).m);
-        ADD_FAILURE();
-    } catch (const Fault& fault) {
-        EXPECT_EQ(fault.kind(), FaultKind::IntegerOverflow);
-    }
+    EXPECT_EQ(faultKindOf([] { firstTick(1e15, axisSpacing(1e15, 1e15 + 10).m); }), FaultKind::IntegerOverflow);
 }
 
 struct IndexEdge {

@@ -2,11 +2,11 @@
 #include "plane/BmpFile.h"
 #include "plane/Plane.h"
 #include "tests/support/FaultText.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <climits>
 #include <cstring>
@@ -34,21 +34,6 @@ Bitmap letterF()
             bitmap.setPixel(x, y, rows[y][x] == 'r' ? Red : Blue);
     return bitmap;
 }
-
-class TemporaryFolder {
-public:
-    TemporaryFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "plane-bmp-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TemporaryFolder() { fs::remove_all(path_); }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-    std::size_t entries() const { return std::distance(fs::directory_iterator(path_), fs::directory_iterator()); }
-
-private:
-    fs::path path_;
-};
 
 std::uint32_t word(const std::vector<std::uint8_t>& b, std::size_t at)
 {

@@ -3,23 +3,17 @@
 #include "plane/Axes.h"
 #include "plane/Canvas.h"
 #include "plane/Plane.h"
+#include "tests/support/FaultText.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/RecordingTextRenderer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
-
-std::vector<std::string> textsOf(const RecordingTextRenderer& recorder)
-{
-    std::vector<std::string> texts;
-    for (const RecordedText& t : recorder.texts)
-        texts.push_back(t.text);
-    return texts;
-}
 
 constexpr Color Grey{200, 200, 200};
 
@@ -86,12 +80,9 @@ TEST(PlaneSideLimit, TheLargestSideIsAcceptedAndOneMoreIsRefused)
     plane.SetPlaneSize(1, 16384);
     EXPECT_EQ(plane.Image1().height(), 16384);
     for (const auto& [width, height] : {std::pair{16385, 1}, std::pair{1, 16385}}) {
-        try {
-            plane.SetPlaneSize(width, height);
-            ADD_FAILURE() << width << "x" << height << " was accepted";
-        } catch (const Fault& fault) {
-            EXPECT_STREQ(fault.what(), "The plane cannot be larger than 16384 pixels on a side.");
-        }
+        EXPECT_EQ(faultText([&] { plane.SetPlaneSize(width, height); }),
+                  "The plane cannot be larger than 16384 pixels on a side.")
+            << width << "x" << height;
         EXPECT_EQ(plane.Image1().width(), 1);
         EXPECT_EQ(plane.Image1().height(), 16384);
     }

@@ -12,13 +12,15 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -81,15 +83,22 @@ protected:
 
     QPushButton* button(const char* name) { return panel.findChild<QPushButton*>(QString::fromLatin1(name)); }
 
-    // Clicks Stop every few milliseconds while a summation runs.
-    void stopWhileSumming(QTimer& timer)
+    // Runs `action` whenever the panel shows its progress while a summation runs: at a
+    // thousandth pass, right before the loop handles the pending events, and once more
+    // when the loop has ended. No clock decides when the test acts.
+    void onProgress(std::function<void()> action)
     {
-        timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout, &panel, [this] {
-            if (panel.summing())
-                button("Button1")->click();
-        });
-        timer.start();
+        QObject::connect(panel.findChild<QLineEdit*>(QStringLiteral("EditK")), &QLineEdit::textChanged, &panel,
+                         [this, action = std::move(action)] {
+                             if (panel.summing())
+                                 action();
+                         });
+    }
+
+    // Clicks Stop at the first progress a summation shows.
+    void stopWhileSumming()
+    {
+        onProgress([this] { button("Button1")->click(); });
     }
 
     const Bitmap& picture() { return panel.plane().Image1(); }
@@ -184,15 +193,12 @@ TEST_F(SeriescheckPanel, LeibnizGraphShowsHundredArrowsAndTheLimit)
 TEST_F(SeriescheckPanel, ProgressShowsTheIndexOfAThousandthPass)
 {
     std::vector<std::string> seen;
-    QTimer watcher;
-    watcher.setInterval(15);
-    QObject::connect(&watcher, &QTimer::timeout, &panel, [&] {
-        if (panel.summing() && !text("EditK").empty())
-            seen.push_back(text("EditK"));
-    });
-    watcher.start();
+    onProgress([&] { seen.push_back(text("EditK")); });
     ASSERT_EQ(sum({"ComboBox1=(-1)^n", "ComboBox2=4/(2*n+1)", "CheckBox1=off"}).err, "");
-    ASSERT_FALSE(seen.empty());
+    // 16,777,217 terms show their progress more than once before the end, which shows N.
+    ASSERT_GE(seen.size(), 2U);
+    EXPECT_EQ(seen.back(), "16777216");
+    seen.pop_back();
     for (const std::string& index : seen) {
         EXPECT_EQ(std::stol(index) % 1000, 0) << index;
         EXPECT_GT(std::stol(index), 0) << index;
@@ -201,8 +207,7 @@ TEST_F(SeriescheckPanel, ProgressShowsTheIndexOfAThousandthPass)
 
 TEST_F(SeriescheckPanel, StopDeclaresDivergenceAndSavesNothing)
 {
-    QTimer stopper;
-    stopWhileSumming(stopper);
+    stopWhileSumming();
     const ScriptResult r = sum({"ComboBox1=(-1)^n", "ComboBox2=1"});  // 1, 0, 1, 0, ... forever
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(text("LabelKonv"), "Řada diverguje");
@@ -274,32 +279,33 @@ TEST_F(SeriescheckPanel, UncheckedBoxHidesThePlaneAndDrawsNothing)
     EXPECT_EQ(text("LabelKonv"), "Řada konverguje");
 }
 
+// Sečítej and then Stop are clicked while the endless sum 1 - 1 + 1 - ... hands over the
+// events at a thousandth pass: the second Sečítej returns at once, Stop ends the first.
 TEST_F(SeriescheckPanel, SecondSumDuringASummationIsIgnored)
 {
-    bool attempted = false;
+    bool posted = false;
+    int attempts = 0;
     bool returnedAtOnce = false;
-    QTimer second;
-    second.setSingleShot(true);
-    second.setInterval(10);
-    QObject::connect(&second, &QTimer::timeout, &panel, [&] {
-        attempted = true;
-        button("Button2")->click();
-        // A nested summation would only have returned after a Stop.
-        returnedAtOnce = panel.summing() && !panel.StopRequested;
+    onProgress([&] {
+        if (std::exchange(posted, true))
+            return;
+        QMetaObject::invokeMethod(
+            button("Button2"),
+            [&] {
+                ++attempts;
+                button("Button2")->click();
+                // A nested summation would only have returned after a Stop.
+                returnedAtOnce = panel.summing() && !panel.StopRequested;
+            },
+            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(button("Button1"), &QPushButton::click, Qt::QueuedConnection);
     });
-    QTimer stopper;
-    stopper.setInterval(5);
-    QObject::connect(&stopper, &QTimer::timeout, &panel, [&] {
-        if (attempted && panel.summing())
-            button("Button1")->click();
-    });
-    second.start();
-    stopper.start();
     const ScriptResult r = sum({"ComboBox1=(-1)^n", "ComboBox2=1", "CheckBox1=off"});
     EXPECT_EQ(r.err, "");
-    EXPECT_TRUE(attempted);
+    EXPECT_EQ(attempts, 1);
     EXPECT_TRUE(returnedAtOnce);
     EXPECT_EQ(text("LabelKonv"), "Řada diverguje");
+    EXPECT_FALSE(panel.summing());
 }
 
 TEST(SeriescheckProgram, SumIsWrittenWithAPointInACommaLocale)

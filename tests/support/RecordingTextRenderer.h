@@ -21,3 +21,12 @@ public:
     }
     std::vector<RecordedText> texts;
 };
+
+// The texts recorded so far, in the order they were written.
+inline std::vector<std::string> textsOf(const RecordingTextRenderer& recorder)
+{
+    std::vector<std::string> texts;
+    for (const RecordedText& t : recorder.texts)
+        texts.push_back(t.text);
+    return texts;
+}

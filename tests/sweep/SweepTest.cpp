@@ -6,6 +6,7 @@
 #include "plane/Bitmap.h"
 #include "plane/BmpFile.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -434,12 +435,10 @@ std::vector<std::string> snapshot(const Panel& panel, const std::string& name)
     return args;
 }
 
-fs::path freshFolder(const Case& c)
+// Puts the obstacle of the case (a folder or a broken picture where the program writes)
+// into the fresh folder of a run.
+void placeObstacle(const Case& c, const fs::path& folder)
 {
-    std::string pattern = (fs::temp_directory_path() / "sweep-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary folder");
-    const fs::path folder = pattern;
     if (c.obstacle == Case::Obstacle::Folder)
         fs::create_directory(folder / c.obstacleFile);
     if (c.obstacle == Case::Obstacle::TruncatedPicture) {
@@ -448,7 +447,6 @@ fs::path freshFolder(const Case& c)
         std::ofstream(folder / c.obstacleFile, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size() / 2));
     }
-    return folder;
 }
 
 // What went wrong in one run (empty: nothing). Whether the program answered is judged
@@ -511,22 +509,26 @@ struct CaseResult {
 CaseResult runCase(const BuiltProgram& program, const Panel& panel, const Case& c)
 {
     CaseResult result;
-    const fs::path folder = freshFolder(c);
-    const Run run = runInFolder(program.path, caseArguments(panel, c, panel.commands), folder, c.timeoutSeconds(), c.locale);
-    result.seconds = run.seconds;
-    result.message = showsMessage(run.output);
-    result.problems = judge(panel, c, run, folder, true);
-    result.outputExcerpt = firstLines(run.output, 6);
-    fs::remove_all(folder);
+    {
+        const TemporaryFolder folder;
+        placeObstacle(c, folder.path());
+        const Run run =
+            runInFolder(program.path, caseArguments(panel, c, panel.commands), folder.path(), c.timeoutSeconds(), c.locale);
+        result.seconds = run.seconds;
+        result.message = showsMessage(run.output);
+        result.problems = judge(panel, c, run, folder.path(), true);
+        result.outputExcerpt = firstLines(run.output, 6);
+    }
     const bool fault = !result.problems.empty() && result.problems.front().rfind("no message", 0) != 0;
     if (fault && !knownFailure(panel.program, c.fieldName(), c.textName()) && panel.commands.size() > 1) {
         // Which command does it? Each alone after the same text.
         for (const Command& command : panel.commands) {
-            const fs::path alone = freshFolder(c);
-            const Run r = runInFolder(program.path, caseArguments(panel, c, {command}), alone, c.timeoutSeconds(), c.locale);
-            if (!judge(panel, c, r, alone, false).empty())
+            const TemporaryFolder alone;
+            placeObstacle(c, alone.path());
+            const Run r =
+                runInFolder(program.path, caseArguments(panel, c, {command}), alone.path(), c.timeoutSeconds(), c.locale);
+            if (!judge(panel, c, r, alone.path(), false).empty())
                 result.failingAlone.push_back(command.label);
-            fs::remove_all(alone);
         }
     }
     return result;

@@ -56,6 +56,18 @@ TEST(EventPump, NoWaitPauseReturns)
     EXPECT_EQ(panel.log, (Log{"paused", "paused"}));
 }
 
+// A pause under --no-wait takes no time but still handles what is pending, so a command
+// posted during a step runs at that step, as with the real pause.
+TEST(EventPump, NoWaitPausesHandleThePendingEvents)
+{
+    for (const char* button : {"PostThenPause", "PostThenPauseHandlingEvents"}) {
+        TestPanel panel;
+        const ScriptResult r = runScript({"--no-wait", "--click", button});
+        EXPECT_EQ(r.exitCode, 0) << button;
+        EXPECT_EQ(panel.log, (Log{"paused after 1"})) << button;
+    }
+}
+
 TEST(EventPump, PauseOfNothingReturns)
 {
     EventPump::pause(0);

@@ -1,5 +1,6 @@
 #include "plane/BmpFile.h"
 #include "plane/Plane.h"
+#include "tests/support/ImageColor.h"
 #include "ui/PictureActions.h"
 #include "ui/PictureZoom.h"
 #include "ui/PlaneWindow.h"
@@ -27,12 +28,6 @@ void drawPattern(Bitmap& bitmap)
     for (int y = 0; y < bitmap.height(); ++y)
         for (int x = 0; x < bitmap.width(); ++x)
             bitmap.setPixel(x, y, Color{std::uint8_t(x * 37 % 256), std::uint8_t(y * 11 % 256), std::uint8_t((x * y) % 256)});
-}
-
-Color colorAt(const QImage& image, int x, int y)
-{
-    const QRgb p = image.pixel(x, y);
-    return {std::uint8_t(qRed(p)), std::uint8_t(qGreen(p)), std::uint8_t(qBlue(p))};
 }
 
 struct Fixture {

@@ -1,5 +1,6 @@
 #include "plane/BmpFile.h"
 #include "plane/Plane.h"
+#include "tests/support/ImageColor.h"
 #include "tests/support/ProgramRun.h"
 #include "ui/EventPump.h"
 #include "ui/Guard.h"
@@ -35,12 +36,6 @@ void drawF(Bitmap& bitmap)
         bitmap.setPixel(x, 0, Red);
     for (int x = 1; x < 4; ++x)
         bitmap.setPixel(x, 2, Red);
-}
-
-Color colorAt(const QImage& image, int x, int y)
-{
-    const QRgb p = image.pixel(x, y);
-    return {std::uint8_t(qRed(p)), std::uint8_t(qGreen(p)), std::uint8_t(qBlue(p))};
 }
 
 void expectF(const QImage& image, int left, int top)

@@ -1,5 +1,6 @@
 #include "TestPanel.h"
 
+#include "tests/support/FaultText.h"
 #include "ui/EventPump.h"
 #include "ui/Guard.h"
 #include "ui/MessageBoxes.h"
@@ -29,25 +30,6 @@ const std::vector<std::pair<FaultKind, const char*>>& TestPanel::faultButtons()
     };
     return buttons;
 }
-
-namespace {
-
-[[noreturn]] void throwFault(FaultKind kind)
-{
-    switch (kind) {
-    case FaultKind::InvalidOperation: Fault::invalidOperation();
-    case FaultKind::DivisionByZero: Fault::divisionByZero();
-    case FaultKind::Overflow: Fault::overflow();
-    case FaultKind::RangeCheck: Fault::rangeCheck();
-    case FaultKind::IntegerOverflow: Fault::integerOverflow();
-    case FaultKind::InvalidFloat: Fault::invalidFloat("1,5x");
-    case FaultKind::InvalidInteger: Fault::invalidInteger("dvě");
-    case FaultKind::Input: Fault::input("Soubor nelze zapsat");
-    }
-    throw std::logic_error("unknown fault kind");
-}
-
-}  // namespace
 
 QPushButton* TestPanel::addButton(const char* name)
 {
@@ -174,6 +156,17 @@ TestPanel::TestPanel()
     Guard::connect(addButton("Pause"), &QPushButton::clicked, this, [this] {
         EventPump::pause(100000);   // no test waits this long: only under --no-wait
         log.push_back("paused");
+    });
+    // A click posted before a pause runs inside it, under --no-wait as with the real pause.
+    Guard::connect(addButton("PostThenPause"), &QPushButton::clicked, this, [this] {
+        QMetaObject::invokeMethod(Count, &QPushButton::click, Qt::QueuedConnection);
+        EventPump::pause(100000);
+        log.push_back("paused after " + std::to_string(clicks));
+    });
+    Guard::connect(addButton("PostThenPauseHandlingEvents"), &QPushButton::clicked, this, [this] {
+        QMetaObject::invokeMethod(Count, &QPushButton::click, Qt::QueuedConnection);
+        EventPump::pauseHandlingEvents(100000);
+        log.push_back("paused after " + std::to_string(clicks));
     });
 }
 
