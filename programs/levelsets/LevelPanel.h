@@ -2,7 +2,7 @@
 
 #include "plane/Plane.h"
 #include "programs/levelsets/LevelSteps.h"
-#include "ui/PlaneWindow.h"
+#include "ui/PlanePanel.h"
 
 #include <QWidget>
 
@@ -19,13 +19,10 @@ class QPushButton;
 // the world window under "Scale", the buttons "Draw", "Stop" and "Exit", the plane with
 // its two images, and the stop flag. Each program's TControl_Panel lays them out, creates
 // the plane (SetDraw2D) and draws (Construction).
-class LevelPanel : public QWidget {
+class LevelPanel : public PlanePanel<Plane> {
     Q_OBJECT
 public:
-    ~LevelPanel() override;
-
-    Plane& plane() { return *plane_; }
-    PlaneWindow* planeWindow() const { return Draw2D; }
+    PlaneWindow* planeWindow() const { return Draw2D.get(); }
     bool stopRequested() const { return StopRequested; }
 
     // "Stop": asks a running drawing to end after its current row.
@@ -73,6 +70,4 @@ protected:
 private:
     QLabel* levelLabel_;
     QLabel* maxLevelsLabel_;
-    std::unique_ptr<Plane> plane_;
-    PlaneWindow* Draw2D = nullptr;  // owned; deleted before the plane
 };

@@ -1,5 +1,6 @@
 #include "programs/levelsets/ZerosetPanel.h"
 
+#include "ui/Controls.h"
 #include "ui/FlagWhile.h"
 #include "ui/Guard.h"
 
@@ -9,9 +10,8 @@ namespace zeroset {
 
 TControl_Panel::TControl_Panel()
     : LevelPanel(QStringLiteral("y-tan(x)"), QStringLiteral("=0"), {"-5", "5", "-5", "5"}),
-      Button4(new QPushButton(QStringLiteral("Clear")))
+      Button4(makeButton("Button4", "Clear"))
 {
-    Button4->setObjectName(QStringLiteral("Button4"));
     layOutControls({Button1, Button3, Button4, Button2}, false, QStringLiteral("zeroset"));
     Guard::connect(Button1, &QPushButton::clicked, this, &TControl_Panel::Construction);
     Guard::connect(Button3, &QPushButton::clicked, static_cast<LevelPanel*>(this), &LevelPanel::SetStop);
