@@ -3,6 +3,7 @@
 #include "common/NumberFormat.h"
 #include "programs/numeric/NumericDemos.h"
 #include "programs/numeric/NumericPictures.h"
+#include "ui/Controls.h"
 #include "ui/Guard.h"
 #include "ui/SpinEdit.h"
 #include "ui/SuiteApplication.h"
@@ -25,12 +26,6 @@ QString resultText(long double value)
     return QString::fromStdString(FormatFixed(value, 9, 10, '.'));
 }
 
-template <typename Widget>
-Widget* named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 }  // namespace
 
@@ -38,11 +33,11 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
       SpinEdit1(named(new SpinEdit(1, 100000, 1, 9), "SpinEdit1")),
       Image1(named(new FormulaPicture(PowerEquationFormula(), 391, 80, 30), "Image1")),
-      Button3(named(new QPushButton(QStringLiteral("Počítej")), "Button3")),
-      Edit1(named(new QLineEdit(QStringLiteral("0")), "Edit1")),
-      Button1(named(new QPushButton(QStringLiteral("Počítej")), "Button1")),
-      EditPodil(named(new QLineEdit(QStringLiteral("0")), "EditPodil")),
-      Button2(named(new QPushButton(QStringLiteral("Konec")), "Button2"))
+      Button3(makeButton("Button3", "Počítej")),
+      Edit1(makeEdit("Edit1", "0")),
+      Button1(makeButton("Button1", "Počítej")),
+      EditPodil(makeEdit("EditPodil", "0")),
+      Button2(makeButton("Button2", "Konec"))
 {
     setWindowTitle(QStringLiteral("Součin"));
     buildLayout();

@@ -2,6 +2,7 @@
 
 #include "programs/numeric/NumericDemos.h"
 #include "programs/numeric/NumericPictures.h"
+#include "ui/Controls.h"
 #include "ui/Guard.h"
 #include "ui/SpinEdit.h"
 #include "ui/SuiteApplication.h"
@@ -16,28 +17,17 @@
 
 namespace sumorder {
 
-namespace {
-
-template <typename Widget>
-Widget* named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-}  // namespace
-
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
-      Label1(named(new QLabel(QStringLiteral("Počet členů")), "Label1")),
+      Label1(makeLabel("Label1", "Počet členů")),
       SpinEdit1(named(new SpinEdit(10, 1000, 10, 50), "SpinEdit1")),
       Image1(named(new FormulaPicture(SeriesFormula(), 346, 61, 20), "Image1")),
-      Label2(named(new QLabel(QStringLiteral("zleva doprava ")), "Label2")),
-      EditZleva(named(new QLineEdit(QStringLiteral("0")), "EditZleva")),
-      Label3(named(new QLabel(QStringLiteral("zprava doleva")), "Label3")),
-      EditZprava(named(new QLineEdit(QStringLiteral("0")), "EditZprava")),
-      Button1(named(new QPushButton(QStringLiteral("Počítej")), "Button1")),
-      Button2(named(new QPushButton(QStringLiteral("Konec")), "Button2"))
+      Label2(makeLabel("Label2", "zleva doprava ")),
+      EditZleva(makeEdit("EditZleva", "0")),
+      Label3(makeLabel("Label3", "zprava doleva")),
+      EditZprava(makeEdit("EditZprava", "0")),
+      Button1(makeButton("Button1", "Počítej")),
+      Button2(makeButton("Button2", "Konec"))
 {
     setWindowTitle(QStringLiteral("Součet"));
     buildLayout();

@@ -3,6 +3,7 @@
 #include "common/FieldReaders.h"
 #include "programs/numeric/NumericDemos.h"
 #include "programs/numeric/NumericPictures.h"
+#include "ui/Controls.h"
 #include "ui/Guard.h"
 #include "ui/SuiteApplication.h"
 #include "ui/HelpWindow.h"
@@ -15,26 +16,15 @@
 
 namespace termsum {
 
-namespace {
-
-template <typename Widget>
-Widget* named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-}  // namespace
-
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
-      Label1(named(new QLabel(QStringLiteral("Počet členů")), "Label1")),
-      EditN(named(new QLineEdit(QStringLiteral("100")), "EditN")),
+      Label1(makeLabel("Label1", "Počet členů")),
+      EditN(makeEdit("EditN", "100")),
       Image1(named(new FormulaPicture(SeriesFormula(), 346, 61, 20), "Image1")),
-      Label2(named(new QLabel(QStringLiteral("s=")), "Label2")),
-      EditZprava(named(new QLineEdit(QStringLiteral("0")), "EditZprava")),
-      Button1(named(new QPushButton(QStringLiteral("Počítej")), "Button1")),
-      Button2(named(new QPushButton(QStringLiteral("Konec")), "Button2"))
+      Label2(makeLabel("Label2", "s=")),
+      EditZprava(makeEdit("EditZprava", "0")),
+      Button1(makeButton("Button1", "Počítej")),
+      Button2(makeButton("Button2", "Konec"))
 {
     setWindowTitle(QStringLiteral("Součet"));
     buildLayout();
