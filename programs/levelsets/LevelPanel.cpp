@@ -2,6 +2,8 @@
 
 #include "ui/Controls.h"
 #include "ui/EventPump.h"
+#include "ui/FlagWhile.h"
+#include "ui/Guard.h"
 #include "ui/MessageBoxes.h"
 #include "ui/RangeRow.h"
 #include "ui/SuiteApplication.h"
@@ -78,12 +80,35 @@ void LevelPanel::layOutControls(std::initializer_list<QPushButton*> buttons, boo
     addRangeRow(*scaleGrid, 0, "x", EditX1, EditX2);
     addRangeRow(*scaleGrid, 1, "y", EditY1, EditY2);
 
+    Guard::connect(Button1, &QPushButton::clicked, this, &LevelPanel::Construction);
+    Guard::connect(Button3, &QPushButton::clicked, this, &LevelPanel::SetStop);
+    Guard::connect(Button2, &QPushButton::clicked, this, &LevelPanel::Konec);
+
     auto* column = new QVBoxLayout(this);
     column->addLayout(buttonRow);
     column->addLayout(formulaRow);
     column->addLayout(levelsRow);
     column->addWidget(scale);
     column->addStretch(1);
+}
+
+void LevelPanel::Construction()
+{
+    if (drawing_)
+        return;
+    FlagWhile scope(drawing_);
+    Plane& plane = this->plane();
+    const std::string formula = ReadPanel();
+    StopRequested = false;
+    startPicture(plane);
+    plane.SetImage2Visible(true);
+    SetPixelSteps(plane);
+    PostfixProgram program;
+    if (!CompileFormula(formula, program))
+        return;
+    plane.SetWindow(plane.X1, plane.X2, plane.Y1, plane.Y2);
+    BandGrid grid(plane.Width(), plane.Height());
+    drawLevels(plane, program, grid);
 }
 
 void LevelPanel::SetStop()

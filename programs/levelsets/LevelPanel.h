@@ -25,6 +25,9 @@ public:
     PlaneWindow* planeWindow() const { return Draw2D.get(); }
     bool stopRequested() const { return StopRequested; }
 
+    // "Draw": reads the panel, starts the picture, compiles the formula, sets the window and
+    // draws the program's levels. A click meanwhile starts nothing inside it.
+    void Construction();
     // "Stop": asks a running drawing to end after its current row.
     void SetStop();
     // "Exit": hides the plane window and ends the program at once.
@@ -37,8 +40,13 @@ protected:
     // Creates the plane window with both images of the given size, filled white.
     void createPlane(const PlaneProfile& profile, int width, int height);
 
-    // Lays the controls out; `buttons` in their order, `showLevels` whether the field
-    // "Levels" is seen; `program` names the help page.
+    // The program's own steps of Construction: what the picture starts from, and the
+    // levels drawn over the grid (each row followed by ContinueDrawing).
+    virtual void startPicture(Plane& plane) = 0;
+    virtual void drawLevels(Plane& plane, const PostfixProgram& program, BandGrid& grid) = 0;
+
+    // Lays the controls out and connects Draw, Stop and Exit; `buttons` in their order,
+    // `showLevels` whether the field "Levels" is seen; `program` names the help page.
     void layOutControls(std::initializer_list<QPushButton*> buttons, bool showLevels, const QString& program);
 
     // Reading the panel: the window into the plane and the formula's text. Throws on a
