@@ -1,20 +1,19 @@
 #include "programs/numeric/MulcalcForm.h"
 
 #include "common/NumberFormat.h"
+#include "programs/numeric/DemoFormLayout.h"
 #include "programs/numeric/NumericDemos.h"
 #include "programs/numeric/NumericPictures.h"
 #include "ui/Controls.h"
 #include "ui/Guard.h"
 #include "ui/SpinEdit.h"
 #include "ui/SuiteApplication.h"
-#include "ui/HelpWindow.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 
 namespace mulcalc {
 
@@ -48,13 +47,6 @@ TForm1::TForm1(QWidget* parent)
 
 void TForm1::buildLayout()
 {
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("n = ")));
-    SpinEdit1->setFixedWidth(100);
-    top->addWidget(SpinEdit1);
-    top->addStretch();
-    top->addWidget(HelpWindow::makeButton(this, QStringLiteral("mulcalc")));
-
     // The product's controls stand under the left side of the equation, the quotient's
     // under the right side.
     auto* results = new QGridLayout;
@@ -66,17 +58,9 @@ void TForm1::buildLayout()
     results->setColumnStretch(1, 1);
     results->setHorizontalSpacing(24);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(Button2);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(Image1);
-    layout->addLayout(results);
-    layout->addSpacing(8);
-    layout->addLayout(bottom);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layOutDemoForm(*this, {.countCaption = makeLabel("n = "), .countField = SpinEdit1, .countWidth = 100,
+                           .program = "mulcalc", .formula = Image1, .results = results, .command = nullptr,
+                           .end = Button2});
 }
 
 void TForm1::Vypocet()

@@ -1,19 +1,18 @@
 #include "programs/numeric/SumorderForm.h"
 
+#include "programs/numeric/DemoFormLayout.h"
 #include "programs/numeric/NumericDemos.h"
 #include "programs/numeric/NumericPictures.h"
 #include "ui/Controls.h"
 #include "ui/Guard.h"
 #include "ui/SpinEdit.h"
 #include "ui/SuiteApplication.h"
-#include "ui/HelpWindow.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 
 namespace sumorder {
 
@@ -39,13 +38,6 @@ TForm1::TForm1(QWidget* parent)
 
 void TForm1::buildLayout()
 {
-    auto* top = new QHBoxLayout;
-    top->addWidget(Label1);
-    SpinEdit1->setFixedWidth(100);
-    top->addWidget(SpinEdit1);
-    top->addStretch();
-    top->addWidget(HelpWindow::makeButton(this, QStringLiteral("sumorder")));
-
     auto* sums = new QGridLayout;
     sums->addWidget(Label2, 0, 0);
     sums->addWidget(EditZleva, 0, 1);
@@ -53,18 +45,8 @@ void TForm1::buildLayout()
     sums->addWidget(EditZprava, 1, 1);
     sums->setColumnStretch(1, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Button1);
-    buttons->addStretch();
-    buttons->addWidget(Button2);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(Image1);
-    layout->addLayout(sums);
-    layout->addSpacing(8);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layOutDemoForm(*this, {.countCaption = Label1, .countField = SpinEdit1, .countWidth = 100, .program = "sumorder",
+                           .formula = Image1, .results = sums, .command = Button1, .end = Button2});
 }
 
 void TForm1::Vypocet1()
