@@ -27,10 +27,8 @@ constexpr Color DrawingBackground{255, 0, 0};
 
 }  // namespace
 
-TControl_Panel::TControl_Panel(QWidget* parent) : PlanePanel(parent)
+TControl_Panel::TControl_Panel(QWidget* parent) : PlanePanel("Control_Panel", "y=f(x) control panel", parent)
 {
-    setObjectName(QStringLiteral("Control_Panel"));
-    setWindowTitle(QStringLiteral("y=f(x) control panel"));
     buildControls();
     layOutControls();
     connectHandlers();

@@ -26,10 +26,8 @@ constexpr double StartRadius = 4.8;
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : PlanePanel(parent)
+TForm1::TForm1(QWidget* parent) : PlanePanel("Form1", "Půlkružnice", parent)
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Půlkružnice"));
     buildControls();
     Guard::connect(Button1, &QPushButton::clicked, this, &TForm1::FormActivate);
     Guard::run([this] { CreatePlane(); });

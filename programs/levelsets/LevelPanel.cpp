@@ -19,7 +19,8 @@
 #include <QToolButton>
 
 LevelPanel::LevelPanel(const QString& defaultFormula, const QString& levelLabel, const WindowTexts& defaultWindow)
-    : Button1(makeButton("Button1", "Draw")),
+    : PlanePanel("Control_Panel", "Control_Panel"),
+      Button1(makeButton("Button1", "Draw")),
       Button3(makeButton("Button3", "Stop")),
       Button2(makeButton("Button2", "Exit")),
       EditEq(makeEdit("EditEq", defaultFormula)),
@@ -35,8 +36,6 @@ LevelPanel::LevelPanel(const QString& defaultFormula, const QString& levelLabel,
     EditMaxLevels->setMinimumWidth(50);
     for (QLineEdit* bound : {EditX1, EditX2, EditY1, EditY2})
         bound->setMinimumWidth(60);
-    setObjectName(QStringLiteral("Control_Panel"));
-    setWindowTitle(QStringLiteral("Control_Panel"));
     QFont bold = levelLabel_->font();
     bold.setBold(true);
     levelLabel_->setFont(bold);

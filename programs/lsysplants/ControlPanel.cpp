@@ -68,10 +68,8 @@ constexpr Preset Presets[] = {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : PlanePanel(parent)
+TForm1::TForm1(QWidget* parent) : PlanePanel("Form1", "Control Panel", parent)
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Control Panel"));
     buildControls();
     layOutControls();
     connectHandlers();

@@ -21,10 +21,8 @@ constexpr int PlaneSide = 512;
 
 }  // namespace
 
-TControlPanel::TControlPanel(QWidget* parent) : PlanePanel(parent)
+TControlPanel::TControlPanel(QWidget* parent) : PlanePanel("ControlPanel", "Control Panel", parent)
 {
-    setObjectName(QStringLiteral("ControlPanel"));
-    setWindowTitle(QStringLiteral("Control Panel"));
     Button1 = makeButton("Button1", "Draw", this);
     Button2 = makeButton("Button2", "Exit", this);
     HelpButton = HelpWindow::makeButton(this, QStringLiteral("peanopuzzle"));

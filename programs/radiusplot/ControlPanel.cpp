@@ -40,10 +40,8 @@ constexpr int FrameMilliseconds = 16;
 
 }  // namespace
 
-TControl_Panel::TControl_Panel(QWidget* parent) : PlanePanel(parent)
+TControl_Panel::TControl_Panel(QWidget* parent) : PlanePanel("Control_Panel", "Control_Panel", parent)
 {
-    setObjectName(QStringLiteral("Control_Panel"));
-    setWindowTitle(QStringLiteral("Control_Panel"));
     buildControls();
     layOutControls();
     connectHandlers();

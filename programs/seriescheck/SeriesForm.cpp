@@ -57,10 +57,8 @@ constexpr FramePacer::Timing EventPacing{.interval = std::chrono::milliseconds(1
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : PlanePanel(parent)
+TForm1::TForm1(QWidget* parent) : PlanePanel("Form1", "Konverguje tato řada?", parent)
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromUtf8("Konverguje tato řada?"));
     buildControls();
     layOutControls();
     connectHandlers();

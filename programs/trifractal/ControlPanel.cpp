@@ -26,10 +26,8 @@ WorldPoint midpoint(const WorldPoint& a, const WorldPoint& b) { return {(a.x + b
 
 }  // namespace
 
-TControlPanel::TControlPanel(QWidget* parent) : PlanePanel(parent)
+TControlPanel::TControlPanel(QWidget* parent) : PlanePanel("ControlPanel", "Control Panel ", parent)
 {
-    setObjectName(QStringLiteral("ControlPanel"));
-    setWindowTitle(QStringLiteral("Control Panel "));
     buildControls();
     Guard::connect(Button1, &QPushButton::clicked, this, &TControlPanel::Sierpinski);
     Guard::connect(Button2, &QPushButton::clicked, this, &TControlPanel::Button2Click);

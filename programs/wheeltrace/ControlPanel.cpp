@@ -60,10 +60,8 @@ QLabel* makeHeading(const char* caption, QWidget* parent)
 
 }  // namespace
 
-TControl_Panel::TControl_Panel(QWidget* parent) : PlanePanel(parent)
+TControl_Panel::TControl_Panel(QWidget* parent) : PlanePanel("Control_Panel", "Control panel", parent)
 {
-    setObjectName(QStringLiteral("Control_Panel"));
-    setWindowTitle(QStringLiteral("Control panel"));
     buildControls();
     layOutControls();
     connectHandlers();
