@@ -6,35 +6,48 @@
 #include <QString>
 
 // Making a panel's controls. A control gets its objectName, by which the script mode and
-// the tests find it, and its caption or text, written in UTF-8 (Czech captions).
+// the tests find it, and its caption or text, written in UTF-8 (Czech captions). Without a
+// parent a control joins the widget whose layout it is added to, in the order it is added.
 
+// A control made with other arguments (a spin edit, a picture, a combo box) is named here.
 template <typename Control>
-Control* makeNamed(const char* name, const char* caption, QWidget* parent)
+Control* named(Control* control, const char* name)
 {
-    auto* control = new Control(QString::fromUtf8(caption), parent);
     control->setObjectName(QString::fromLatin1(name));
     return control;
 }
 
-inline QLineEdit* makeEdit(const char* name, const char* text, QWidget* parent)
+template <typename Control>
+Control* makeNamed(const char* name, const char* caption, QWidget* parent = nullptr)
+{
+    return named(new Control(QString::fromUtf8(caption), parent), name);
+}
+
+inline QLineEdit* makeEdit(const char* name, const char* text, QWidget* parent = nullptr)
 {
     return makeNamed<QLineEdit>(name, text, parent);
 }
 
+// A field whose default comes from elsewhere (a program's own defaults).
+inline QLineEdit* makeEdit(const char* name, const QString& text, QWidget* parent = nullptr)
+{
+    return named(new QLineEdit(text, parent), name);
+}
+
 // A push button by default; check boxes and radio buttons name their type.
 template <typename Button = QPushButton>
-Button* makeButton(const char* name, const char* caption, QWidget* parent)
+Button* makeButton(const char* name, const char* caption, QWidget* parent = nullptr)
 {
     return makeNamed<Button>(name, caption, parent);
 }
 
 // A caption that nothing looks up needs no name.
-inline QLabel* makeLabel(const char* caption, QWidget* parent)
+inline QLabel* makeLabel(const char* caption, QWidget* parent = nullptr)
 {
     return new QLabel(QString::fromUtf8(caption), parent);
 }
 
-inline QLabel* makeLabel(const char* name, const char* caption, QWidget* parent)
+inline QLabel* makeLabel(const char* name, const char* caption, QWidget* parent = nullptr)
 {
     return makeNamed<QLabel>(name, caption, parent);
 }

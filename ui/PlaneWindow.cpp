@@ -24,6 +24,8 @@ namespace {
 // each side, a 19-pixel caption): the client area that the panel lives in.
 constexpr int frameWidth = 8;
 constexpr int frameHeight = 27;
+// A display frame, at least: the least time between two synchronous paints.
+constexpr std::chrono::milliseconds syncPaintInterval{15};
 
 }  // namespace
 
@@ -74,7 +76,7 @@ PlaneWindow::PlaneWindow(PlaneBase& plane, QWidget* parent)
     layOut();
     plane_.setView(this);
     plane_.setTextRenderer(this);
-    sinceSyncPaint_.start();
+    syncPaints_ = FramePacer({.interval = syncPaintInterval});
 }
 
 PlaneWindow::~PlaneWindow()
@@ -116,11 +118,11 @@ void PlaneWindow::repaint()
             layer->update();
     // One synchronous paint per display frame lets a growing picture grow on screen even
     // in a command that handles no events; the queued updates bring the last state.
-    if (isVisible() && sinceSyncPaint_.elapsed() >= 15) {
+    if (isVisible() && syncPaints_.due()) {
         for (LayerWidget* layer : layers_)
             if (layer && layer->isVisible())
                 layer->repaint();
-        sinceSyncPaint_.restart();
+        syncPaints_.frameShown();
     }
     // The mapping may have changed under a resting pointer.
     if (pointer_)

@@ -3,8 +3,8 @@
 #include "plane/Plane.h"
 #include "plane/PlaneView.h"
 #include "plane/TextRenderer.h"
+#include "ui/FramePacer.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 
@@ -21,7 +21,7 @@ class LayerWidget;
 // the plane's view and text renderer while it lives; the plane must outlive it.
 //
 //   plane = std::make_unique<Plane>(PlaneProfile::curveplot());
-//   Draw2D = new PlaneWindow(*plane);      // a top-level window, hidden
+//   Draw2D = std::make_unique<PlaneWindow>(*plane);   // a top-level window, hidden
 //   plane->SetPlaneSize(656, 652);          // sizes the picture and shows the window
 //
 // Any key pressed while it has the focus calls the plane's FormKeyDown (KeyAwaited :=
@@ -135,7 +135,7 @@ private:
     QSize area_;           // the picture area in picture pixels
     double zoom_ = 1;
     Fit fit_ = Fit::shrinkToWindow;
-    QElapsedTimer sinceSyncPaint_;
+    FramePacer syncPaints_{{}};   // one synchronous paint per display frame
     QLabel* statusLine_;
     std::optional<QPoint> pointer_;   // the picture pixel under the pointer
     QString waitingHint_;

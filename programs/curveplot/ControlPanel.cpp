@@ -3,6 +3,8 @@
 #include "common/Fault.h"
 #include "plane/BmpFile.h"
 #include "ui/ClickLabel.h"
+#include "ui/ColorIndicator.h"
+#include "ui/Controls.h"
 #include "ui/EventPump.h"
 #include "ui/Guard.h"
 #include "ui/HelpWindow.h"
@@ -16,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -30,27 +31,6 @@ constexpr int IndicatorWidth = 65;
 constexpr int IndicatorHeight = 25;
 constexpr int TopButtonWidth = 58;
 
-template <typename Control>
-Control* named(Control* control, const char* name)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-
-QLineEdit* edit(const char* name, const char* text)
-{
-    return named(new QLineEdit(QString::fromUtf8(text)), name);
-}
-
-QPushButton* button(const char* name, const char* caption)
-{
-    return named(new QPushButton(QString::fromUtf8(caption)), name);
-}
-
-QLabel* label(const char* text)
-{
-    return new QLabel(QString::fromUtf8(text));
-}
 
 // A formula button and its field on one line.
 QHBoxLayout* formulaRow(QPushButton* formulaButton, QLineEdit* field)
@@ -67,11 +47,11 @@ QHBoxLayout* intervalRow(const char* letter, QLineEdit* first, QLineEdit* second
 {
     auto* row = new QHBoxLayout;
     row->setSpacing(3);
-    row->addWidget(label((std::string(letter) + " ∈ ⟨").c_str()));
+    row->addWidget(makeLabel((std::string(letter) + " ∈ ⟨").c_str()));
     row->addWidget(first, 1);
-    row->addWidget(label(";"));
+    row->addWidget(makeLabel(";"));
     row->addWidget(second, 1);
-    row->addWidget(label("⟩"));
+    row->addWidget(makeLabel("⟩"));
     return row;
 }
 
@@ -100,57 +80,51 @@ TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent)
     Setting();
 }
 
-TControl_Panel::~TControl_Panel()
-{
-    delete Draw2D;  // the window before the plane it shows
-}
-
 void TControl_Panel::BuildControls()
 {
-    Button4 = button("Button4", "barva");
-    ColorIndicator = named(new ClickLabel, "ColorIndicator");
-    ColorIndicator->setFixedSize(IndicatorWidth, IndicatorHeight);
-    Button5 = button("Button5", "stop");
-    Button3 = button("Button3", "vymaž");
-    Button1 = button("Button1", "ulož");
-    Button2 = button("Button2", "konec");
+    Button4 = makeButton("Button4", "barva");
+    ColorIndicator = makeColorIndicator<ClickLabel>("ColorIndicator", {IndicatorWidth, IndicatorHeight});
+    Button5 = makeButton("Button5", "stop");
+    Button3 = makeButton("Button3", "vymaž");
+    Button1 = makeButton("Button1", "ulož");
+    Button2 = makeButton("Button2", "konec");
 
-    ButtonF = button("ButtonF", "f(x) =");
-    EditFce = edit("EditFce", "2^x");
-    EditDefX1 = edit("EditDefX1", "-2^3");
-    EditDefX2 = edit("EditDefX2", "2^3");
+    ButtonF = makeButton("ButtonF", "f(x) =");
+    EditFce = makeEdit("EditFce", "2^x");
+    EditDefX1 = makeEdit("EditDefX1", "-2^3");
+    EditDefX2 = makeEdit("EditDefX2", "2^3");
 
-    ButtonX = button("ButtonX", "x = ");
-    ButtonY = button("ButtonY", "y =");
-    EditX = edit("EditX", "8*sin(5*t)");
-    EditY = edit("EditY", "5*cos(3*t)");
-    Editt1 = edit("Editt1", "0");
-    Editt2 = edit("Editt2", "2*pi");
+    ButtonX = makeButton("ButtonX", "x = ");
+    ButtonY = makeButton("ButtonY", "y =");
+    EditX = makeEdit("EditX", "8*sin(5*t)");
+    EditY = makeEdit("EditY", "5*cos(3*t)");
+    Editt1 = makeEdit("Editt1", "0");
+    Editt2 = makeEdit("Editt2", "2*pi");
 
-    ButtonR = button("ButtonR", "r = ");
-    Edit_Polar = edit("Edit_Polar", "8*sin(3*t)");
-    Editt1_Pol = edit("Editt1_Pol", "0");
-    Editt2_pol = edit("Editt2_pol", "pi");
+    ButtonR = makeButton("ButtonR", "r = ");
+    Edit_Polar = makeEdit("Edit_Polar", "8*sin(3*t)");
+    Editt1_Pol = makeEdit("Editt1_Pol", "0");
+    Editt2_pol = makeEdit("Editt2_pol", "pi");
 
-    Button0 = button("Button0", "0 = ");
-    EditImpl = edit("EditImpl", "x^3+y^3-9*x*y");
-    EditIx1 = edit("EditIx1", "-9");
-    EditIx2 = edit("EditIx2", "9");
-    EditIy1 = edit("EditIy1", "-9");
-    EditIy2 = edit("EditIy2", "9");
+    Button0 = makeButton("Button0", "0 = ");
+    EditImpl = makeEdit("EditImpl", "x^3+y^3-9*x*y");
+    EditIx1 = makeEdit("EditIx1", "-9");
+    EditIx2 = makeEdit("EditIx2", "9");
+    EditIy1 = makeEdit("EditIy1", "-9");
+    EditIy2 = makeEdit("EditIy2", "9");
 
-    Editk1 = edit("Editk1", "1");
-    EditK2 = edit("EditK2", "1");
-    Edithk = edit("Edithk", "1");
-    CheckBox1 = named(new QCheckBox(QStringLiteral("pohyb")), "CheckBox1");
+    Editk1 = makeEdit("Editk1", "1");
+    EditK2 = makeEdit("EditK2", "1");
+    Edithk = makeEdit("Edithk", "1");
+    CheckBox1 = makeButton<QCheckBox>("CheckBox1", "pohyb");
 
-    EditX1 = edit("EditX1", "-9");
-    EditX2 = edit("EditX2", "9");
-    EditY1 = edit("EditY1", "-9");
-    EditY2 = edit("EditY2", "9");
-    RadioButton1 = named(new QRadioButton(QString::fromUtf8("souřadné osy")), "RadioButton1");
-    RadioButton2 = named(new QRadioButton(QString::fromUtf8("stupnice na okraji")), "RadioButton2");
-    RadioButton3 = named(new QRadioButton(QString::fromUtf8("bez souřadných os")), "RadioButton3");
+    EditX1 = makeEdit("EditX1", "-9");
+    EditX2 = makeEdit("EditX2", "9");
+    EditY1 = makeEdit("EditY1", "-9");
+    EditY2 = makeEdit("EditY2", "9");
+    RadioButton1 = makeButton<QRadioButton>("RadioButton1", "souřadné osy");
+    RadioButton2 = makeButton<QRadioButton>("RadioButton2", "stupnice na okraji");
+    RadioButton3 = makeButton<QRadioButton>("RadioButton3", "bez souřadných os");
     RadioButton1->setChecked(true);
 
     EditPause = named(new SpinEdit(0, MaxFramePause, 50, 0), "EditPause");
@@ -194,7 +168,7 @@ void TControl_Panel::LayOutControls()
     auto* system = new QHBoxLayout;
     system->addLayout(intervalRow("k", Editk1, EditK2), 3);
     system->addSpacing(8);
-    system->addWidget(label("hk="));
+    system->addWidget(makeLabel("hk="));
     system->addWidget(Edithk, 1);
     system->addSpacing(8);
     system->addWidget(CheckBox1);
@@ -251,7 +225,7 @@ void TControl_Panel::ConnectHandlers()
 void TControl_Panel::Setting()
 {
     plane = std::make_unique<Plane>(PlaneProfile::curveplot());
-    Draw2D = new PlaneWindow(*plane);
+    Draw2D = std::make_unique<PlaneWindow>(*plane);
     const PlaneWindowDesign& design = plane->profile().window;
     plane->SetPlaneSize(design.imageWidth, design.imageHeight);
     plane->FillPlane(255, 255, 255);
@@ -269,9 +243,7 @@ void TControl_Panel::Setting()
 
 void TControl_Panel::PaintColorIndicator()
 {
-    QPixmap filled(ColorIndicator->size());
-    filled.fill(QColor(plane->Red, plane->Green, plane->Blue));
-    ColorIndicator->setPixmap(filled);
+    showColor(*ColorIndicator, Color{plane->Red, plane->Green, plane->Blue});
 }
 
 void TControl_Panel::Clear()

@@ -2,6 +2,7 @@
 
 #include "plane/Plane.h"
 #include "ui/Dialogs.h"
+#include "ui/PlaneWindow.h"
 
 #include <QWidget>
 
@@ -10,7 +11,6 @@
 #include <memory>
 
 class ClickLabel;
-class PlaneWindow;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -26,11 +26,10 @@ class TControl_Panel : public QWidget {
     Q_OBJECT
 public:
     explicit TControl_Panel(QWidget* parent = nullptr);
-    ~TControl_Panel() override;
 
-    // The plotting plane and its window, made by Setting.
+    // The plotting plane and its window, made by Setting; the window goes first.
     std::unique_ptr<Plane> plane;
-    PlaneWindow* Draw2D = nullptr;
+    std::unique_ptr<PlaneWindow> Draw2D;
 
     // Top row.
     QPushButton* Button4;           // "barva"

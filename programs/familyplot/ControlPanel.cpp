@@ -7,6 +7,7 @@
 #include "ui/Guard.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PlaneWindow.h"
+#include "ui/RangeRow.h"
 #include "ui/SuiteApplication.h"
 #include "ui/HelpWindow.h"
 
@@ -26,18 +27,13 @@ constexpr Color DrawingBackground{255, 0, 0};
 
 }  // namespace
 
-TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent), plane_(std::make_unique<Plane>(PlaneProfile::familyplot()))
+TControl_Panel::TControl_Panel(QWidget* parent) : PlanePanel("Control_Panel", "y=f(x) control panel", parent)
 {
-    setObjectName(QStringLiteral("Control_Panel"));
-    setWindowTitle(QStringLiteral("y=f(x) control panel"));
     buildControls();
     layOutControls();
     connectHandlers();
     Guard::run([this] { SetDraw2D(); });
 }
-
-// The window goes before the plane it shows.
-TControl_Panel::~TControl_Panel() { delete Draw2D; }
 
 void TControl_Panel::buildControls()
 {
@@ -64,20 +60,14 @@ void TControl_Panel::layOutControls()
 
     auto* parameter = new QGridLayout;
     parameter->addWidget(makeLabel("Parameter", this), 0, 0, 1, 3);
-    parameter->addWidget(makeLabel("c", this), 1, 0);
-    parameter->addWidget(EditC1, 1, 1);
-    parameter->addWidget(EditC2, 1, 2);
+    addRangeRow(*parameter, 1, "c", EditC1, EditC2, this);
     parameter->addWidget(makeLabel("Step", this), 2, 0);
     parameter->addWidget(EditStep, 2, 1);
 
     auto* scale = new QGridLayout;
     scale->addWidget(makeLabel("Scale", this), 0, 0, 1, 3);
-    scale->addWidget(makeLabel("x", this), 1, 0);
-    scale->addWidget(EditX1, 1, 1);
-    scale->addWidget(EditX2, 1, 2);
-    scale->addWidget(makeLabel("y", this), 2, 0);
-    scale->addWidget(EditY1, 2, 1);
-    scale->addWidget(EditY2, 2, 2);
+    addRangeRow(*scale, 1, "x", EditX1, EditX2, this);
+    addRangeRow(*scale, 2, "y", EditY1, EditY2, this);
 
     auto* segments = new QHBoxLayout;
     segments->addWidget(makeLabel("Number of Segments", this));
@@ -110,13 +100,13 @@ void TControl_Panel::connectHandlers()
 
 void TControl_Panel::SetDraw2D()
 {
-    Draw2D = new PlaneWindow(*plane_);
-    plane_->SetPlaneSize(PlaneSize, PlaneSize);
-    plane_->FillPlane(255, 255, 255);
+    createPlane(PlaneProfile::familyplot());
+    plane().SetPlaneSize(PlaneSize, PlaneSize);
+    plane().FillPlane(255, 255, 255);
     Draw2D->setWindowTitle(QStringLiteral("Function y=f(x)"));
-    plane_->Show();
-    plane_->SetPlaneSize(PlaneSize, PlaneSize);
-    plane_->Show();
+    plane().Show();
+    plane().SetPlaneSize(PlaneSize, PlaneSize);
+    plane().Show();
     FirstDraw = true;
 }
 
@@ -124,7 +114,7 @@ void TControl_Panel::SetDraw2D()
 // locale the point is accepted too; otherwise the program would refuse its defaults.
 void TControl_Panel::readPanel()
 {
-    Plane& plane = *plane_;
+    Plane& plane = this->plane();
     formula_ = EditFunction->text().toStdString();
     plane.K1 = readDecimal(EditC1, Separators::LocaleOrPoint);
     plane.K2 = readDecimal(EditC2, Separators::LocaleOrPoint);
@@ -145,8 +135,8 @@ void TControl_Panel::Explicit_Curve()
     options.n = n_;
     options.drawAxes = CheckBox1->isChecked();
     options.FirstDraw = FirstDraw;
-    const FamilyOutcome outcome = FamilyPlot(*plane_, formula_, options);
-    plane_->Repaint();
+    const FamilyOutcome outcome = FamilyPlot(plane(), formula_, options);
+    plane().Repaint();
     if (outcome.error) {
         showErrorBox(*outcome.error, this);
         return;

@@ -1,27 +1,24 @@
 #pragma once
 
 #include "plane/Plane.h"
+#include "ui/PlanePanel.h"
 
 #include <QWidget>
 
 #include <memory>
 #include <string>
 
-class PlaneWindow;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
 // The control panel "y=f(x) control panel" of familyplot: a family of graphs y = f(x, k)
 // for k from c1 in steps up to c2, drawn into one picture.
-class TControl_Panel : public QWidget {
+class TControl_Panel : public PlanePanel<Plane> {
     Q_OBJECT
 public:
     explicit TControl_Panel(QWidget* parent = nullptr);
-    ~TControl_Panel() override;
 
-    Plane& plane() { return *plane_; }
-    PlaneWindow* Draw2D = nullptr;
     // True from start-up until the end of the first drawing.
     bool FirstDraw = true;
 
@@ -35,8 +32,6 @@ private:
     void layOutControls();
     void connectHandlers();
     void readPanel();
-
-    std::unique_ptr<Plane> plane_;
 
     QPushButton* Button1;
     QPushButton* Button2;

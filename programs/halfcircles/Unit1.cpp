@@ -4,6 +4,7 @@
 #include "ui/EventPump.h"
 #include "ui/Fields.h"
 #include "ui/FlagWhile.h"
+#include "ui/Controls.h"
 #include "ui/Guard.h"
 #include "ui/PlaneWindow.h"
 #include "ui/SpinEdit.h"
@@ -25,10 +26,8 @@ constexpr double StartRadius = 4.8;
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent)
+TForm1::TForm1(QWidget* parent) : PlanePanel("Form1", "Půlkružnice", parent)
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Půlkružnice"));
     buildControls();
     Guard::connect(Button1, &QPushButton::clicked, this, &TForm1::FormActivate);
     Guard::run([this] { CreatePlane(); });
@@ -36,23 +35,18 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     HelpWindow::setProgram(QStringLiteral("halfcircles"));
 }
 
-TForm1::~TForm1() { delete Draw2D; }
-
 void TForm1::buildControls()
 {
-    Edit1 = new QLineEdit(QStringLiteral("0,9"), this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = makeEdit("Edit1", "0,9", this);
     Edit1->setFixedWidth(80);
-    SpinEdit1 = new SpinEdit(50, 5000, 50, 50, this);
-    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+    SpinEdit1 = named(new SpinEdit(50, 5000, 50, 50, this), "SpinEdit1");
     SpinEdit1->setFixedWidth(80);
-    Button1 = new QPushButton(QStringLiteral("Start"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1 = makeButton("Button1", "Start", this);
 
     auto* fields = new QGridLayout;
-    fields->addWidget(new QLabel(QStringLiteral("q="), this), 0, 0);
+    fields->addWidget(makeLabel("q=", this), 0, 0);
     fields->addWidget(Edit1, 0, 1);
-    fields->addWidget(new QLabel(QStringLiteral("n="), this), 1, 0);
+    fields->addWidget(makeLabel("n=", this), 1, 0);
     fields->addWidget(SpinEdit1, 1, 1);
     auto* whole = new QVBoxLayout(this);
     whole->addLayout(fields);
@@ -63,9 +57,8 @@ void TForm1::buildControls()
 // The plane keeps the size of its design (698 x 698): this program never resizes it.
 void TForm1::CreatePlane()
 {
-    plane_ = std::make_unique<Plane>(PlaneProfile::halfcircles());
-    Draw2D = new PlaneWindow(*plane_);
-    plane_->Show();
+    createPlane(PlaneProfile::halfcircles());
+    plane().Show();
 }
 
 void TForm1::FormActivate()
@@ -88,14 +81,14 @@ void TForm1::FormActivate()
     r = StartRadius;
     for (int k = 0; k <= count && !closing_; ++k) {
         DrawSemicircle(k, q);
-        plane_->Repaint();
+        plane().Repaint();
         PauseBetweenSemicircles();
     }
 }
 
 void TForm1::PreparePlane()
 {
-    Plane& plane = *plane_;
+    Plane& plane = this->plane();
     plane.ClearPlane(255, 255, 255);
     plane.X1 = -5;
     plane.X2 = 5;
@@ -108,7 +101,7 @@ void TForm1::PreparePlane()
 
 void TForm1::DrawSemicircle(int k, double q)
 {
-    Plane& plane = *plane_;
+    Plane& plane = this->plane();
     const int i = SemicirclePoints(plane.Points1, Cx, Cy, r, k);
     plane.DrawPolyline(plane.Points1, i, 255, 0, 0);
     plane.Repaint();

@@ -1,26 +1,22 @@
 #pragma once
 
 #include "plane/Plane.h"
+#include "ui/PlanePanel.h"
 
 #include <QWidget>
 
 #include <memory>
 
-class PlaneWindow;
 class QLineEdit;
 class QPushButton;
 class SpinEdit;
 
 // The panel of the semicircle chain (form TForm1, "Půlkružnice"): the ratio q, the number
 // n and Start. The plane window Draw2D is created with the panel and lives as long as it.
-class TForm1 : public QWidget {
+class TForm1 : public PlanePanel<Plane> {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
-
-    Plane& plane() { return *plane_; }
-    PlaneWindow* Draw2D = nullptr;  // top-level; deleted before the plane
 
     // Start: draws the chain of n + 1 semicircles.
     void FormActivate();
@@ -48,7 +44,6 @@ private:
     SpinEdit* SpinEdit1;
     QPushButton* Button1;
 
-    std::unique_ptr<Plane> plane_;
     bool drawing_ = false;
     bool closing_ = false;
     int semicirclesDrawn_ = 0;

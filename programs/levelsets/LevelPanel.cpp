@@ -1,7 +1,11 @@
 #include "programs/levelsets/LevelPanel.h"
 
+#include "ui/Controls.h"
 #include "ui/EventPump.h"
+#include "ui/FlagWhile.h"
+#include "ui/Guard.h"
 #include "ui/MessageBoxes.h"
+#include "ui/RangeRow.h"
 #include "ui/SuiteApplication.h"
 #include "ui/HelpWindow.h"
 
@@ -14,55 +18,33 @@
 #include <QVBoxLayout>
 #include <QToolButton>
 
-namespace {
-
-QLineEdit* makeEdit(const char* name, const QString& text, int width)
-{
-    auto* edit = new QLineEdit(text);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setMinimumWidth(width);
-    return edit;
-}
-
-QPushButton* makeButton(const char* name, const QString& caption)
-{
-    auto* button = new QPushButton(caption);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
-
-}  // namespace
-
 LevelPanel::LevelPanel(const QString& defaultFormula, const QString& levelLabel, const WindowTexts& defaultWindow)
-    : Button1(makeButton("Button1", QStringLiteral("Draw"))),
-      Button3(makeButton("Button3", QStringLiteral("Stop"))),
-      Button2(makeButton("Button2", QStringLiteral("Exit"))),
-      EditEq(makeEdit("EditEq", defaultFormula, 180)),
-      EditMaxLevels(makeEdit("EditMaxLevels", QStringLiteral("40"), 50)),
-      EditX1(makeEdit("EditX1", QString::fromStdString(defaultWindow.x1), 60)),
-      EditX2(makeEdit("EditX2", QString::fromStdString(defaultWindow.x2), 60)),
-      EditY1(makeEdit("EditY1", QString::fromStdString(defaultWindow.y1), 60)),
-      EditY2(makeEdit("EditY2", QString::fromStdString(defaultWindow.y2), 60)),
+    : PlanePanel("Control_Panel", "Control_Panel"),
+      Button1(makeButton("Button1", "Draw")),
+      Button3(makeButton("Button3", "Stop")),
+      Button2(makeButton("Button2", "Exit")),
+      EditEq(makeEdit("EditEq", defaultFormula)),
+      EditMaxLevels(makeEdit("EditMaxLevels", "40")),
+      EditX1(makeEdit("EditX1", defaultWindow.x1.c_str())),
+      EditX2(makeEdit("EditX2", defaultWindow.x2.c_str())),
+      EditY1(makeEdit("EditY1", defaultWindow.y1.c_str())),
+      EditY2(makeEdit("EditY2", defaultWindow.y2.c_str())),
       levelLabel_(new QLabel(levelLabel)),
-      maxLevelsLabel_(new QLabel(QStringLiteral("Levels")))
+      maxLevelsLabel_(makeLabel("Levels"))
 {
-    setObjectName(QStringLiteral("Control_Panel"));
-    setWindowTitle(QStringLiteral("Control_Panel"));
+    EditEq->setMinimumWidth(180);
+    EditMaxLevels->setMinimumWidth(50);
+    for (QLineEdit* bound : {EditX1, EditX2, EditY1, EditY2})
+        bound->setMinimumWidth(60);
     QFont bold = levelLabel_->font();
     bold.setBold(true);
     levelLabel_->setFont(bold);
 }
 
-LevelPanel::~LevelPanel()
-{
-    delete Draw2D;
-}
-
 void LevelPanel::createPlane(const PlaneProfile& profile, int width, int height)
 {
-    plane_ = std::make_unique<Plane>(profile);
-    Draw2D = new PlaneWindow(*plane_);
-    Plane& plane = *plane_;
+    PlanePanel::createPlane(profile);
+    Plane& plane = this->plane();
     plane.SetPlaneSize(PlaneImage::Image1, width, height);
     plane.FillPlane(PlaneImage::Image1, 255, 255, 255);
     plane.SetPlaneSize(PlaneImage::Image2, width, height);
@@ -94,12 +76,12 @@ void LevelPanel::layOutControls(std::initializer_list<QPushButton*> buttons, boo
 
     auto* scale = new QGroupBox(QStringLiteral("Scale"));
     auto* scaleGrid = new QGridLayout(scale);
-    scaleGrid->addWidget(new QLabel(QStringLiteral("x")), 0, 0);
-    scaleGrid->addWidget(EditX1, 0, 1);
-    scaleGrid->addWidget(EditX2, 0, 2);
-    scaleGrid->addWidget(new QLabel(QStringLiteral("y")), 1, 0);
-    scaleGrid->addWidget(EditY1, 1, 1);
-    scaleGrid->addWidget(EditY2, 1, 2);
+    addRangeRow(*scaleGrid, 0, "x", EditX1, EditX2);
+    addRangeRow(*scaleGrid, 1, "y", EditY1, EditY2);
+
+    Guard::connect(Button1, &QPushButton::clicked, this, &LevelPanel::Construction);
+    Guard::connect(Button3, &QPushButton::clicked, this, &LevelPanel::SetStop);
+    Guard::connect(Button2, &QPushButton::clicked, this, &LevelPanel::Konec);
 
     auto* column = new QVBoxLayout(this);
     column->addLayout(buttonRow);
@@ -107,6 +89,25 @@ void LevelPanel::layOutControls(std::initializer_list<QPushButton*> buttons, boo
     column->addLayout(levelsRow);
     column->addWidget(scale);
     column->addStretch(1);
+}
+
+void LevelPanel::Construction()
+{
+    if (drawing_)
+        return;
+    FlagWhile scope(drawing_);
+    Plane& plane = this->plane();
+    const std::string formula = ReadPanel();
+    StopRequested = false;
+    startPicture(plane);
+    plane.SetImage2Visible(true);
+    SetPixelSteps(plane);
+    PostfixProgram program;
+    if (!CompileFormula(formula, program))
+        return;
+    plane.SetWindow(plane.X1, plane.X2, plane.Y1, plane.Y2);
+    BandGrid grid(plane.Width(), plane.Height());
+    drawLevels(plane, program, grid);
 }
 
 void LevelPanel::SetStop()
@@ -123,7 +124,7 @@ void LevelPanel::Konec()
 
 std::string LevelPanel::ReadPanel()
 {
-    ReadWindow(*plane_, {EditX1->text().toStdString(), EditX2->text().toStdString(), EditY1->text().toStdString(),
+    ReadWindow(plane(), {EditX1->text().toStdString(), EditX2->text().toStdString(), EditY1->text().toStdString(),
                          EditY2->text().toStdString()});
     return EditEq->text().toStdString();
 }
@@ -131,7 +132,7 @@ std::string LevelPanel::ReadPanel()
 bool LevelPanel::CompileFormula(const std::string& formula, PostfixProgram& program)
 {
     std::string error;
-    plane_->CompileExpression(formula, error, program);
+    plane().CompileExpression(formula, error, program);
     if (error.empty())
         return true;
     // Every sample of a formula that does not compile would give a meaningless value.

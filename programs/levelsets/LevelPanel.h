@@ -2,7 +2,7 @@
 
 #include "plane/Plane.h"
 #include "programs/levelsets/LevelSteps.h"
-#include "ui/PlaneWindow.h"
+#include "ui/PlanePanel.h"
 
 #include <QWidget>
 
@@ -19,15 +19,15 @@ class QPushButton;
 // the world window under "Scale", the buttons "Draw", "Stop" and "Exit", the plane with
 // its two images, and the stop flag. Each program's TControl_Panel lays them out, creates
 // the plane (SetDraw2D) and draws (Construction).
-class LevelPanel : public QWidget {
+class LevelPanel : public PlanePanel<Plane> {
     Q_OBJECT
 public:
-    ~LevelPanel() override;
-
-    Plane& plane() { return *plane_; }
-    PlaneWindow* planeWindow() const { return Draw2D; }
+    PlaneWindow* planeWindow() const { return Draw2D.get(); }
     bool stopRequested() const { return StopRequested; }
 
+    // "Draw": reads the panel, starts the picture, compiles the formula, sets the window and
+    // draws the program's levels. A click meanwhile starts nothing inside it.
+    void Construction();
     // "Stop": asks a running drawing to end after its current row.
     void SetStop();
     // "Exit": hides the plane window and ends the program at once.
@@ -40,8 +40,13 @@ protected:
     // Creates the plane window with both images of the given size, filled white.
     void createPlane(const PlaneProfile& profile, int width, int height);
 
-    // Lays the controls out; `buttons` in their order, `showLevels` whether the field
-    // "Levels" is seen; `program` names the help page.
+    // The program's own steps of Construction: what the picture starts from, and the
+    // levels drawn over the grid (each row followed by ContinueDrawing).
+    virtual void startPicture(Plane& plane) = 0;
+    virtual void drawLevels(Plane& plane, const PostfixProgram& program, BandGrid& grid) = 0;
+
+    // Lays the controls out and connects Draw, Stop and Exit; `buttons` in their order,
+    // `showLevels` whether the field "Levels" is seen; `program` names the help page.
     void layOutControls(std::initializer_list<QPushButton*> buttons, bool showLevels, const QString& program);
 
     // Reading the panel: the window into the plane and the formula's text. Throws on a
@@ -73,6 +78,4 @@ protected:
 private:
     QLabel* levelLabel_;
     QLabel* maxLevelsLabel_;
-    std::unique_ptr<Plane> plane_;
-    PlaneWindow* Draw2D = nullptr;  // owned; deleted before the plane
 };

@@ -13,8 +13,11 @@ public:
 
     // Creates the plane window: 500 x 500, both images white, at 320, 40.
     void SetDraw2D();
-    // "Draw": the axes, the zero level, then every level.
-    void Construction();
+
+protected:
+    // "Draw" starts from a white picture: the axes, the zero level, then every level.
+    void startPicture(Plane& plane) override;
+    void drawLevels(Plane& plane, const PostfixProgram& program, BandGrid& grid) override;
 };
 
 }  // namespace levelsets

@@ -1,6 +1,6 @@
 #include "programs/levelsets/ZerosetPanel.h"
 
-#include "ui/FlagWhile.h"
+#include "ui/Controls.h"
 #include "ui/Guard.h"
 
 #include <QPushButton>
@@ -9,14 +9,10 @@ namespace zeroset {
 
 TControl_Panel::TControl_Panel()
     : LevelPanel(QStringLiteral("y-tan(x)"), QStringLiteral("=0"), {"-5", "5", "-5", "5"}),
-      Button4(new QPushButton(QStringLiteral("Clear")))
+      Button4(makeButton("Button4", "Clear"))
 {
-    Button4->setObjectName(QStringLiteral("Button4"));
     layOutControls({Button1, Button3, Button4, Button2}, false, QStringLiteral("zeroset"));
-    Guard::connect(Button1, &QPushButton::clicked, this, &TControl_Panel::Construction);
-    Guard::connect(Button3, &QPushButton::clicked, static_cast<LevelPanel*>(this), &LevelPanel::SetStop);
     Guard::connect(Button4, &QPushButton::clicked, this, &TControl_Panel::Button4Click);
-    Guard::connect(Button2, &QPushButton::clicked, static_cast<LevelPanel*>(this), &LevelPanel::Konec);
     move(0, 4);
     SetDraw2D();
 }
@@ -27,21 +23,11 @@ void TControl_Panel::SetDraw2D()
     plane().Show();
 }
 
-void TControl_Panel::Construction()
+// Drawings collect: the picture starts from the last one.
+void TControl_Panel::startPicture(Plane&) {}
+
+void TControl_Panel::drawLevels(Plane& plane, const PostfixProgram& program, BandGrid& grid)
 {
-    if (drawing_)
-        return;
-    FlagWhile scope(drawing_);
-    Plane& plane = this->plane();
-    const std::string formula = ReadPanel();
-    StopRequested = false;
-    plane.SetImage2Visible(true);
-    SetPixelSteps(plane);
-    PostfixProgram program;
-    if (!CompileFormula(formula, program))
-        return;
-    plane.SetWindow(plane.X1, plane.X2, plane.Y1, plane.Y2);
-    BandGrid grid(plane.Width(), plane.Height());
     DrawZeroLevel(plane, program, grid, [this] { return ContinueDrawing(); });
 }
 

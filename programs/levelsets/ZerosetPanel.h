@@ -13,10 +13,13 @@ public:
 
     // Creates the plane window: 700 x 700, both images white, where its design puts it.
     void SetDraw2D();
-    // "Draw": adds the axes and the curve f = 0 to the picture.
-    void Construction();
     // "Clear": both images white.
     void Button4Click();
+
+protected:
+    // "Draw" adds the axes and the curve f = 0 to the picture.
+    void startPicture(Plane& plane) override;
+    void drawLevels(Plane& plane, const PostfixProgram& program, BandGrid& grid) override;
 
 private:
     QPushButton* Button4;  // "Clear"

@@ -3,14 +3,15 @@
 #include "common/Fault.h"
 #include "ui/Controls.h"
 #include "ui/EventPump.h"
+#include "ui/FramePacer.h"
 #include "ui/Fields.h"
 #include "ui/Guard.h"
 #include "ui/PlaneWindow.h"
+#include "ui/RangeRow.h"
 #include "ui/SpinEdit.h"
 #include "ui/SuiteApplication.h"
 #include "ui/HelpWindow.h"
 
-#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,65 +34,47 @@ constexpr int MaximalSubstitutions = 10;
 // screen that takes long to update is updated less often, so that updating never takes
 // more than about a ninth of the drawing's time. The clock is read only every few
 // characters, as reading it is not free either.
-class ScreenPacer {
-public:
-    ScreenPacer() { clock_.start(); }
+constexpr FramePacer::Timing ScreenPacing{
+    .interval = std::chrono::milliseconds(16), .callsPerLook = 64, .workPerFrame = 8};
 
-    bool due()
-    {
-        if (--countdown_ > 0)
-            return false;
-        countdown_ = CharactersPerClockRead;
-        const qint64 now = clock_.nsecsElapsed();
-        if (now < nextUpdate_)
-            return false;
-        updateStart_ = now;
-        return true;
-    }
-
-    // Called when the update that due() asked for is done.
-    void updated()
-    {
-        const qint64 now = clock_.nsecsElapsed();
-        nextUpdate_ = now + std::max(FrameNanoseconds, DrawingPerUpdate * (now - updateStart_));
-    }
-
-private:
-    static constexpr int CharactersPerClockRead = 64;
-    static constexpr qint64 FrameNanoseconds = 16'000'000;
-    static constexpr qint64 DrawingPerUpdate = 8;
-    QElapsedTimer clock_;
-    qint64 nextUpdate_ = FrameNanoseconds;
-    qint64 updateStart_ = 0;
-    int countdown_ = CharactersPerClockRead;
-};
-
-}  // namespace
-
-struct TForm1::Preset {
+// What a preset writes into the fields.
+struct Preset {
     const char* Axiom;
     const char* RuleF;
     const char* RuleG;
     const char* Length;
     const char* Angle;
-    int substitutions;  // -1: the spin edit keeps its value
+    int substitutions;  // Unchanged: the spin edit keeps its value
     const char* X1;
     const char* X2;
     const char* Y1;
     const char* Y2;
 };
+constexpr int Unchanged = -1;
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent)
+// RadioButton1 to RadioButton5, in their order.
+constexpr Preset Presets[] = {
+    {.Axiom = "F", .RuleF = "G-F-G", .RuleG = "F+G+F", .Length = "1/2", .Angle = "60", .substitutions = 0,
+     .X1 = "-0.8", .X2 = "1", .Y1 = "-0.2", .Y2 = "1.6"},
+    {.Axiom = "F", .RuleF = "G(+F)G(-F)+F", .RuleG = "G", .Length = "2/3", .Angle = "20", .substitutions = 6,
+     .X1 = "-1", .X2 = "1", .Y1 = "-0.1", .Y2 = "1.9"},
+    {.Axiom = "F", .RuleF = "G(+F)G(-F)+F", .RuleG = "GG", .Length = "7/15", .Angle = "20", .substitutions = 6,
+     .X1 = "-1", .X2 = "1", .Y1 = "-0.1", .Y2 = "1.9"},
+    {.Axiom = "F", .RuleF = "G-((F)+F)+G(+GF)-F", .RuleG = "GG", .Length = "11/26", .Angle = "22,5",
+     .substitutions = Unchanged, .X1 = "-0.6", .X2 = "0.6", .Y1 = "-0.1", .Y2 = "1.1"},
+    {.Axiom = "F", .RuleF = "G(+F)(-F)GF", .RuleG = "GG", .Length = "4/9", .Angle = "26",
+     .substitutions = Unchanged, .X1 = "-0.6", .X2 = "0.6", .Y1 = "-0.1", .Y2 = "1.1"},
+};
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : PlanePanel("Form1", "Control Panel", parent)
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Control Panel"));
     buildControls();
     layOutControls();
     connectHandlers();
     Guard::run([this] { SetDraw2D(); });
 }
-
-TForm1::~TForm1() { delete Draw2D; }
 
 void TForm1::buildControls()
 {
@@ -100,8 +83,7 @@ void TForm1::buildControls()
     EditRuleG = makeEdit("EditRuleG", "G", this);
     EditAngle = makeEdit("EditAngle", "20", this);
     EditLength = makeEdit("EditLength", "1/15", this);
-    SpinEdit1 = new SpinEdit(0, MaximalSubstitutions, 1, 6, this);
-    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+    SpinEdit1 = named(new SpinEdit(0, MaximalSubstitutions, 1, 6, this), "SpinEdit1");
     EditRandom = makeEdit("EditRandom", "0", this);
     EditX1 = makeEdit("EditX1", "-0.6", this);
     EditX2 = makeEdit("EditX2", "0.6", this);
@@ -126,7 +108,7 @@ void TForm1::layOutControls()
     auto* fields = new QGridLayout;
     int row = 0;
     auto addRow = [&](const char* label, QWidget* field) {
-        fields->addWidget(new QLabel(QString::fromUtf8(label), this), row, 0);
+        fields->addWidget(makeLabel(label, this), row, 0);
         fields->addWidget(field, row, 1);
         ++row;
     };
@@ -140,12 +122,8 @@ void TForm1::layOutControls()
 
     auto* window = new QGroupBox(QStringLiteral("2D Window"), this);
     auto* windowRows = new QGridLayout(window);
-    windowRows->addWidget(new QLabel(QStringLiteral("x"), window), 0, 0);
-    windowRows->addWidget(EditX1, 0, 1);
-    windowRows->addWidget(EditX2, 0, 2);
-    windowRows->addWidget(new QLabel(QStringLiteral("y"), window), 1, 0);
-    windowRows->addWidget(EditY1, 1, 1);
-    windowRows->addWidget(EditY2, 1, 2);
+    addRangeRow(*windowRows, 0, "x", EditX1, EditX2, window);
+    addRangeRow(*windowRows, 1, "y", EditY1, EditY2, window);
 
     auto* presets = new QVBoxLayout;
     for (QRadioButton* preset : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5})
@@ -179,17 +157,14 @@ void TForm1::connectHandlers()
     Guard::connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     Guard::connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     Guard::connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-    Guard::connect(RadioButton1, &QRadioButton::clicked, this, &TForm1::RadioButton1Click);
-    Guard::connect(RadioButton2, &QRadioButton::clicked, this, &TForm1::RadioButton2Click);
-    Guard::connect(RadioButton3, &QRadioButton::clicked, this, &TForm1::RadioButton3Click);
-    Guard::connect(RadioButton4, &QRadioButton::clicked, this, &TForm1::RadioButton4Click);
-    Guard::connect(RadioButton5, &QRadioButton::clicked, this, &TForm1::RadioButton5Click);
+    int preset = 0;
+    for (QRadioButton* button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5})
+        Guard::connect(button, &QRadioButton::clicked, this, [this, preset = preset++] { RadioButtonClick(preset); });
 }
 
 void TForm1::SetDraw2D()
 {
-    plane_ = std::make_unique<Plane>(PlaneProfile::lsysplants());
-    Draw2D = new PlaneWindow(*plane_);
+    createPlane(PlaneProfile::lsysplants());
     // Two pixels more than the picture: the image sits at (1, 1) and shows whole.
     Draw2D->resizePicture(PlaneSize + 2, PlaneSize + 2);
     plane().SetPlaneSize(PlaneSize, PlaneSize);
@@ -277,7 +252,7 @@ void TForm1::TurtleDraw(const std::string& s, const TurtleSettings& settings)
 
     Plane& plane = this->plane();
     Turtle turtle(settings, random_);
-    ScreenPacer pacer;
+    FramePacer pacer(ScreenPacing);
     for (char c : s) {
         if (StopRequested)
             break;
@@ -286,47 +261,23 @@ void TForm1::TurtleDraw(const std::string& s, const TurtleSettings& settings)
         if (pacer.due()) {
             plane.Repaint();
             EventPump::processPendingEvents();
-            pacer.updated();
+            pacer.frameShown();
         }
     }
 }
 
-void TForm1::ApplyPreset(const Preset& preset)
+void TForm1::RadioButtonClick(int index)
 {
+    const Preset& preset = Presets[index];
     EditAxiom->setText(QString::fromUtf8(preset.Axiom));
     EditRuleF->setText(QString::fromUtf8(preset.RuleF));
     EditRuleG->setText(QString::fromUtf8(preset.RuleG));
     EditLength->setText(QString::fromUtf8(preset.Length));
     EditAngle->setText(QString::fromUtf8(preset.Angle));
-    if (preset.substitutions >= 0)
+    if (preset.substitutions != Unchanged)
         SpinEdit1->setValue(preset.substitutions);
     EditX1->setText(QString::fromUtf8(preset.X1));
     EditX2->setText(QString::fromUtf8(preset.X2));
     EditY1->setText(QString::fromUtf8(preset.Y1));
     EditY2->setText(QString::fromUtf8(preset.Y2));
-}
-
-void TForm1::RadioButton1Click()
-{
-    ApplyPreset({"F", "G-F-G", "F+G+F", "1/2", "60", 0, "-0.8", "1", "-0.2", "1.6"});
-}
-
-void TForm1::RadioButton2Click()
-{
-    ApplyPreset({"F", "G(+F)G(-F)+F", "G", "2/3", "20", 6, "-1", "1", "-0.1", "1.9"});
-}
-
-void TForm1::RadioButton3Click()
-{
-    ApplyPreset({"F", "G(+F)G(-F)+F", "GG", "7/15", "20", 6, "-1", "1", "-0.1", "1.9"});
-}
-
-void TForm1::RadioButton4Click()
-{
-    ApplyPreset({"F", "G-((F)+F)+G(+GF)-F", "GG", "11/26", "22,5", -1, "-0.6", "0.6", "-0.1", "1.1"});
-}
-
-void TForm1::RadioButton5Click()
-{
-    ApplyPreset({"F", "G(+F)(-F)GF", "GG", "4/9", "26", -1, "-0.6", "0.6", "-0.1", "1.1"});
 }

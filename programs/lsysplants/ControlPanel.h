@@ -2,13 +2,13 @@
 
 #include "plane/Plane.h"
 #include "programs/lsysplants/LSystem.h"
+#include "ui/PlanePanel.h"
 
 #include <QWidget>
 
 #include <memory>
 #include <string>
 
-class PlaneWindow;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -26,14 +26,10 @@ struct DrawingFields {
 // The control panel of the L-system plants (form TForm1, "Control Panel"): the fields of
 // an L-system, five presets, and Draw, Stop, Clear, Exit. The plane window Draw2D is
 // created with the panel and lives as long as it.
-class TForm1 : public QWidget {
+class TForm1 : public PlanePanel<Plane> {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
-
-    Plane& plane() { return *plane_; }
-    PlaneWindow* Draw2D = nullptr;  // top-level; deleted before the plane
 
     // Set by Stop, cleared when a drawing starts, tested before every character.
     bool StopRequested = false;
@@ -44,11 +40,8 @@ public:
     void Button2Click();  // Stop
     void Button3Click();  // Clear
     void Button4Click();  // Exit
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void RadioButton3Click();
-    void RadioButton4Click();
-    void RadioButton5Click();
+    // RadioButton1Click to RadioButton5Click: the preset's texts into the fields (0 to 4).
+    void RadioButtonClick(int preset);
 
     // The steps of a drawing.
     void ReadWindow();
@@ -66,9 +59,6 @@ private:
     void layOutControls();
     void connectHandlers();
     double ReadFormula(const QLineEdit* field);
-
-    struct Preset;
-    void ApplyPreset(const Preset& preset);
 
     QLineEdit* EditAxiom;
     QLineEdit* EditRuleF;
@@ -91,7 +81,6 @@ private:
     QPushButton* Button3;
     QPushButton* Button4;
 
-    std::unique_ptr<Plane> plane_;
     // Lives as long as the program: the sequence continues from one drawing to the next.
     RandomGenerator random_;
     bool drawing_ = false;

@@ -1,19 +1,19 @@
 #include "programs/numeric/MulcalcForm.h"
 
 #include "common/NumberFormat.h"
+#include "programs/numeric/DemoFormLayout.h"
 #include "programs/numeric/NumericDemos.h"
 #include "programs/numeric/NumericPictures.h"
+#include "ui/Controls.h"
 #include "ui/Guard.h"
 #include "ui/SpinEdit.h"
 #include "ui/SuiteApplication.h"
-#include "ui/HelpWindow.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 
 namespace mulcalc {
 
@@ -25,12 +25,6 @@ QString resultText(long double value)
     return QString::fromStdString(FormatFixed(value, 9, 10, '.'));
 }
 
-template <typename Widget>
-Widget* named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 }  // namespace
 
@@ -38,11 +32,11 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
       SpinEdit1(named(new SpinEdit(1, 100000, 1, 9), "SpinEdit1")),
       Image1(named(new FormulaPicture(PowerEquationFormula(), 391, 80, 30), "Image1")),
-      Button3(named(new QPushButton(QStringLiteral("Počítej")), "Button3")),
-      Edit1(named(new QLineEdit(QStringLiteral("0")), "Edit1")),
-      Button1(named(new QPushButton(QStringLiteral("Počítej")), "Button1")),
-      EditPodil(named(new QLineEdit(QStringLiteral("0")), "EditPodil")),
-      Button2(named(new QPushButton(QStringLiteral("Konec")), "Button2"))
+      Button3(makeButton("Button3", "Počítej")),
+      Edit1(makeEdit("Edit1", "0")),
+      Button1(makeButton("Button1", "Počítej")),
+      EditPodil(makeEdit("EditPodil", "0")),
+      Button2(makeButton("Button2", "Konec"))
 {
     setWindowTitle(QStringLiteral("Součin"));
     buildLayout();
@@ -53,13 +47,6 @@ TForm1::TForm1(QWidget* parent)
 
 void TForm1::buildLayout()
 {
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("n = ")));
-    SpinEdit1->setFixedWidth(100);
-    top->addWidget(SpinEdit1);
-    top->addStretch();
-    top->addWidget(HelpWindow::makeButton(this, QStringLiteral("mulcalc")));
-
     // The product's controls stand under the left side of the equation, the quotient's
     // under the right side.
     auto* results = new QGridLayout;
@@ -71,17 +58,9 @@ void TForm1::buildLayout()
     results->setColumnStretch(1, 1);
     results->setHorizontalSpacing(24);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(Button2);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(Image1);
-    layout->addLayout(results);
-    layout->addSpacing(8);
-    layout->addLayout(bottom);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layOutDemoForm(*this, {.countCaption = makeLabel("n = "), .countField = SpinEdit1, .countWidth = 100,
+                           .program = "mulcalc", .formula = Image1, .results = results, .command = nullptr,
+                           .end = Button2});
 }
 
 void TForm1::Vypocet()

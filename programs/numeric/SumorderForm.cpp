@@ -1,43 +1,32 @@
 #include "programs/numeric/SumorderForm.h"
 
+#include "programs/numeric/DemoFormLayout.h"
 #include "programs/numeric/NumericDemos.h"
 #include "programs/numeric/NumericPictures.h"
+#include "ui/Controls.h"
 #include "ui/Guard.h"
 #include "ui/SpinEdit.h"
 #include "ui/SuiteApplication.h"
-#include "ui/HelpWindow.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 
 namespace sumorder {
 
-namespace {
-
-template <typename Widget>
-Widget* named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-}  // namespace
-
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
-      Label1(named(new QLabel(QStringLiteral("Počet členů")), "Label1")),
+      Label1(makeLabel("Label1", "Počet členů")),
       SpinEdit1(named(new SpinEdit(10, 1000, 10, 50), "SpinEdit1")),
       Image1(named(new FormulaPicture(SeriesFormula(), 346, 61, 20), "Image1")),
-      Label2(named(new QLabel(QStringLiteral("zleva doprava ")), "Label2")),
-      EditZleva(named(new QLineEdit(QStringLiteral("0")), "EditZleva")),
-      Label3(named(new QLabel(QStringLiteral("zprava doleva")), "Label3")),
-      EditZprava(named(new QLineEdit(QStringLiteral("0")), "EditZprava")),
-      Button1(named(new QPushButton(QStringLiteral("Počítej")), "Button1")),
-      Button2(named(new QPushButton(QStringLiteral("Konec")), "Button2"))
+      Label2(makeLabel("Label2", "zleva doprava ")),
+      EditZleva(makeEdit("EditZleva", "0")),
+      Label3(makeLabel("Label3", "zprava doleva")),
+      EditZprava(makeEdit("EditZprava", "0")),
+      Button1(makeButton("Button1", "Počítej")),
+      Button2(makeButton("Button2", "Konec"))
 {
     setWindowTitle(QStringLiteral("Součet"));
     buildLayout();
@@ -49,13 +38,6 @@ TForm1::TForm1(QWidget* parent)
 
 void TForm1::buildLayout()
 {
-    auto* top = new QHBoxLayout;
-    top->addWidget(Label1);
-    SpinEdit1->setFixedWidth(100);
-    top->addWidget(SpinEdit1);
-    top->addStretch();
-    top->addWidget(HelpWindow::makeButton(this, QStringLiteral("sumorder")));
-
     auto* sums = new QGridLayout;
     sums->addWidget(Label2, 0, 0);
     sums->addWidget(EditZleva, 0, 1);
@@ -63,18 +45,8 @@ void TForm1::buildLayout()
     sums->addWidget(EditZprava, 1, 1);
     sums->setColumnStretch(1, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Button1);
-    buttons->addStretch();
-    buttons->addWidget(Button2);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(Image1);
-    layout->addLayout(sums);
-    layout->addSpacing(8);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layOutDemoForm(*this, {.countCaption = Label1, .countField = SpinEdit1, .countWidth = 100, .program = "sumorder",
+                           .formula = Image1, .results = sums, .command = Button1, .end = Button2});
 }
 
 void TForm1::Vypocet1()

@@ -1,40 +1,29 @@
 #include "programs/numeric/TermsumForm.h"
 
 #include "common/FieldReaders.h"
+#include "programs/numeric/DemoFormLayout.h"
 #include "programs/numeric/NumericDemos.h"
 #include "programs/numeric/NumericPictures.h"
+#include "ui/Controls.h"
 #include "ui/Guard.h"
 #include "ui/SuiteApplication.h"
-#include "ui/HelpWindow.h"
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 
 namespace termsum {
 
-namespace {
-
-template <typename Widget>
-Widget* named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-}  // namespace
-
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
-      Label1(named(new QLabel(QStringLiteral("Počet členů")), "Label1")),
-      EditN(named(new QLineEdit(QStringLiteral("100")), "EditN")),
+      Label1(makeLabel("Label1", "Počet členů")),
+      EditN(makeEdit("EditN", "100")),
       Image1(named(new FormulaPicture(SeriesFormula(), 346, 61, 20), "Image1")),
-      Label2(named(new QLabel(QStringLiteral("s=")), "Label2")),
-      EditZprava(named(new QLineEdit(QStringLiteral("0")), "EditZprava")),
-      Button1(named(new QPushButton(QStringLiteral("Počítej")), "Button1")),
-      Button2(named(new QPushButton(QStringLiteral("Konec")), "Button2"))
+      Label2(makeLabel("Label2", "s=")),
+      EditZprava(makeEdit("EditZprava", "0")),
+      Button1(makeButton("Button1", "Počítej")),
+      Button2(makeButton("Button2", "Konec"))
 {
     setWindowTitle(QStringLiteral("Součet"));
     buildLayout();
@@ -44,29 +33,12 @@ TForm1::TForm1(QWidget* parent)
 
 void TForm1::buildLayout()
 {
-    auto* top = new QHBoxLayout;
-    top->addWidget(Label1);
-    EditN->setFixedWidth(120);
-    top->addWidget(EditN);
-    top->addStretch();
-    top->addWidget(HelpWindow::makeButton(this, QStringLiteral("termsum")));
-
     auto* sum = new QHBoxLayout;
     sum->addWidget(Label2);
     sum->addWidget(EditZprava, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Button1);
-    buttons->addStretch();
-    buttons->addWidget(Button2);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(Image1);
-    layout->addLayout(sum);
-    layout->addSpacing(8);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layOutDemoForm(*this, {.countCaption = Label1, .countField = EditN, .countWidth = 120, .program = "termsum",
+                           .formula = Image1, .results = sum, .command = Button1, .end = Button2});
 }
 
 void TForm1::Vypocet1()

@@ -2,6 +2,7 @@
 
 #include "ui/EventPump.h"
 #include "ui/FlagWhile.h"
+#include "ui/Controls.h"
 #include "ui/Guard.h"
 #include "ui/HelpWindow.h"
 #include "ui/Language.h"
@@ -20,14 +21,10 @@ constexpr int PlaneSide = 512;
 
 }  // namespace
 
-TControlPanel::TControlPanel(QWidget* parent) : QWidget(parent)
+TControlPanel::TControlPanel(QWidget* parent) : PlanePanel("ControlPanel", "Control Panel", parent)
 {
-    setObjectName(QStringLiteral("ControlPanel"));
-    setWindowTitle(QStringLiteral("Control Panel"));
-    Button1 = new QPushButton(QStringLiteral("Draw"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(QStringLiteral("Exit"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
+    Button1 = makeButton("Button1", "Draw", this);
+    Button2 = makeButton("Button2", "Exit", this);
     HelpButton = HelpWindow::makeButton(this, QStringLiteral("peanopuzzle"));
     auto* buttons = new QHBoxLayout(this);
     buttons->addWidget(Button1);
@@ -39,18 +36,15 @@ TControlPanel::TControlPanel(QWidget* parent) : QWidget(parent)
     Guard::run([this] { SetDraw2D(); });
 }
 
-TControlPanel::~TControlPanel() { delete Draw2D; }
-
 void TControlPanel::SetDraw2D()
 {
-    plane_ = std::make_unique<Plane>(PlaneProfile::peanopuzzle());
-    Draw2D = new PlaneWindow(*plane_);
+    createPlane(PlaneProfile::peanopuzzle());
     Draw2D->resizePicture(PlaneSide, PlaneSide);
-    plane_->SetPlaneSize(PlaneSide, PlaneSide);
-    plane_->ClearPlane(255, 255, 255);
+    plane().SetPlaneSize(PlaneSide, PlaneSide);
+    plane().ClearPlane(255, 255, 255);
     Draw2D->move(200, 10);
     Draw2D->setWindowTitle(QStringLiteral("Peano´s Curve as Hilbert´s Puzzle - 5th. Iteration"));
-    plane_->Show();
+    plane().Show();
 }
 
 void TControlPanel::Peano()
@@ -60,7 +54,7 @@ void TControlPanel::Peano()
     if (constructing_)
         return;
     FlagWhile constructing(constructing_);
-    HilbertPuzzle puzzle(*plane_, *this);
+    HilbertPuzzle puzzle(plane(), *this);
     puzzle.Peano();
 }
 
@@ -70,7 +64,7 @@ void TControlPanel::Finish()
     SuiteApplication::endProgram();
 }
 
-void TControlPanel::ShowPlane() { plane_->Repaint(); }
+void TControlPanel::ShowPlane() { plane().Repaint(); }
 
 void TControlPanel::Pause(int milliseconds) { EventPump::pause(milliseconds); }
 
@@ -96,19 +90,19 @@ void TControlPanel::WaitForKey()
             panel.Draw2D->showWaitingHint({});
         }
     } scope(*this);
-    EventPump::waitForKey(plane_->KeyAwaited);
+    EventPump::waitForKey(plane().KeyAwaited);
 }
 
 bool TControlPanel::eventFilter(QObject* watched, QEvent* event)
 {
     // F1 opens the help, it does not answer the wait.
-    if (event->type() != QEvent::KeyPress || !plane_->KeyAwaited
+    if (event->type() != QEvent::KeyPress || !plane().KeyAwaited
         || static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1)
         return QWidget::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this)
         return QWidget::eventFilter(watched, event);
     // Taken here, so that Space on a focused "Exit" ends the wait rather than the program.
-    plane_->FormKeyDown();
+    plane().FormKeyDown();
     return true;
 }

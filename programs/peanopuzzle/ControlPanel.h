@@ -2,26 +2,22 @@
 
 #include "plane/Plane.h"
 #include "programs/peanopuzzle/HilbertPuzzle.h"
+#include "ui/PlanePanel.h"
 
 #include <QWidget>
 
 #include <memory>
 
-class PlaneWindow;
 class QPushButton;
 class QToolButton;
 
 // The control panel of the Hilbert curve puzzle (form TControlPanel): Draw and Exit. The
 // plane window Draw2D is created with the panel and lives as long as it; the user
 // advances the construction by pressing keys in it or in the panel.
-class TControlPanel : public QWidget, private PuzzleHost {
+class TControlPanel : public PlanePanel<Plane>, private PuzzleHost {
     Q_OBJECT
 public:
     explicit TControlPanel(QWidget* parent = nullptr);
-    ~TControlPanel() override;
-
-    Plane& plane() { return *plane_; }
-    PlaneWindow* Draw2D = nullptr;  // top-level; deleted before the plane
 
     // Handlers, named after the form events that run them.
     void SetDraw2D();
@@ -48,6 +44,5 @@ private:
     QPushButton* Button2;
     QToolButton* HelpButton;
 
-    std::unique_ptr<Plane> plane_;
     bool constructing_ = false;
 };

@@ -4,10 +4,13 @@
 
 #include "ui/EventPump.h"
 #include "ui/Fields.h"
+#include "ui/ColorIndicator.h"
 #include "ui/Controls.h"
+#include "ui/FramePacer.h"
 #include "ui/Guard.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PlaneWindow.h"
+#include "ui/RangeRow.h"
 #include "ui/SuiteApplication.h"
 #include "ui/HelpWindow.h"
 
@@ -17,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -33,24 +35,18 @@ constexpr int IndicatorHeight = 25;
 // pause of one display frame every few steps lets the default curve take about a second.
 // The pauses stop after two seconds, so that a curve of many segments is not slowed
 // down further than its own drawing takes.
-constexpr int StepsPerFrame = 40;
+constexpr FramePacer::Timing StepPacing{.callsPerLook = 40, .frameLimit = 125};
 constexpr int FrameMilliseconds = 16;
-constexpr int PacedFrames = 125;
 
 }  // namespace
 
-TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent), plane_(std::make_unique<Plane>(PlaneProfile::radiusplot()))
+TControl_Panel::TControl_Panel(QWidget* parent) : PlanePanel("Control_Panel", "Control_Panel", parent)
 {
-    setObjectName(QStringLiteral("Control_Panel"));
-    setWindowTitle(QStringLiteral("Control_Panel"));
     buildControls();
     layOutControls();
     connectHandlers();
     Guard::run([this] { SetDraw2D(); });
 }
-
-// The window goes before the plane it shows.
-TControl_Panel::~TControl_Panel() { delete Draw2D; }
 
 void TControl_Panel::buildControls()
 {
@@ -77,9 +73,7 @@ void TControl_Panel::buildControls()
     EditFi2 = makeEdit("EditFi2", "pi", this);
     EditSeg = makeEdit("EditSeg", "500", this);
     Button4 = makeButton<QPushButton>("Button4", "Barva", this);
-    ColorIndicator = new QLabel(this);
-    ColorIndicator->setObjectName(QStringLiteral("ColorIndicator"));
-    ColorIndicator->setFixedSize(IndicatorWidth, IndicatorHeight);
+    ColorIndicator = makeColorIndicator("ColorIndicator", {IndicatorWidth, IndicatorHeight}, this);
 }
 
 void TControl_Panel::layOutControls()
@@ -102,15 +96,9 @@ void TControl_Panel::layOutControls()
 
     auto* view = new QGridLayout;
     view->addWidget(makeLabel("Zorné pole", this), 0, 0, 1, 3);
-    view->addWidget(makeLabel("x", this), 1, 0);
-    view->addWidget(EditX1, 1, 1);
-    view->addWidget(EditX2, 1, 2);
-    view->addWidget(makeLabel("y", this), 2, 0);
-    view->addWidget(EditY1, 2, 1);
-    view->addWidget(EditY2, 2, 2);
-    view->addWidget(makeLabel("t", this), 3, 0);
-    view->addWidget(EditFi1, 3, 1);
-    view->addWidget(EditFi2, 3, 2);
+    addRangeRow(*view, 1, "x", EditX1, EditX2, this);
+    addRangeRow(*view, 2, "y", EditY1, EditY2, this);
+    addRangeRow(*view, 3, "t", EditFi1, EditFi2, this);
 
     auto* segments = new QHBoxLayout;
     segments->addWidget(EditSeg);
@@ -141,35 +129,28 @@ void TControl_Panel::connectHandlers()
     Guard::connect(Button4, &QPushButton::clicked, this, &TControl_Panel::ChangeColor);
 }
 
-void TControl_Panel::paintColorIndicator(Color colour)
-{
-    QPixmap picture(IndicatorWidth, IndicatorHeight);
-    picture.fill(QColor(colour.R, colour.G, colour.B));
-    ColorIndicator->setPixmap(picture);
-}
-
 void TControl_Panel::SetDraw2D()
 {
-    Draw2D = new PlaneWindow(*plane_);
-    plane_->SetPlaneSize(PlaneSize, PlaneSize);
+    createPlane(PlaneProfile::radiusplot());
+    plane().SetPlaneSize(PlaneSize, PlaneSize);
     // The framed clear outlines in the dialog's colour, which is still black here.
-    plane_->FrameColor = ColorDialog1.color();
-    plane_->ClearPlane(255, 255, 255);
+    plane().FrameColor = ColorDialog1.color();
+    plane().ClearPlane(255, 255, 255);
     Draw2D->setWindowTitle(QStringLiteral("Radius Plot"));
-    plane_->Show();
-    plane_->Red = StartColour.R;
-    plane_->Green = StartColour.G;
-    plane_->Blue = StartColour.B;
-    paintColorIndicator(StartColour);
+    plane().Show();
+    plane().Red = StartColour.R;
+    plane().Green = StartColour.G;
+    plane().Blue = StartColour.B;
+    showColor(*ColorIndicator, StartColour);
     ColorDialog1.setColor(StartColour);
-    plane_->FrameColor = StartColour;
+    plane().FrameColor = StartColour;
 }
 
 // The first step of Radius_Plot. t1 and t2 are formulas; their messages end the command,
 // so that the curve is never drawn over an interval that means nothing.
 void TControl_Panel::readPanel()
 {
-    Plane& plane = *plane_;
+    Plane& plane = this->plane();
     formula_ = EditEq->text().toStdString();
     plane.X1 = readDecimal(EditX1);
     plane.X2 = readDecimal(EditX2);
@@ -187,8 +168,8 @@ void TControl_Panel::readPanel()
 void TControl_Panel::Radius_Plot()
 {
     readPanel();
-    if (!plane_->ErrorText.empty()) {
-        showErrorBox(plane_->ErrorText, this);
+    if (!plane().ErrorText.empty()) {
+        showErrorBox(plane().ErrorText, this);
         return;
     }
     RadiusOptions options;
@@ -198,34 +179,34 @@ void TControl_Panel::Radius_Plot()
     options.showAxes = CheckBox1->isChecked();
     options.showAreas = CheckBox2->isChecked();
     options.n = n_;
-    int steps = 0;
-    options.showStep = [this, &steps] {
-        plane_->Repaint();
-        if (++steps % StepsPerFrame == 0 && steps / StepsPerFrame <= PacedFrames)
+    FramePacer pacer(StepPacing);
+    options.showStep = [this, &pacer] {
+        plane().Repaint();
+        if (pacer.due())
             EventPump::pause(FrameMilliseconds);
     };
-    const RadiusOutcome outcome = RadiusPlot(*plane_, formula_, options);
-    plane_->Repaint();
+    const RadiusOutcome outcome = RadiusPlot(plane(), formula_, options);
+    plane().Repaint();
     if (outcome.error)
         showErrorBox(*outcome.error, this);
 }
 
 void TControl_Panel::Clear()
 {
-    plane_->ClearPlane(255, 255, 255);
-    plane_->Repaint();
+    plane().ClearPlane(255, 255, 255);
+    plane().Repaint();
 }
 
 void TControl_Panel::ChangeColor()
 {
     if (ColorDialog1.execute()) {
         const std::uint32_t c = ColorDialog1.color().value();
-        plane_->Red = c % 256;
-        plane_->Green = (c / 256) % 256;
-        plane_->Blue = c / 65536;
+        plane().Red = c % 256;
+        plane().Green = (c / 256) % 256;
+        plane().Blue = c / 65536;
     }
-    plane_->FrameColor = ColorDialog1.color();
-    paintColorIndicator(ColorDialog1.color());
+    plane().FrameColor = ColorDialog1.color();
+    showColor(*ColorIndicator, ColorDialog1.color());
 }
 
 void TControl_Panel::Finish()

@@ -2,12 +2,12 @@
 
 #include "plane/Plane.h"
 #include "ui/Dialogs.h"
+#include "ui/PlanePanel.h"
 
 #include <QWidget>
 
 #include <memory>
 
-class PlaneWindow;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -16,14 +16,10 @@ class QRadioButton;
 
 // The control panel "Control_Panel" of radiusplot: the curve r(t), traced plainly, by
 // arc or by area, with the swept sectors filled on request.
-class TControl_Panel : public QWidget {
+class TControl_Panel : public PlanePanel<Plane> {
     Q_OBJECT
 public:
     explicit TControl_Panel(QWidget* parent = nullptr);
-    ~TControl_Panel() override;
-
-    Plane& plane() { return *plane_; }
-    PlaneWindow* Draw2D = nullptr;
 
     // The form's handlers, each run through the guard by its control.
     void SetDraw2D();
@@ -37,9 +33,6 @@ private:
     void layOutControls();
     void connectHandlers();
     void readPanel();
-    void paintColorIndicator(Color colour);
-
-    std::unique_ptr<Plane> plane_;
 
     QPushButton* Button1;
     QPushButton* Button2;

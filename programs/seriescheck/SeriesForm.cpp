@@ -4,6 +4,7 @@
 #include "ui/Controls.h"
 #include "ui/EventPump.h"
 #include "ui/FlagWhile.h"
+#include "ui/FramePacer.h"
 #include "ui/Guard.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PlaneWindow.h"
@@ -30,8 +31,7 @@ constexpr int ArrowPauseMilliseconds = 250;
 
 QComboBox* makeCombo(const char* name, std::initializer_list<const char*> items, const char* text, QWidget* parent)
 {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QString::fromLatin1(name));
+    auto* combo = named(new QComboBox(parent), name);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     for (const char* item : items)
@@ -53,39 +53,19 @@ void setPixelSize(QWidget* widget, int pixels)
 // the thousandth passes only once a hundredth of a second has gone by since the last
 // time: the fields still count up visibly and Stop still answers at once, while the
 // summation runs at nearly the speed of the bare evaluation.
-class EventPacer {
-public:
-    bool due()
-    {
-        const Clock::time_point now = Clock::now();
-        if (now < next_)
-            return false;
-        next_ = now + Interval;
-        return true;
-    }
-
-private:
-    using Clock = std::chrono::steady_clock;
-    static constexpr std::chrono::milliseconds Interval{10};
-    Clock::time_point next_ = Clock::now() + Interval;
-};
+constexpr FramePacer::Timing EventPacing{.interval = std::chrono::milliseconds(10)};
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent)
+TForm1::TForm1(QWidget* parent) : PlanePanel("Form1", "Konverguje tato řada?", parent)
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromUtf8("Konverguje tato řada?"));
     buildControls();
     layOutControls();
     connectHandlers();
     // The plane comes with the panel, at its design size, and is visible from the start.
-    plane_ = std::make_unique<Plane32>(PlaneProfile::seriescheck());
-    Draw2D = new PlaneWindow(*plane_);
-    plane_->Show();
+    createPlane(PlaneProfile::seriescheck());
+    plane().Show();
 }
-
-TForm1::~TForm1() { delete Draw2D; }
 
 void TForm1::buildControls()
 {
@@ -99,8 +79,7 @@ void TForm1::buildControls()
     ComboBox2 = makeCombo("ComboBox2", {"0.999^n", "4/(2*n+1)"}, "0.95^n", this);
     EditK = makeEdit("EditK", "", this);
     EditS = makeEdit("EditS", "", this);
-    CheckBox1 = new QCheckBox(QString::fromUtf8("znázornit graficky"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1 = makeButton<QCheckBox>("CheckBox1", "znázornit graficky", this);
     CheckBox1->setChecked(true);
     LabelKonv = makeLabel("LabelKonv", "", this);
     Button2 = makeButton("Button2", "Sečítej", this);
@@ -194,38 +173,38 @@ bool TForm1::StartSummation()
 {
     StopRequested = false;
     LabelKonv->clear();
-    plane_->N = ReadFirstIndex();
+    plane().N = ReadFirstIndex();
     if (!CompileTerm())
         return false;
-    plane_->canvas().pen.width = 2;
+    plane().canvas().pen.width = 2;
     graph_ = CheckBox1->isChecked();
     if (graph_)
         PrepareGraph();
     else
-        plane_->Hide();
-    plane_->N = ReadFirstIndex();
+        plane().Hide();
+    plane().N = ReadFirstIndex();
     sum_ = {};
-    plane_->canvas().pen.width = 4;
+    plane().canvas().pen.width = 4;
     return true;
 }
 
 // Takes terms until the sum settles or Stop is clicked.
 void TForm1::SumPasses()
 {
-    EventPacer pacer;
+    FramePacer pacer(EventPacing);
     do {
         if (graph_) {
             // Pass by pass: the sign rule and the check box are read at every pass.
-            TakeTerm(*plane_, plane_->Program, currentSignRule(), sum_);
+            TakeTerm(plane(), plane().Program, currentSignRule(), sum_);
             if (!sum_.Failed && CheckBox1->isChecked() && sum_.p <= ArrowPasses)
                 DrawStep();
             if (sum_.p > ArrowPasses + 1)
                 graph_ = false;
         } else {
-            SumToEventPass(*plane_, plane_->Program, currentSignRule(), sum_);
+            SumToEventPass(plane(), plane().Program, currentSignRule(), sum_);
         }
         if (IsEventPass(sum_.p) && pacer.due()) {
-            ShowProgress(static_cast<long double>(plane_->N) - 1);
+            ShowProgress(static_cast<long double>(plane().N) - 1);
             EventPump::processPendingEvents();
         }
     } while (!Settled(sum_) && !StopRequested);
@@ -235,9 +214,9 @@ void TForm1::SumPasses()
 // when a term failed.
 void TForm1::FinishSummation()
 {
-    ShowProgress(plane_->N);
+    ShowProgress(plane().N);
     if (sum_.Failed) {
-        showErrorBox(plane_->ErrorText, this);
+        showErrorBox(plane().ErrorText, this);
         return;
     }
     LabelKonv->setText(uiText(StopRequested ? "Řada diverguje" : "Řada konverguje"));
@@ -255,16 +234,16 @@ float TForm1::ReadFirstIndex() { return static_cast<float>(ReadInteger(EditN1->t
 // "converge" to 0 at once: the refusal is shown instead and nothing is summed.
 bool TForm1::CompileTerm()
 {
-    plane_->CompileExpression(ComboBox2->currentText().toStdString(), plane_->ErrorText, plane_->Program);
-    if (plane_->ErrorText.empty())
+    plane().CompileExpression(ComboBox2->currentText().toStdString(), plane().ErrorText, plane().Program);
+    if (plane().ErrorText.empty())
         return true;
-    showErrorBox(plane_->ErrorText, this);
+    showErrorBox(plane().ErrorText, this);
     return false;
 }
 
 void TForm1::PrepareGraph()
 {
-    Plane32& p = *plane_;
+    Plane32& p = plane();
     p.Show();
     p.ClearPlane(255, 255, 255);
     p.X1 = -5;
@@ -282,7 +261,7 @@ void TForm1::PrepareGraph()
 // next index; its barbs open against the direction of the step.
 void TForm1::DrawStep()
 {
-    Plane32& p = *plane_;
+    Plane32& p = plane();
     const long double x = p.N;
     const long double barb = 0.01L * (static_cast<long double>(p.Y2) - p.Y1);
     const long double d = sum_.S > sum_.Prev ? barb : -barb;
@@ -306,7 +285,7 @@ void TForm1::ShowProgress(long double index)
 // current folder (written whole or not at all).
 void TForm1::DrawLimit()
 {
-    Plane32& p = *plane_;
+    Plane32& p = plane();
     p.DrawSegment({0, sum_.S}, {100, sum_.S}, 0, 200, 0);
     p.Repaint();
     p.SaveImage("obr.bmp");

@@ -2,12 +2,12 @@
 
 #include "plane/Plane.h"
 #include "programs/seriescheck/SeriesSum.h"
+#include "ui/PlanePanel.h"
 
 #include <QWidget>
 
 #include <memory>
 
-class PlaneWindow;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -18,14 +18,10 @@ class QPushButton;
 // index, sign rule and term are fields, the graph check box, the index and sum reached,
 // the verdict, and Sečítej, Stop, Konec. The plane window Draw2D (32-bit window and
 // variables) is made with the panel and visible from the start.
-class TForm1 : public QWidget {
+class TForm1 : public PlanePanel<Plane32> {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
-
-    Plane32& plane() { return *plane_; }
-    PlaneWindow* Draw2D = nullptr;  // top-level; deleted before the plane
 
     // Set by Stop, cleared when a summation starts, tested after every pass.
     bool StopRequested = false;
@@ -71,7 +67,6 @@ private:
     QPushButton* Button1;
     QPushButton* Button3;
 
-    std::unique_ptr<Plane32> plane_;
     Summation sum_;
     bool graph_ = false;    // arrows are drawn for the first passes of this summation
     bool summing_ = false;  // a summation runs (and hands events to the interface)

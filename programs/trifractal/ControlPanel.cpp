@@ -1,5 +1,6 @@
 #include "programs/trifractal/ControlPanel.h"
 
+#include "ui/Controls.h"
 #include "ui/Guard.h"
 #include "ui/PlaneWindow.h"
 #include "ui/SpinEdit.h"
@@ -25,10 +26,8 @@ WorldPoint midpoint(const WorldPoint& a, const WorldPoint& b) { return {(a.x + b
 
 }  // namespace
 
-TControlPanel::TControlPanel(QWidget* parent) : QWidget(parent)
+TControlPanel::TControlPanel(QWidget* parent) : PlanePanel("ControlPanel", "Control Panel ", parent)
 {
-    setObjectName(QStringLiteral("ControlPanel"));
-    setWindowTitle(QStringLiteral("Control Panel "));
     buildControls();
     Guard::connect(Button1, &QPushButton::clicked, this, &TControlPanel::Sierpinski);
     Guard::connect(Button2, &QPushButton::clicked, this, &TControlPanel::Button2Click);
@@ -37,20 +36,15 @@ TControlPanel::TControlPanel(QWidget* parent) : QWidget(parent)
     HelpWindow::setProgram(QStringLiteral("trifractal"));
 }
 
-TControlPanel::~TControlPanel() { delete Draw2D; }
-
 void TControlPanel::buildControls()
 {
-    SpinEdit1 = new SpinEdit(0, MaximalLevel, 1, 0, this);
-    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+    SpinEdit1 = named(new SpinEdit(0, MaximalLevel, 1, 0, this), "SpinEdit1");
     SpinEdit1->setFixedWidth(70);  // the panel stays left of the plane window at x = 187
-    Button1 = new QPushButton(QStringLiteral("Draw"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(QStringLiteral("Exit"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
+    Button1 = makeButton("Button1", "Draw", this);
+    Button2 = makeButton("Button2", "Exit", this);
 
     auto* level = new QHBoxLayout;
-    level->addWidget(new QLabel(QStringLiteral("Level"), this));
+    level->addWidget(makeLabel("Level", this));
     level->addWidget(SpinEdit1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Button1);
@@ -64,9 +58,8 @@ void TControlPanel::buildControls()
 // The plane at the size of its design (698 x 698); Draw gives it its drawing size.
 void TControlPanel::CreatePlane()
 {
-    plane_ = std::make_unique<Plane>(PlaneProfile::trifractal());
-    Draw2D = new PlaneWindow(*plane_);
-    plane_->Show();
+    createPlane(PlaneProfile::trifractal());
+    plane().Show();
 }
 
 std::uint8_t TControlPanel::ReadLevel() const
@@ -79,7 +72,7 @@ std::uint8_t TControlPanel::ReadLevel() const
 void TControlPanel::Sierpinski()
 {
     const std::uint8_t level = ReadLevel();
-    Plane& plane = *plane_;
+    Plane& plane = this->plane();
     plane.SetPlaneSize(PlaneSide, PlaneSide);
     plane.ClearPlane(255, 255, 255);
     plane.X1 = -34;
@@ -94,7 +87,7 @@ void TControlPanel::Sierpinski()
 void TControlPanel::SierpinskiStep(const WorldPoint& P1, const WorldPoint& P2, const WorldPoint& P3, std::uint8_t L)
 {
     if (L == 0) {
-        plane_->FillTriangle(P1, P2, P3, 0, 0, 0);
+        plane().FillTriangle(P1, P2, P3, 0, 0, 0);
         return;
     }
     const WorldPoint M12 = midpoint(P1, P2), M23 = midpoint(P2, P3), M13 = midpoint(P1, P3);

@@ -1,29 +1,25 @@
 #pragma once
 
 #include "plane/Plane.h"
+#include "ui/PlanePanel.h"
 
 #include <QWidget>
 
 #include <cstdint>
 #include <memory>
 
-class PlaneWindow;
 class QPushButton;
 class SpinEdit;
 
 // The control panel of the Sierpinski triangle (form TControlPanel): the level, Draw and
 // Exit. The plane window Draw2D ("Sierpinski Triangle") is created with the panel and
 // lives as long as it.
-class TControlPanel : public QWidget {
+class TControlPanel : public PlanePanel<Plane> {
     Q_OBJECT
 public:
     static constexpr int MaximalLevel = 15;
 
     explicit TControlPanel(QWidget* parent = nullptr);
-    ~TControlPanel() override;
-
-    Plane& plane() { return *plane_; }
-    PlaneWindow* Draw2D = nullptr;  // top-level; deleted before the plane
 
     // Handlers, named after the form events that run them.
     void Sierpinski();    // Draw
@@ -42,6 +38,4 @@ private:
     SpinEdit* SpinEdit1;
     QPushButton* Button1;
     QPushButton* Button2;
-
-    std::unique_ptr<Plane> plane_;
 };

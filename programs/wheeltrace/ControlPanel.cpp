@@ -9,6 +9,7 @@
 #include "ui/Guard.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PlaneWindow.h"
+#include "ui/RangeRow.h"
 #include "ui/SuiteApplication.h"
 #include "ui/HelpWindow.h"
 #include "ui/Translation.h"
@@ -59,10 +60,8 @@ QLabel* makeHeading(const char* caption, QWidget* parent)
 
 }  // namespace
 
-TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent)
+TControl_Panel::TControl_Panel(QWidget* parent) : PlanePanel("Control_Panel", "Control panel", parent)
 {
-    setObjectName(QStringLiteral("Control_Panel"));
-    setWindowTitle(QStringLiteral("Control panel"));
     buildControls();
     layOutControls();
     connectHandlers();
@@ -70,8 +69,6 @@ TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent)
     Guard::run([this] { Setting(); });
     Timer1->start();
 }
-
-TControl_Panel::~TControl_Panel() { delete Draw2D; }
 
 void TControl_Panel::buildControls()
 {
@@ -98,8 +95,7 @@ void TControl_Panel::buildControls()
 
     // Position 1 ("max", 20 ms per step) at the top: the keys move the handle the way
     // their arrows point.
-    TrackBar1 = new QSlider(Qt::Vertical, this);
-    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
+    TrackBar1 = named(new QSlider(Qt::Vertical, this), "TrackBar1");
     TrackBar1->setRange(1, 10);
     TrackBar1->setValue(1);
     TrackBar1->setPageStep(1);
@@ -109,8 +105,7 @@ void TControl_Panel::buildControls()
     TrackBar1->setInvertedControls(true);
     TrackBar1->setFixedHeight(150);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = named(new QTimer(this), "Timer1");
     Timer1->setTimerType(Qt::PreciseTimer);  // the pace at 20 ms must not wander by a millisecond
     Timer1->setInterval(FirstTickMilliseconds);
 }
@@ -123,12 +118,8 @@ void TControl_Panel::layOutControls()
 
     auto* scale = new QGridLayout;
     scale->addWidget(makeHeading("Scale", this), 0, 0, 1, 3);
-    scale->addWidget(makeLabel("x", this), 1, 0);
-    scale->addWidget(EditX1, 1, 1);
-    scale->addWidget(EditX2, 1, 2);
-    scale->addWidget(makeLabel("y", this), 2, 0);
-    scale->addWidget(EditY1, 2, 1);
-    scale->addWidget(EditY2, 2, 2);
+    addRangeRow(*scale, 1, "x", EditX1, EditX2, this);
+    addRangeRow(*scale, 2, "y", EditY1, EditY2, this);
 
     auto* course = new QGridLayout;
     course->addWidget(makeHeading("Course", this), 0, 0, 1, 3);
@@ -186,11 +177,10 @@ void TControl_Panel::connectHandlers()
 
 void TControl_Panel::Setting()
 {
-    plane_ = std::make_unique<Plane>(PlaneProfile::wheeltrace());
-    circle_ = std::make_unique<RollingCircle>(*plane_);
+    createPlane(PlaneProfile::wheeltrace());
+    circle_ = std::make_unique<RollingCircle>(plane());
     circle_->Inside = false;
     circle_->Positive = true;
-    Draw2D = new PlaneWindow(*plane_);
     plane().SetPlaneSize(PlaneSize, PlaneSize);
     plane().FillPlane(255, 255, 255);
     Draw2D->setWindowTitle(QStringLiteral("Rolling the Circle on the Circle"));

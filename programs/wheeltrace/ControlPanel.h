@@ -2,13 +2,13 @@
 
 #include "plane/Plane.h"
 #include "programs/wheeltrace/RollingCircle.h"
+#include "ui/PlanePanel.h"
 
 #include <QWidget>
 
 #include <memory>
 
 class ClickLabel;
-class PlaneWindow;
 class QLineEdit;
 class QPushButton;
 class QSlider;
@@ -17,15 +17,12 @@ class QTimer;
 // The control panel of the rolling circle (form TControl_Panel, "Control panel"): the world
 // window, the course of the circle, the track bar that paces the rolling, and the buttons
 // Setting, Start and Exit. The plane window Draw2D is created with the panel.
-class TControl_Panel : public QWidget {
+class TControl_Panel : public PlanePanel<Plane> {
     Q_OBJECT
 public:
     explicit TControl_Panel(QWidget* parent = nullptr);
-    ~TControl_Panel() override;
 
-    Plane& plane() { return *plane_; }
     RollingCircle& circle() { return *circle_; }
-    PlaneWindow* Draw2D = nullptr;  // top-level; deleted before the plane
 
     // Set by the timer, cleared by WaitForTick.
     bool TickSeen = false;
@@ -77,7 +74,6 @@ private:
     QSlider* TrackBar1;
     QTimer* Timer1;
 
-    std::unique_ptr<Plane> plane_;
     std::unique_ptr<RollingCircle> circle_;
     // A start figure has been drawn: there is a circle to roll.
     bool prepared_ = false;

@@ -122,7 +122,7 @@ TEST_F(PeanoPanel, KeyWaitEndsByAKeyInThePanelOrInThePlaneWindow)
             return;
         }
         hintInSecondWait = panel->Draw2D->pointerText();
-        pressKey(panel->Draw2D);
+        pressKey(panel->Draw2D.get());
         waitingAfterPlaneKey = plane().KeyAwaited;
         noWait = std::make_unique<ScriptSession>(std::vector<ScriptAction>{{ScriptAction::Kind::NoWait, {}, {}}}, out, err);
         noWait->run();
