@@ -1,38 +1,18 @@
 #include "plane/PlaneProfile.h"
 
-namespace {
-
-PlaneWindowDesign design(const char* caption, int left, int top, int outerWidth, int outerHeight, int panelWidth,
-                         int panelHeight, int imageLeft, int imageTop, int imageWidth, int imageHeight, bool fillsPanel)
-{
-    PlaneWindowDesign d;
-    d.caption = caption;
-    d.left = left;
-    d.top = top;
-    d.outerWidth = outerWidth;
-    d.outerHeight = outerHeight;
-    d.panelWidth = panelWidth;
-    d.panelHeight = panelHeight;
-    d.imageLeft = imageLeft;
-    d.imageTop = imageTop;
-    d.imageWidth = imageWidth;
-    d.imageHeight = imageHeight;
-    d.imageFillsPanel = fillsPanel;
-    return d;
-}
-
-constexpr bool FillsPanel = true;
-constexpr bool Placed = false;
-
-}  // namespace
-
 PlaneProfile PlaneProfile::curveplot()
 {
     PlaneProfile p;
     p.grid = AxisGrid::Grey;
     p.fillRepaint = FillRepaint::Yes;
     p.language = FormulaLanguage::WithTrunc;
-    p.window = design("2D Graphic Plane", 433, 0, 666, 681, 658, 654, 1, 1, 656, 652, FillsPanel);
+    p.window = {.caption = "2D Graphic Plane",
+                .left = 433, .top = 0,
+                .outerWidth = 666, .outerHeight = 681,
+                .panelWidth = 658, .panelHeight = 654,
+                .imageLeft = 1, .imageTop = 1,
+                .imageWidth = 656, .imageHeight = 652,
+                .imageFillsPanel = true};
     return p;
 }
 
@@ -40,7 +20,13 @@ PlaneProfile PlaneProfile::radiusplot()
 {
     PlaneProfile p;
     p.clearForm = ClearForm::Framed;
-    p.window = design("2D Graphic Plane", 299, 100, 708, 727, 700, 700, 1, 1, 698, 698, FillsPanel);
+    p.window = {.caption = "2D Graphic Plane",
+                .left = 299, .top = 100,
+                .outerWidth = 708, .outerHeight = 727,
+                .panelWidth = 700, .panelHeight = 700,
+                .imageLeft = 1, .imageTop = 1,
+                .imageWidth = 698, .imageHeight = 698,
+                .imageFillsPanel = true};
     return p;
 }
 
@@ -49,7 +35,13 @@ PlaneProfile PlaneProfile::familyplot()
     PlaneProfile p;
     p.axisEnd = AxisEnd::Plain;
     p.polylineForm = PolylineForm::Rows;
-    p.window = design("2D Graphic Plane", 363, 99, 508, 527, 500, 500, 0, 0, 500, 500, Placed);
+    p.window = {.caption = "2D Graphic Plane",
+                .left = 363, .top = 99,
+                .outerWidth = 508, .outerHeight = 527,
+                .panelWidth = 500, .panelHeight = 500,
+                .imageLeft = 0, .imageTop = 0,
+                .imageWidth = 500, .imageHeight = 500,
+                .imageFillsPanel = false};
     return p;
 }
 
@@ -58,7 +50,13 @@ PlaneProfile PlaneProfile::levelsets()
     PlaneProfile p;
     p.axisEnd = AxisEnd::Plain;
     p.layers = 2;
-    p.window = design("2D - Curves", 363, 99, 508, 527, 500, 500, 0, 0, 500, 500, Placed);
+    p.window = {.caption = "2D - Curves",
+                .left = 363, .top = 99,
+                .outerWidth = 508, .outerHeight = 527,
+                .panelWidth = 500, .panelHeight = 500,
+                .imageLeft = 0, .imageTop = 0,
+                .imageWidth = 500, .imageHeight = 500,
+                .imageFillsPanel = false};
     return p;
 }
 
@@ -66,7 +64,13 @@ PlaneProfile PlaneProfile::zeroset()
 {
     PlaneProfile p = levelsets();
     p.fillRepaint = FillRepaint::Yes;
-    p.window = design("2D - Curves", 277, 4, 708, 727, 500, 500, 0, 0, 500, 500, Placed);
+    p.window = {.caption = "2D - Curves",
+                .left = 277, .top = 4,
+                .outerWidth = 708, .outerHeight = 727,
+                .panelWidth = 500, .panelHeight = 500,
+                .imageLeft = 0, .imageTop = 0,
+                .imageWidth = 500, .imageHeight = 500,
+                .imageFillsPanel = false};
     return p;
 }
 
@@ -75,21 +79,39 @@ PlaneProfile PlaneProfile::zeroset()
 PlaneProfile PlaneProfile::wheeltrace()
 {
     PlaneProfile p;
-    p.window = design("2D Graphic Plane", 363, 99, 508, 527, 500, 500, 0, 0, 500, 500, Placed);
+    p.window = {.caption = "2D Graphic Plane",
+                .left = 363, .top = 99,
+                .outerWidth = 508, .outerHeight = 527,
+                .panelWidth = 500, .panelHeight = 500,
+                .imageLeft = 0, .imageTop = 0,
+                .imageWidth = 500, .imageHeight = 500,
+                .imageFillsPanel = false};
     return p;
 }
 
 PlaneProfile PlaneProfile::lsysplants()
 {
     PlaneProfile p;
-    p.window = design("2D Graphic Plane", 421, 2, 508, 527, 500, 500, 1, 1, 498, 498, FillsPanel);
+    p.window = {.caption = "2D Graphic Plane",
+                .left = 421, .top = 2,
+                .outerWidth = 508, .outerHeight = 527,
+                .panelWidth = 500, .panelHeight = 500,
+                .imageLeft = 1, .imageTop = 1,
+                .imageWidth = 498, .imageHeight = 498,
+                .imageFillsPanel = true};
     return p;
 }
 
 PlaneProfile PlaneProfile::trifractal()
 {
     PlaneProfile p;
-    p.window = design("Sierpinski Triangle", 187, 6, 708, 727, 700, 700, 1, 1, 698, 698, FillsPanel);
+    p.window = {.caption = "Sierpinski Triangle",
+                .left = 187, .top = 6,
+                .outerWidth = 708, .outerHeight = 727,
+                .panelWidth = 700, .panelHeight = 700,
+                .imageLeft = 1, .imageTop = 1,
+                .imageWidth = 698, .imageHeight = 698,
+                .imageFillsPanel = true};
     p.window.keepsLayoutOnFontChange = false;
     return p;
 }
@@ -99,20 +121,38 @@ PlaneProfile PlaneProfile::peanopuzzle()
     PlaneProfile p;
     p.rounding = PixelRounding::TowardZero;
     p.pointCount = 20001;
-    p.window = design("2D Graphic Plane", 271, 107, 520, 539, 512, 512, 1, 1, 512, 512, Placed);
+    p.window = {.caption = "2D Graphic Plane",
+                .left = 271, .top = 107,
+                .outerWidth = 520, .outerHeight = 539,
+                .panelWidth = 512, .panelHeight = 512,
+                .imageLeft = 1, .imageTop = 1,
+                .imageWidth = 512, .imageHeight = 512,
+                .imageFillsPanel = false};
     return p;
 }
 
 PlaneProfile PlaneProfile::halfcircles()
 {
     PlaneProfile p;
-    p.window = design("2D Graphic Plane", 187, 43, 708, 727, 700, 700, 1, 1, 698, 698, FillsPanel);
+    p.window = {.caption = "2D Graphic Plane",
+                .left = 187, .top = 43,
+                .outerWidth = 708, .outerHeight = 727,
+                .panelWidth = 700, .panelHeight = 700,
+                .imageLeft = 1, .imageTop = 1,
+                .imageWidth = 698, .imageHeight = 698,
+                .imageFillsPanel = true};
     return p;
 }
 
 PlaneProfile PlaneProfile::seriescheck()
 {
     PlaneProfile p;
-    p.window = design("2D Graphic Plane", 139, 318, 1085, 627, 1324, 1000, 1, 1, 1322, 998, FillsPanel);
+    p.window = {.caption = "2D Graphic Plane",
+                .left = 139, .top = 318,
+                .outerWidth = 1085, .outerHeight = 627,
+                .panelWidth = 1324, .panelHeight = 1000,
+                .imageLeft = 1, .imageTop = 1,
+                .imageWidth = 1322, .imageHeight = 998,
+                .imageFillsPanel = true};
     return p;
 }

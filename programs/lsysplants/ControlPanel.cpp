@@ -157,9 +157,11 @@ void TForm1::connectHandlers()
     Guard::connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     Guard::connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     Guard::connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-    int preset = 0;
-    for (QRadioButton* button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5})
-        Guard::connect(button, &QRadioButton::clicked, this, [this, preset = preset++] { RadioButtonClick(preset); });
+    Guard::connect(RadioButton1, &QRadioButton::clicked, this, &TForm1::RadioButton1Click);
+    Guard::connect(RadioButton2, &QRadioButton::clicked, this, &TForm1::RadioButton2Click);
+    Guard::connect(RadioButton3, &QRadioButton::clicked, this, &TForm1::RadioButton3Click);
+    Guard::connect(RadioButton4, &QRadioButton::clicked, this, &TForm1::RadioButton4Click);
+    Guard::connect(RadioButton5, &QRadioButton::clicked, this, &TForm1::RadioButton5Click);
 }
 
 void TForm1::SetDraw2D()
@@ -266,7 +268,7 @@ void TForm1::TurtleDraw(const std::string& s, const TurtleSettings& settings)
     }
 }
 
-void TForm1::RadioButtonClick(int index)
+void TForm1::showPreset(int index)
 {
     const Preset& preset = Presets[index];
     EditAxiom->setText(QString::fromUtf8(preset.Axiom));

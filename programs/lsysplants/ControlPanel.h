@@ -40,8 +40,13 @@ public:
     void Button2Click();  // Stop
     void Button3Click();  // Clear
     void Button4Click();  // Exit
-    // RadioButton1Click to RadioButton5Click: the preset's texts into the fields (0 to 4).
-    void RadioButtonClick(int preset);
+    // The five presets' texts into the fields; each handler names its preset in the table.
+    void RadioButton1Click() { showPreset(0); }
+    void RadioButton2Click() { showPreset(1); }
+    void RadioButton3Click() { showPreset(2); }
+    void RadioButton4Click() { showPreset(3); }
+    void RadioButton5Click() { showPreset(4); }
+    void showPreset(int index);
 
     // The steps of a drawing.
     void ReadWindow();
