@@ -128,6 +128,9 @@ private:
     void ShowFrame();
     void PauseBeforeNextFrame();
     bool WindowIsValid();
+    // The window and motion fields read and checked, then the window set; false after a
+    // refusal, which has been reported.
+    bool setWindowAndMotion();
     bool IntervalOfTIsValid();
     bool SamplingIsBounded(double start, double step, double end);
     double EvaluateField(const QLineEdit* field);

@@ -171,18 +171,26 @@ bool TControl_Panel::SamplingIsBounded(double start, double step, double end)
     return false;
 }
 
+bool TControl_Panel::setWindowAndMotion()
+{
+    Plane& p = *plane;
+    if (!ReadNumbers({{EditX1, p.X1}, {EditX2, p.X2}, {EditY1, p.Y1}, {EditY2, p.Y2},
+                      {Editk1, p.K1}, {EditK2, p.K2}, {Edithk, p.HK}}))
+        return false;
+    if (!WindowIsValid())
+        return false;
+    p.SetWindow(p.X1, p.X2, p.Y1, p.Y2);
+    return true;
+}
+
 // --- Graph of a function -----------------------------------------------------------------
 
 void TControl_Panel::Funkce()
 {
     Plane& p = *plane;
     StopRequested = false;
-    if (!ReadNumbers({{EditX1, p.X1}, {EditX2, p.X2}, {EditY1, p.Y1}, {EditY2, p.Y2},
-                      {Editk1, p.K1}, {EditK2, p.K2}, {Edithk, p.HK}}))
+    if (!setWindowAndMotion())
         return;
-    if (!WindowIsValid())
-        return;
-    p.SetWindow(p.X1, p.X2, p.Y1, p.Y2);
     p.HX = fiveHundredth(p.X1, p.X2);
     DrawAxesForMode();
     double a = 0, b = 0;
@@ -286,12 +294,8 @@ void TControl_Panel::Implicit()
 {
     Plane& p = *plane;
     StopRequested = false;
-    if (!ReadNumbers({{EditX1, p.X1}, {EditX2, p.X2}, {EditY1, p.Y1}, {EditY2, p.Y2},
-                      {Editk1, p.K1}, {EditK2, p.K2}, {Edithk, p.HK}}))
+    if (!setWindowAndMotion())
         return;
-    if (!WindowIsValid())
-        return;
-    p.SetWindow(p.X1, p.X2, p.Y1, p.Y2);
     // A motion starts with coordinate axes through the origin whatever the axis mode; the
     // erase between frames brings back only the axes of the mode.
     if (CheckBox1->isChecked()) {
