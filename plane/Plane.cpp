@@ -242,7 +242,7 @@ void PlaneBase::DrawPixelLine(PixelPoint from, PixelPoint to, std::uint8_t R, st
 
 void PlaneBase::DrawPolyline(const PointArray& Pts, int Count, std::uint8_t R, std::uint8_t G, std::uint8_t B)
 {
-    const int count = std::min<std::size_t>(std::max(Count, 0), Pts.size());
+    const int count = static_cast<int>(std::min(static_cast<std::size_t>(std::max(Count, 0)), Pts.size()));
     if (count < 1)
         return;
     const auto pixelOf = [&](const WorldPoint& p) { return PixelPoint{WorldToPixelX(p.x), WorldToPixelY(p.y)}; };

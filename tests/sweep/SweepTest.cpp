@@ -20,9 +20,11 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -544,11 +546,39 @@ const Panel* panelOf(const std::string& program)
 
 void PrintTo(const BuiltProgram& program, std::ostream* out) { *out << program.name; }
 
-// The release build types every hostile text into every field. The sanitizer build, many
-// times slower, takes every SWEEP_STRIDE-th pair of the same walk (every field meets
-// several texts) and, for each text, one field in turn (every text is typed somewhere), in
-// both locales.
+// The release build types every hostile text into every field, in both locales. The
+// sanitizer build, many times slower, takes every SWEEP_STRIDE-th pair of the same walk
+// (every field meets several texts) and, for each text, one field in turn (every text is
+// typed somewhere), each pair in one locale, the two locales taking turns.
 static_assert(SWEEP_STRIDE >= 1);
+constexpr bool sampled = SWEEP_STRIDE > 1;
+
+// The cases of one program in this build: the chosen field-and-text pairs in their
+// locales, and every obstacle where a picture is written.
+std::vector<Case> sweepCases(const Panel& panel)
+{
+    std::vector<std::pair<const Field*, const HostileText*>> pairs;
+    const std::vector<HostileText>& texts = hostileTexts();
+    const std::size_t fieldCount = panel.fields.size();
+    for (std::size_t f = 0; f < fieldCount; ++f)
+        for (std::size_t t = 0; t < texts.size(); ++t)
+            if ((f * texts.size() + t) % SWEEP_STRIDE == 0 || t % fieldCount == f)
+                pairs.emplace_back(&panel.fields[f], &texts[t]);
+
+    std::vector<Case> cases;
+    for (std::size_t l = 0; l < std::size(locales); ++l) {
+        const char* locale = locales[l];
+        if (panel.fields.empty())
+            cases.push_back({nullptr, nullptr, locale});
+        for (std::size_t i = 0; i < pairs.size(); ++i)
+            if (!sampled || i % std::size(locales) == l)
+                cases.push_back({pairs[i].first, pairs[i].second, locale});
+        for (const std::string& file : panel.writes)
+            for (Case::Obstacle o : {Case::Obstacle::Folder, Case::Obstacle::TruncatedPicture})
+                cases.push_back({nullptr, nullptr, locale, o, file});
+    }
+    return cases;
+}
 
 class Sweep : public ::testing::TestWithParam<BuiltProgram> {};
 
@@ -558,20 +588,7 @@ TEST_P(Sweep, EveryFieldSurvivesEveryHostileText)
     const Panel* panel = panelOf(program.name);
     ASSERT_NE(panel, nullptr) << program.name << " is built but has no row in the panel table";
 
-    std::vector<Case> cases;
-    for (const char* locale : locales) {
-        if (panel->fields.empty())
-            cases.push_back({nullptr, nullptr, locale});
-        const std::vector<HostileText>& texts = hostileTexts();
-        const std::size_t fieldCount = panel->fields.size();
-        for (std::size_t f = 0; f < fieldCount; ++f)
-            for (std::size_t t = 0; t < texts.size(); ++t)
-                if ((f * texts.size() + t) % SWEEP_STRIDE == 0 || t % fieldCount == f)
-                    cases.push_back({&panel->fields[f], &texts[t], locale});
-        for (const std::string& file : panel->writes)
-            for (Case::Obstacle o : {Case::Obstacle::Folder, Case::Obstacle::TruncatedPicture})
-                cases.push_back({nullptr, nullptr, locale, o, file});
-    }
+    const std::vector<Case> cases = sweepCases(*panel);
 
     std::vector<CaseResult> results(cases.size());
     std::atomic<std::size_t> next{0};
@@ -622,8 +639,8 @@ TEST_P(Sweep, EveryFieldSurvivesEveryHostileText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Sweep, ::testing::ValuesIn(programsInThisBuild()),
-                         [](const ::testing::TestParamInfo<BuiltProgram>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<BuiltProgram>& test) {
+                             return std::string(test.param.name);
                          });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Sweep);
 
@@ -642,6 +659,24 @@ TEST(SweepTable, KnownFailuresNameTableEntries)
             textFound = textFound || t.name == k.text;
         EXPECT_TRUE(textFound) << k.text;
         EXPECT_FALSE(k.reason.empty());
+    }
+}
+
+// However thinly this build samples, every field meets a hostile text and every hostile
+// text is typed into some field, for every program.
+TEST(SweepTable, CasesReachEveryFieldAndEveryText)
+{
+    for (const Panel& panel : panels()) {
+        if (panel.fields.empty())
+            continue;
+        std::set<std::string> fields, texts;
+        for (const Case& c : sweepCases(panel))
+            if (c.field) {
+                fields.insert(c.field->name);
+                texts.insert(c.text->name);
+            }
+        EXPECT_EQ(fields.size(), panel.fields.size()) << panel.program;
+        EXPECT_EQ(texts.size(), hostileTexts().size()) << panel.program;
     }
 }
 

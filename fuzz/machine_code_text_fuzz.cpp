@@ -1,5 +1,5 @@
-// The fast path (machine code) against the item-by-item one: the same value to the bit, the same
-// error text, the same fault. Any difference aborts, which the fuzzer reports.
+// The machine code against the interpreter on any text the fuzzer writes: the same value to the
+// bit, the same error text, the same fault. Any difference aborts, which the fuzzer reports.
 #include "FuzzInput.h"
 #include "common/Fault.h"
 #include "plane/expression/Expression.h"

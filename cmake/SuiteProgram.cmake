@@ -1,0 +1,50 @@
+# suite_program(NAME [CORE sources... [CORE_LINKS libraries...]] [PANEL sources...]
+#               [PANEL_TARGET target] [MAIN file])
+#
+# The trio every program of the suite is built from:
+#   NAME_core   CORE: the computations without Qt, shared by the program, its unit tests and
+#               its benchmark; links CORE_LINKS.
+#   NAME_panel  PANEL: the panel(s) apart from main, so that the program tests drive the real
+#               ones; links NAME_core (when there is one) and ui.
+#   NAME        the executable: MAIN (main.cpp by default) linked to the panel, or to
+#               PANEL_TARGET, a panel library that several programs share.
+# Include paths are from the repository root (#include "programs/NAME/Unit.h"). NAME must
+# be one of SUITE_PROGRAMS, the suite's list of its programs.
+function(suite_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "PANEL_TARGET;MAIN" "CORE;CORE_LINKS;PANEL")
+  if(arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "suite_program(${name}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
+  endif()
+  if(NOT name IN_LIST SUITE_PROGRAMS)
+    message(FATAL_ERROR "suite_program(${name}): not in SUITE_PROGRAMS (top-level CMakeLists.txt)")
+  endif()
+  if(arg_PANEL AND arg_PANEL_TARGET)
+    message(FATAL_ERROR "suite_program(${name}): PANEL and PANEL_TARGET exclude each other")
+  endif()
+  if(NOT arg_MAIN)
+    set(arg_MAIN main.cpp)
+  endif()
+
+  if(arg_CORE)
+    add_library(${name}_core STATIC ${arg_CORE})
+    target_link_libraries(${name}_core PUBLIC ${arg_CORE_LINKS})
+    target_include_directories(${name}_core PUBLIC ${CMAKE_SOURCE_DIR})
+  endif()
+
+  set(panel ${arg_PANEL_TARGET})
+  if(arg_PANEL)
+    set(panel ${name}_panel)
+    add_library(${panel} STATIC ${arg_PANEL})
+    if(arg_CORE)
+      target_link_libraries(${panel} PUBLIC ${name}_core)
+    endif()
+    target_link_libraries(${panel} PUBLIC ui)
+    target_include_directories(${panel} PUBLIC ${CMAKE_SOURCE_DIR})
+  endif()
+  if(NOT panel)
+    message(FATAL_ERROR "suite_program(${name}): give PANEL sources or a PANEL_TARGET")
+  endif()
+
+  add_executable(${name} ${arg_MAIN})
+  target_link_libraries(${name} PRIVATE ${panel})
+endfunction()

@@ -1,0 +1,3 @@
+#include "Picture.h"
+#include "common/Fault.h"
+#include "ui/Guard.h"

@@ -1,0 +1,3 @@
+#include <QWidget>
+#include "plane/Canvas.h"
+#include "../programs/curveplot/ControlPanel.h"
