@@ -6,7 +6,7 @@
 #               its benchmark; links CORE_LINKS.
 #   NAME_panel  PANEL: the panel(s) apart from main, so that the program tests drive the real
 #               ones; links NAME_core (when there is one) and ui.
-#   NAME        the executable: MAIN (main.cpp by default) linked to the panel, or to
+#   NAME        the executable: MAIN (NAME_main.cpp by default) linked to the panel, or to
 #               PANEL_TARGET, a panel library that several programs share.
 # Include paths are from the repository root (#include "programs/NAME/Unit.h"). NAME must
 # be one of SUITE_PROGRAMS, the suite's list of its programs.
@@ -22,7 +22,7 @@ function(suite_program name)
     message(FATAL_ERROR "suite_program(${name}): PANEL and PANEL_TARGET exclude each other")
   endif()
   if(NOT arg_MAIN)
-    set(arg_MAIN main.cpp)
+    set(arg_MAIN ${name}_main.cpp)
   endif()
 
   if(arg_CORE)

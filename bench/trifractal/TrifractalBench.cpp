@@ -2,7 +2,7 @@
 // the screen, beside QPainter filling the same triangles on a QImage of the same size
 // (goal: at most 0.25 of it).
 //   bench_trifractal [FILTER]
-#include "programs/trifractal/ControlPanel.h"
+#include "programs/trifractal/TrifractalPanel.h"
 
 #include "PeerBench.h"
 #include "ui/SpinEdit.h"

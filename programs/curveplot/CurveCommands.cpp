@@ -1,5 +1,5 @@
 // The four drawing commands and the steps they share.
-#include "ControlPanel.h"
+#include "CurveplotPanel.h"
 
 #include "ImplicitGrid.h"
 #include "Sampling.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "plane/Plane.h"
-#include "programs/levelsets/LevelSteps.h"
+#include "programs/levelsets/LevelCommands.h"
 #include "ui/PlanePanel.h"
 
 #include <QWidget>

@@ -1,5 +1,5 @@
 // The curve plotter's panel driven offscreen by control name, as a teacher's script would.
-#include "ControlPanel.h"
+#include "CurveplotPanel.h"
 
 #include "plane/BmpFile.h"
 #include "tests/support/Pictures.h"

@@ -1,4 +1,4 @@
-#include "programs/familyplot/ControlPanel.h"
+#include "programs/familyplot/FamilyplotPanel.h"
 
 #include "tests/support/Pictures.h"
 #include "tests/support/ScriptArgs.h"

@@ -1,4 +1,4 @@
-#include "programs/halfcircles/Unit1.h"
+#include "programs/halfcircles/HalfcirclesPanel.h"
 
 #include "plane/BmpFile.h"
 #include "plane/PlaneView.h"

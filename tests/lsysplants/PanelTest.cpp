@@ -1,4 +1,4 @@
-#include "programs/lsysplants/ControlPanel.h"
+#include "programs/lsysplants/LsysplantsPanel.h"
 
 #include "tests/support/ProgramRun.h"
 #include "tests/support/ScriptArgs.h"

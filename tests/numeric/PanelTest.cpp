@@ -1,10 +1,10 @@
 // The three forms driven offscreen by control name, as a teacher's script would.
 #include "common/NumberFormat.h"
 #include "programs/numeric/FormulaPicture.h"
-#include "programs/numeric/MulcalcForm.h"
+#include "programs/numeric/MulcalcPanel.h"
 #include "programs/numeric/NumericDemos.h"
-#include "programs/numeric/SumorderForm.h"
-#include "programs/numeric/TermsumForm.h"
+#include "programs/numeric/SumorderPanel.h"
+#include "programs/numeric/TermsumPanel.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestName.h"
 #include "ui/ScriptMode.h"

@@ -1,4 +1,4 @@
-#include "programs/peanopuzzle/ControlPanel.h"
+#include "programs/peanopuzzle/PeanopuzzlePanel.h"
 
 #include "plane/BmpFile.h"
 #include "tests/support/ProgramRun.h"

@@ -1,4 +1,4 @@
-#include "programs/seriescheck/SeriesForm.h"
+#include "programs/seriescheck/SeriescheckPanel.h"
 
 #include "plane/BmpFile.h"
 #include "tests/support/Pictures.h"

@@ -1,4 +1,4 @@
-#include "programs/trifractal/ControlPanel.h"
+#include "programs/trifractal/TrifractalPanel.h"
 
 #include "tests/support/Pictures.h"
 #include "tests/support/ProgramRun.h"

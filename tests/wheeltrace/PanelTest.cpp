@@ -1,4 +1,4 @@
-#include "programs/wheeltrace/ControlPanel.h"
+#include "programs/wheeltrace/WheeltracePanel.h"
 
 #include "plane/BmpFile.h"
 #include "tests/support/Pictures.h"

@@ -1,3 +1,3 @@
 #include <QWidget>
 #include "plane/Canvas.h"
-#include "../programs/curveplot/ControlPanel.h"
+#include "../programs/curveplot/CurveplotPanel.h"

@@ -1,4 +1,4 @@
-#include "programs/numeric/MulcalcForm.h"
+#include "programs/numeric/MulcalcPanel.h"
 
 #include "common/NumberFormat.h"
 #include "programs/numeric/DemoFormLayout.h"

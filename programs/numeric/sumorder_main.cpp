@@ -1,9 +1,9 @@
-#include "programs/numeric/MulcalcForm.h"
+#include "programs/numeric/SumorderPanel.h"
 #include "ui/SuiteApplication.h"
 
 int main(int argc, char** argv)
 {
     SuiteApplication app(argc, argv);
-    mulcalc::TForm1 form;
+    sumorder::TForm1 form;
     return app.run(form);
 }

@@ -1,9 +1,9 @@
-#include "programs/familyplot/ControlPanel.h"
+#include "programs/wheeltrace/WheeltracePanel.h"
 #include "ui/SuiteApplication.h"
 
 int main(int argc, char** argv)
 {
     SuiteApplication app(argc, argv);
-    TControl_Panel panel;  // creates the plane window (SetDraw2D)
+    TControl_Panel panel;  // creates the plane window (Setting)
     return app.run(panel);
 }

@@ -1,4 +1,4 @@
-#include "programs/familyplot/ControlPanel.h"
+#include "programs/familyplot/FamilyplotPanel.h"
 
 #include "programs/familyplot/FamilyPlot.h"
 

@@ -1,4 +1,4 @@
-#include "programs/trifractal/ControlPanel.h"
+#include "programs/trifractal/TrifractalPanel.h"
 
 #include "ui/Controls.h"
 #include "ui/Guard.h"

@@ -1,26 +1,29 @@
-#include "programs/numeric/TermsumForm.h"
+#include "programs/numeric/SumorderPanel.h"
 
-#include "common/FieldReaders.h"
 #include "programs/numeric/DemoFormLayout.h"
 #include "programs/numeric/NumericDemos.h"
 #include "programs/numeric/NumericPictures.h"
 #include "ui/Controls.h"
 #include "ui/Guard.h"
+#include "ui/SpinEdit.h"
 #include "ui/SuiteApplication.h"
 
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace termsum {
+namespace sumorder {
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
       Label1(makeLabel("Label1", "Počet členů")),
-      EditN(makeEdit("EditN", "100")),
+      SpinEdit1(named(new SpinEdit(10, 1000, 10, 50), "SpinEdit1")),
       Image1(named(new FormulaPicture(SeriesFormula(), 346, 61, 20), "Image1")),
-      Label2(makeLabel("Label2", "s=")),
+      Label2(makeLabel("Label2", "zleva doprava ")),
+      EditZleva(makeEdit("EditZleva", "0")),
+      Label3(makeLabel("Label3", "zprava doleva")),
       EditZprava(makeEdit("EditZprava", "0")),
       Button1(makeButton("Button1", "Počítej")),
       Button2(makeButton("Button2", "Konec"))
@@ -28,24 +31,28 @@ TForm1::TForm1(QWidget* parent)
     setWindowTitle(QStringLiteral("Součet"));
     buildLayout();
     Guard::connect(Button1, &QPushButton::clicked, this, &TForm1::Vypocet1);
+    // Every keystroke and every arrow step recomputes, with the value as typed.
+    Guard::connect(SpinEdit1, &SpinEdit::changed, this, &TForm1::Vypocet1);
     Guard::connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
 }
 
 void TForm1::buildLayout()
 {
-    auto* sum = new QHBoxLayout;
-    sum->addWidget(Label2);
-    sum->addWidget(EditZprava, 1);
+    auto* sums = new QGridLayout;
+    sums->addWidget(Label2, 0, 0);
+    sums->addWidget(EditZleva, 0, 1);
+    sums->addWidget(Label3, 1, 0);
+    sums->addWidget(EditZprava, 1, 1);
+    sums->setColumnStretch(1, 1);
 
-    layOutDemoForm(*this, {.countCaption = Label1, .countField = EditN, .countWidth = 120, .program = "termsum",
-                           .formula = Image1, .results = sum, .command = Button1, .end = Button2});
+    layOutDemoForm(*this, {.countCaption = Label1, .countField = SpinEdit1, .countWidth = 100, .program = "sumorder",
+                           .formula = Image1, .results = sums, .command = Button1, .end = Button2});
 }
 
 void TForm1::Vypocet1()
 {
-    // A text that is not a whole number, or a series too long to count, ends the command
-    // with its message and leaves the sum as it was.
-    const std::int32_t n = ReadInteger(EditN->text().toStdString());
+    const int n = SpinEdit1->value();
+    EditZleva->setText(GeneralInLocale(SeriesSumLeftToRight(n).value()));
     EditZprava->setText(GeneralInLocale(SeriesSumRightToLeft(n).value()));
 }
 
@@ -54,4 +61,4 @@ void TForm1::Button2Click()
     SuiteApplication::endProgram();
 }
 
-}  // namespace termsum
+}  // namespace sumorder

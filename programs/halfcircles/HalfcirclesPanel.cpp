@@ -1,4 +1,4 @@
-#include "programs/halfcircles/Unit1.h"
+#include "programs/halfcircles/HalfcirclesPanel.h"
 
 #include "programs/halfcircles/SemicircleChain.h"
 #include "ui/EventPump.h"

@@ -2,7 +2,7 @@
 // twice) beside the bare evaluation of the same formula at the same 500,000 points
 // (goal: at most 1.5 times as long).
 //   bench_levelsets [FILTER]
-#include "programs/levelsets/LevelSteps.h"
+#include "programs/levelsets/LevelCommands.h"
 
 #include "PeerBench.h"
 

@@ -6,7 +6,7 @@
 // and how busy the processor was during the rolling.
 //
 //   build/<dir>/bin/bench_wheeltrace [FILTER]   (offscreen; -platform xcb under a display)
-#include "programs/wheeltrace/ControlPanel.h"
+#include "programs/wheeltrace/WheeltracePanel.h"
 
 #include "PeerBench.h"
 

@@ -1,4 +1,4 @@
-#include "programs/peanopuzzle/ControlPanel.h"
+#include "programs/peanopuzzle/PeanopuzzlePanel.h"
 
 #include "ui/EventPump.h"
 #include "ui/FlagWhile.h"

@@ -4,7 +4,7 @@
 //    (goal: at most 1.5 times as long);
 //  - Substitute's time per character of its result for growing results (flat = linear).
 //   bench_lsysplants [FILTER]
-#include "programs/lsysplants/ControlPanel.h"
+#include "programs/lsysplants/LsysplantsPanel.h"
 
 #include "PeerBench.h"
 #include "plane/Plane.h"

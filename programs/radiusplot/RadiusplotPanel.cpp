@@ -1,4 +1,4 @@
-#include "programs/radiusplot/ControlPanel.h"
+#include "programs/radiusplot/RadiusplotPanel.h"
 
 #include "programs/radiusplot/RadiusPlot.h"
 

@@ -1,9 +1,9 @@
-#include "programs/halfcircles/Unit1.h"
+#include "programs/lsysplants/LsysplantsPanel.h"
 #include "ui/SuiteApplication.h"
 
 int main(int argc, char** argv)
 {
     SuiteApplication app(argc, argv);
-    TForm1 panel;  // the plane window comes with it, at the size of its design
+    TForm1 panel;  // creates the plane window (SetDraw2D)
     return app.run(panel);
 }

@@ -1,4 +1,4 @@
-#include "programs/levelsets/LevelSteps.h"
+#include "programs/levelsets/LevelCommands.h"
 
 #include "common/Fault.h"
 #include "tests/support/FaultText.h"

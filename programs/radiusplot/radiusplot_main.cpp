@@ -1,9 +1,9 @@
-#include "programs/wheeltrace/ControlPanel.h"
+#include "programs/radiusplot/RadiusplotPanel.h"
 #include "ui/SuiteApplication.h"
 
 int main(int argc, char** argv)
 {
     SuiteApplication app(argc, argv);
-    TControl_Panel panel;  // creates the plane window (Setting)
+    TControl_Panel panel;  // creates the plane window (SetDraw2D)
     return app.run(panel);
 }

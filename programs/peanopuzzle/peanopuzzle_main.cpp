@@ -1,4 +1,4 @@
-#include "programs/peanopuzzle/ControlPanel.h"
+#include "programs/peanopuzzle/PeanopuzzlePanel.h"
 #include "ui/SuiteApplication.h"
 
 int main(int argc, char** argv)

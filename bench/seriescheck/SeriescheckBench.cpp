@@ -4,7 +4,7 @@
 //  - how long the panel takes to answer Stop during a summation that never settles
 //    (goal: within a tenth of a second, at worst of five).
 //   bench_seriescheck [FILTER]
-#include "programs/seriescheck/SeriesForm.h"
+#include "programs/seriescheck/SeriescheckPanel.h"
 
 #include "PeerBench.h"
 #include "plane/Plane.h"

@@ -1,4 +1,4 @@
-#include "programs/wheeltrace/ControlPanel.h"
+#include "programs/wheeltrace/WheeltracePanel.h"
 
 #include "common/Fault.h"
 #include "common/NumberFormat.h"

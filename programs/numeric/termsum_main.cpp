@@ -1,9 +1,9 @@
-#include "programs/numeric/SumorderForm.h"
+#include "programs/numeric/TermsumPanel.h"
 #include "ui/SuiteApplication.h"
 
 int main(int argc, char** argv)
 {
     SuiteApplication app(argc, argv);
-    sumorder::TForm1 form;
+    termsum::TForm1 form;
     return app.run(form);
 }

@@ -1,4 +1,4 @@
-#include "ControlPanel.h"
+#include "CurveplotPanel.h"
 
 #include "common/Fault.h"
 #include "plane/BmpFile.h"

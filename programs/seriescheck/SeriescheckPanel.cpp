@@ -1,4 +1,4 @@
-#include "programs/seriescheck/SeriesForm.h"
+#include "programs/seriescheck/SeriescheckPanel.h"
 
 #include "common/FieldReaders.h"
 #include "ui/Controls.h"

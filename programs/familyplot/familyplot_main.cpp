@@ -1,9 +1,9 @@
-#include "programs/trifractal/ControlPanel.h"
+#include "programs/familyplot/FamilyplotPanel.h"
 #include "ui/SuiteApplication.h"
 
 int main(int argc, char** argv)
 {
     SuiteApplication app(argc, argv);
-    TControlPanel panel;  // the plane window comes with it, at the size of its design
+    TControl_Panel panel;  // creates the plane window (SetDraw2D)
     return app.run(panel);
 }

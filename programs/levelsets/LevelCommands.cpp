@@ -1,4 +1,4 @@
-#include "programs/levelsets/LevelSteps.h"
+#include "programs/levelsets/LevelCommands.h"
 
 #include "common/FieldReaders.h"
 #include "common/SixByteReal.h"

@@ -1,4 +1,4 @@
-#include "programs/lsysplants/ControlPanel.h"
+#include "programs/lsysplants/LsysplantsPanel.h"
 
 #include "common/Fault.h"
 #include "ui/Controls.h"

@@ -1,9 +1,9 @@
-#include "programs/numeric/TermsumForm.h"
+#include "programs/numeric/MulcalcPanel.h"
 #include "ui/SuiteApplication.h"
 
 int main(int argc, char** argv)
 {
     SuiteApplication app(argc, argv);
-    termsum::TForm1 form;
+    mulcalc::TForm1 form;
     return app.run(form);
 }
