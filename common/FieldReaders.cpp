@@ -110,15 +110,15 @@ Real read(std::string_view text, char separator)
 
 }  // namespace
 
-std::optional<long double> ParseExtended(std::string_view text, char separator) { return parse<long double>(text, separator); }
-std::optional<double> ParseDouble(std::string_view text, char separator) { return parse<double>(text, separator); }
-std::optional<float> ParseSingle(std::string_view text, char separator) { return parse<float>(text, separator); }
+std::optional<long double> parseExtended(std::string_view text, char separator) { return parse<long double>(text, separator); }
+std::optional<double> parseDouble(std::string_view text, char separator) { return parse<double>(text, separator); }
+std::optional<float> parseSingle(std::string_view text, char separator) { return parse<float>(text, separator); }
 
-long double ReadExtended(std::string_view text, char separator) { return read<long double>(text, separator); }
-double ReadDouble(std::string_view text, char separator) { return read<double>(text, separator); }
-float ReadSingle(std::string_view text, char separator) { return read<float>(text, separator); }
+long double readExtended(std::string_view text, char separator) { return read<long double>(text, separator); }
+double readDouble(std::string_view text, char separator) { return read<double>(text, separator); }
+float readSingle(std::string_view text, char separator) { return read<float>(text, separator); }
 
-std::optional<std::int32_t> ParseInteger(std::string_view text)
+std::optional<std::int32_t> parseInteger(std::string_view text)
 {
     std::size_t i = 0;
     bool negative = false;
@@ -139,9 +139,9 @@ std::optional<std::int32_t> ParseInteger(std::string_view text)
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
-std::int32_t ReadInteger(std::string_view text)
+std::int32_t readInteger(std::string_view text)
 {
-    const auto value = ParseInteger(text);
+    const auto value = parseInteger(text);
     if (!value)
         Fault::invalidInteger(text);
     return *value;

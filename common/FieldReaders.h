@@ -19,15 +19,15 @@
 
 constexpr char PointSeparator = '.';
 
-std::optional<long double> ParseExtended(std::string_view text, char separator);
-std::optional<double> ParseDouble(std::string_view text, char separator);
-std::optional<float> ParseSingle(std::string_view text, char separator);
+std::optional<long double> parseExtended(std::string_view text, char separator);
+std::optional<double> parseDouble(std::string_view text, char separator);
+std::optional<float> parseSingle(std::string_view text, char separator);
 
-long double ReadExtended(std::string_view text, char separator);
-double ReadDouble(std::string_view text, char separator);
-float ReadSingle(std::string_view text, char separator);
+long double readExtended(std::string_view text, char separator);
+double readDouble(std::string_view text, char separator);
+float readSingle(std::string_view text, char separator);
 
 // A whole number: an optional sign and one or more decimal digits, within the 32-bit
 // signed range.
-std::optional<std::int32_t> ParseInteger(std::string_view text);
-std::int32_t ReadInteger(std::string_view text);
+std::optional<std::int32_t> parseInteger(std::string_view text);
+std::int32_t readInteger(std::string_view text);

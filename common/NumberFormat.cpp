@@ -38,7 +38,7 @@ std::string printFixed(long double value, int decimals)
 
 }  // namespace
 
-std::string FormatGeneral(long double value, char separator)
+std::string formatGeneral(long double value, char separator)
 {
     if (value == 0 || !std::isfinite(value))
         return value == 0 ? "0" : (std::isnan(value) ? "NAN" : (value > 0 ? "INF" : "-INF"));
@@ -63,7 +63,7 @@ std::string FormatGeneral(long double value, char separator)
     return text;
 }
 
-std::string FormatFixed(long double value, int decimals, int width, char separator)
+std::string formatFixed(long double value, int decimals, int width, char separator)
 {
     std::string text = printFixed(value, decimals);
     if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos)

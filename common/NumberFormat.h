@@ -6,9 +6,9 @@
 // trailing separator removed. Fixed notation while the value has at most 15 digits before
 // the separator and is at least 0.00001 in magnitude, otherwise scientific ("1E20",
 // "-1.5E-7"). Zero is "0".
-std::string FormatGeneral(long double value, char separator);
+std::string formatGeneral(long double value, char separator);
 
 // Fixed notation with exactly `decimals` decimals, padded with blanks on the left to at
 // least `width` characters ("-0.50", " 0.9500000000"). A value that rounds to zero is
 // written without a minus sign.
-std::string FormatFixed(long double value, int decimals, int width, char separator = '.');
+std::string formatFixed(long double value, int decimals, int width, char separator = '.');

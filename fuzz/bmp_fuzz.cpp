@@ -22,7 +22,7 @@ void checkFileReader(const std::uint8_t* data, std::size_t size, bool accepted)
         const Bitmap before = image;
         bool read = true;
         try {
-            ReadBmp("/proc/self/fd/" + std::to_string(fd), image);
+            readBmp("/proc/self/fd/" + std::to_string(fd), image);
         } catch (const Fault&) {
             read = false;
             if (!(image == before))
@@ -41,16 +41,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Bitmap image(3, 2, Color{1, 2, 3});
     const Bitmap before = image;
     std::string error;
-    const bool accepted = DecodeBmp(data, size, image, error);
+    const bool accepted = decodeBmp(data, size, image, error);
     checkFileReader(data, size, accepted);
     if (!accepted) {
         if (!(image == before) || error.empty())
             std::abort();
         return 0;
     }
-    const std::vector<std::uint8_t> encoded = EncodeBmp(image);
+    const std::vector<std::uint8_t> encoded = encodeBmp(image);
     Bitmap again;
-    if (!DecodeBmp(encoded.data(), encoded.size(), again, error) || !(again == image))
+    if (!decodeBmp(encoded.data(), encoded.size(), again, error) || !(again == image))
         std::abort();
     return 0;
 }

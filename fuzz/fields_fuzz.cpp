@@ -14,13 +14,13 @@ namespace {
 
 void checkReaders(std::string_view text, char separator)
 {
-    if (const auto value = ParseExtended(text, separator); value && !std::isfinite(*value))
+    if (const auto value = parseExtended(text, separator); value && !std::isfinite(*value))
         std::abort();
-    if (const auto value = ParseDouble(text, separator); value && !std::isfinite(*value))
+    if (const auto value = parseDouble(text, separator); value && !std::isfinite(*value))
         std::abort();
-    if (const auto value = ParseSingle(text, separator); value && !std::isfinite(*value))
+    if (const auto value = parseSingle(text, separator); value && !std::isfinite(*value))
         std::abort();
-    (void)ParseInteger(text);
+    (void)parseInteger(text);
 }
 
 void checkSixByteReal(long double value)
@@ -30,8 +30,8 @@ void checkSixByteReal(long double value)
         const long double widened = narrowed.value();
         if (!(SixByteReal(widened) == narrowed))
             std::abort();
-        (void)FormatGeneral(widened, ',');
-        (void)FormatFixed(widened, 9, 20, '.');
+        (void)formatGeneral(widened, ',');
+        (void)formatFixed(widened, 9, 20, '.');
     } catch (const Fault&) {
     }
 }

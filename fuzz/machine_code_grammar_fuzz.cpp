@@ -82,7 +82,7 @@ template <typename Block>
 void compare(const PostfixProgram& program, const Block& variables, const std::string& previous)
 {
     const Outcome native = run([&](std::string& e) { return EvaluateExpression(program, e, variables); }, previous);
-    const Outcome items = run([&](std::string& e) { return EvaluateItems(program, e, variables); }, previous);
+    const Outcome items = run([&](std::string& e) { return evaluateItems(program, e, variables); }, previous);
     if (!(native == items))
         std::abort();
 }

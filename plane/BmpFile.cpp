@@ -104,7 +104,7 @@ mode_t creationMode()
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodeBmp(const Bitmap& image)
+std::vector<std::uint8_t> encodeBmp(const Bitmap& image)
 {
     const std::int64_t stride = rowBytes(image.width());
     const std::int64_t pixelBytes = stride * image.height();
@@ -129,7 +129,7 @@ std::vector<std::uint8_t> EncodeBmp(const Bitmap& image)
     return out;
 }
 
-bool DecodeBmp(const std::uint8_t* data, std::size_t size, Bitmap& image, std::string& error)
+bool decodeBmp(const std::uint8_t* data, std::size_t size, Bitmap& image, std::string& error)
 {
     const auto fail = [&](const std::string& reason) {
         error = reason;
@@ -175,9 +175,9 @@ bool DecodeBmp(const std::uint8_t* data, std::size_t size, Bitmap& image, std::s
     return true;
 }
 
-void WriteBmp(const std::string& fileName, const Bitmap& image)
+void writeBmp(const std::string& fileName, const Bitmap& image)
 {
-    const std::vector<std::uint8_t> bytes = EncodeBmp(image);
+    const std::vector<std::uint8_t> bytes = encodeBmp(image);
     std::string temporary = folderOf(fileName) + "/.bmp-XXXXXX";
     FileDescriptor fd(::mkstemp(temporary.data()));
     if (fd.get() < 0)
@@ -201,7 +201,7 @@ void WriteBmp(const std::string& fileName, const Bitmap& image)
     }
 }
 
-void ReadBmp(const std::string& fileName, Bitmap& image)
+void readBmp(const std::string& fileName, Bitmap& image)
 {
     // Without O_NONBLOCK opening a FIFO would wait for a writer.
     FileDescriptor fd(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
@@ -230,6 +230,6 @@ void ReadBmp(const std::string& fileName, Bitmap& image)
     // A file that shrank while it was read is judged by what was read.
     bytes.resize(done);
     std::string error;
-    if (!DecodeBmp(bytes.data(), bytes.size(), image, error))
+    if (!decodeBmp(bytes.data(), bytes.size(), image, error))
         refuse(fileName, error);
 }

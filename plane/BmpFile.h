@@ -13,19 +13,19 @@
 // 54 + 652 * 1968 = 1,283,190 bytes.
 
 // The whole file as bytes.
-std::vector<std::uint8_t> EncodeBmp(const Bitmap& image);
+std::vector<std::uint8_t> encodeBmp(const Bitmap& image);
 
-// Parses a file's bytes. Only what EncodeBmp writes is accepted; every header field is
+// Parses a file's bytes. Only what encodeBmp writes is accepted; every header field is
 // checked against the real size (64-bit arithmetic) before anything is allocated. On
 // refusal returns false with a clear reason in `error` and leaves `image` unchanged.
-bool DecodeBmp(const std::uint8_t* data, std::size_t size, Bitmap& image, std::string& error);
+bool decodeBmp(const std::uint8_t* data, std::size_t size, Bitmap& image, std::string& error);
 
 // Writes the file whole or not at all: the bytes go to a temporary file in the same
 // folder that is renamed into place. A failure throws Fault (FaultKind::Input) with the
 // file's name and the system's reason; an existing file is then left as it was.
-void WriteBmp(const std::string& fileName, const Bitmap& image);
+void writeBmp(const std::string& fileName, const Bitmap& image);
 
-// Reads a picture that WriteBmp wrote. Anything that is not a regular file (a folder, a
+// Reads a picture that writeBmp wrote. Anything that is not a regular file (a folder, a
 // FIFO: it is opened without blocking) or not such a picture throws Fault
 // (FaultKind::Input) with the file's name and the reason; `image` is then unchanged.
-void ReadBmp(const std::string& fileName, Bitmap& image);
+void readBmp(const std::string& fileName, Bitmap& image);

@@ -122,7 +122,7 @@ void PlaneBase::Repaint()
         view_->repaint();
 }
 
-void PlaneBase::SetImage2Visible(bool visible)
+void PlaneBase::setImage2Visible(bool visible)
 {
     if (view_)
         view_->setImage2Visible(visible);
@@ -312,12 +312,12 @@ void PlaneBase::DrawCircle(const WorldPoint& Centre, double Radius, std::uint8_t
     canvas_.ellipse(x1, y1, x2, y2);
 }
 
-void PlaneBase::SaveImage(const std::string& fileName) const { WriteBmp(fileName, images_[0]); }
+void PlaneBase::saveImage(const std::string& fileName) const { writeBmp(fileName, images_[0]); }
 
-void PlaneBase::LoadImage(const std::string& fileName)
+void PlaneBase::loadImage(const std::string& fileName)
 {
     Bitmap loaded;
-    ReadBmp(fileName, loaded);
+    readBmp(fileName, loaded);
     if (loaded.width() != Width() || loaded.height() != Height())
         Fault::input("Cannot load \"" + fileName + "\": the picture is " + std::to_string(loaded.width()) + " x " +
                      std::to_string(loaded.height()) + " pixels, the plane " + std::to_string(Width()) + " x " +

@@ -75,7 +75,7 @@ public:
     void Show();
     void Hide();
     void Repaint();
-    void SetImage2Visible(bool visible);
+    void setImage2Visible(bool visible);
     // Any key pressed in the plane window.
     void FormKeyDown() { KeyAwaited = false; }
 
@@ -149,10 +149,10 @@ public:
 
     // --- Files ----------------------------------------------------------------------------
     // Image1 as a 24-bit BMP file; failures throw Fault (FaultKind::Input) naming the file.
-    void SaveImage(const std::string& fileName) const;
-    // Replaces Image1 by a picture that SaveImage wrote; a file that is not such a
+    void saveImage(const std::string& fileName) const;
+    // Replaces Image1 by a picture that saveImage wrote; a file that is not such a
     // picture, or has another size than Image1, throws and changes nothing.
-    void LoadImage(const std::string& fileName);
+    void loadImage(const std::string& fileName);
 
 protected:
     // The world window X1, X2, Y1, Y2 as the program keeps it (read by the grid lines).

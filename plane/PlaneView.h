@@ -10,7 +10,7 @@ public:
     virtual void hide() = 0;
     // Makes what is drawn in the bitmap(s) visible now.
     virtual void repaint() = 0;
-    // A layer's bitmap got a new size (SetPlaneSize, LoadImage): its rows moved in memory
+    // A layer's bitmap got a new size (SetPlaneSize, loadImage): its rows moved in memory
     // and the panel and image controls take the new size.
     virtual void imageResized() = 0;
     // Two-layer planes (levelsets, zeroset): shows or hides Image2 over Image1.

@@ -40,25 +40,25 @@ char localeSeparator()
 double readDecimal(const QLineEdit* edit, Separators accepted)
 {
     const std::string text = edit->text().toStdString();
-    if (const auto value = ParseDouble(text, localeSeparator()))
+    if (const auto value = parseDouble(text, localeSeparator()))
         return *value;
-    return ReadDouble(text, writtenSeparator(accepted));
+    return readDouble(text, writtenSeparator(accepted));
 }
 
 long double readDecimalExtended(const QLineEdit* edit, Separators accepted)
 {
     const std::string text = edit->text().toStdString();
-    if (const auto value = ParseExtended(text, localeSeparator()))
+    if (const auto value = parseExtended(text, localeSeparator()))
         return *value;
-    return ReadExtended(text, writtenSeparator(accepted));
+    return readExtended(text, writtenSeparator(accepted));
 }
 
 std::optional<double> parseDecimal(const QLineEdit* edit, Separators accepted)
 {
     const std::string text = edit->text().toStdString();
-    if (const auto value = ParseDouble(text, localeSeparator()))
+    if (const auto value = parseDouble(text, localeSeparator()))
         return value;
-    return ParseDouble(text, writtenSeparator(accepted));
+    return parseDouble(text, writtenSeparator(accepted));
 }
 
 int readTruncated(const QLineEdit* edit, Separators accepted)

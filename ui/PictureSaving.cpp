@@ -23,7 +23,7 @@ bool savePicture(const Bitmap& picture, const QString& fileName)
         return file.commit();
     }
     try {
-        WriteBmp(fileName.toStdString(), picture);
+        writeBmp(fileName.toStdString(), picture);
         return true;
     } catch (const Fault&) {
         return false;

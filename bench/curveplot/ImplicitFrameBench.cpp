@@ -61,8 +61,8 @@ void implicitFrame(benchmark::State& state)
     prepare(plane, "x^3+y^3-9*x*y");
     ImplicitGrid grid(Width, Height);
     for (auto _ : state) {
-        if (FillImplicitGrid(plane, grid) == GridFill::Complete)
-            DrawImplicitGrid(plane, grid);
+        if (fillImplicitGrid(plane, grid) == GridFill::Complete)
+            drawImplicitGrid(plane, grid);
     }
     if (!plane.ErrorText.empty())
         state.SkipWithError(plane.ErrorText.c_str());
@@ -77,8 +77,8 @@ void motion(benchmark::State& state, const char* formula)
     for (auto _ : state) {
         for (int k = 1; k <= 20; ++k) {
             plane.K = k;
-            if (FillImplicitGrid(plane, grid) == GridFill::Complete)
-                DrawImplicitGrid(plane, grid);
+            if (fillImplicitGrid(plane, grid) == GridFill::Complete)
+                drawImplicitGrid(plane, grid);
             plane.ClearPlane(255, 255, 255);
             plane.DrawAxisX(plane.X1, plane.X2, 0, 255, 0, 0);
             plane.DrawAxisY(plane.Y1, plane.Y2, 0, 255, 0, 0);

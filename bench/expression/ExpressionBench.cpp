@@ -2,7 +2,7 @@
 // compiled once and evaluated at every point of a grid (or every n of a range). Per formula
 // it times one pass of
 //   ours         EvaluateExpression (machine code where the build has it),
-//   interpreter  EvaluateItems, the reference interpreter,
+//   interpreter  evaluateItems, the reference interpreter,
 //   muparser     the same formula in muparser (double arithmetic, no domain checks),
 //   exact        the formula written in C++ with the engine's semantics: each operation in long
 //                double, its result stored through a volatile double (no domain checks): the limit,
@@ -133,7 +133,7 @@ void ours(benchmark::State& state, const Workload& w)
 
 void interpreter(benchmark::State& state, const Workload& w)
 {
-    engineBenchmark(state, w, [](const PostfixProgram& p, std::string& e, const VariableBlock& v) { return EvaluateItems(p, e, v); });
+    engineBenchmark(state, w, [](const PostfixProgram& p, std::string& e, const VariableBlock& v) { return evaluateItems(p, e, v); });
 }
 
 void muparser(benchmark::State& state, const Workload& w)
@@ -188,7 +188,7 @@ void oneSample(benchmark::State& state, double x)
     for (auto _ : state) {
         double sum = 0;
         for (int i = 0; i < Count; ++i)
-            sum += Items ? EvaluateItems(program, error, variables) : EvaluateExpression(program, error, variables);
+            sum += Items ? evaluateItems(program, error, variables) : EvaluateExpression(program, error, variables);
         sink = sum;
     }
     countEvaluations(state, Count);

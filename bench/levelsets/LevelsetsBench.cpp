@@ -22,8 +22,8 @@ struct DefaultPicture {
     {
         plane.SetPlaneSize(PlaneImage::Image1, 500, 500);
         plane.SetPlaneSize(PlaneImage::Image2, 500, 500);
-        ReadWindow(plane, {"-1", "3", "-0.5", "3.5"});
-        SetPixelSteps(plane);
+        readWindow(plane, {"-1", "3", "-0.5", "3.5"});
+        setPixelSteps(plane);
         std::string error;
         plane.CompileExpression(DefaultFormula, error, program);
         plane.SetWindow(plane.X1, plane.X2, plane.Y1, plane.Y2);
@@ -58,8 +58,8 @@ double wholeDrawing(DefaultPicture& picture, const RowCheck& afterRow)
     plane.FillPlane(PlaneImage::Image1, 255, 255, 255);
     plane.FillPlane(PlaneImage::Image2, 255, 255, 255);
     BandGrid grid(plane.Width(), plane.Height());
-    if (DrawZeroLevel(plane, picture.program, grid, afterRow))
-        DrawAllLevels(plane, picture.program, grid, afterRow);
+    if (drawZeroLevel(plane, picture.program, grid, afterRow))
+        drawAllLevels(plane, picture.program, grid, afterRow);
     return plane.Image1().pixel(250, 250).B;
 }
 

@@ -26,7 +26,7 @@ std::string plant3(int n)
     return s;
 }
 
-TurtleSettings plant3Settings() { return {22.5, StepLengthFor(11.0 / 26.0, 10), 0.0}; }
+TurtleSettings plant3Settings() { return {22.5, stepLengthFor(11.0 / 26.0, 10), 0.0}; }
 
 // The peer: the same walk into the bitmap, nothing shown and no events handled.
 void bareWalk(benchmark::State& state, const std::string& s)

@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::int64_t Terms = 100'000'000;
 
-// The peer: the very loop of SeriesSumRightToLeft with the narrowing left out.
+// The peer: the very loop of seriesSumRightToLeft with the narrowing left out.
 [[gnu::noinline]] long double plainSum(std::int64_t n)
 {
     long double s = 0;
@@ -25,7 +25,7 @@ constexpr std::int64_t Terms = 100'000'000;
 void sixByteSum(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(SeriesSumRightToLeft(Terms).value());
+        benchmark::DoNotOptimize(seriesSumRightToLeft(Terms).value());
 }
 
 void longDoubleSum(benchmark::State& state)

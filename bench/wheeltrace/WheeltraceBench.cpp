@@ -88,15 +88,15 @@ void rollBusily(TControl_Panel& panel)
     panel.CircleDraw();
     Rolling rolling(panel.circle());
     do {
-        rolling.ShowPosition();
+        rolling.showPosition();
         panel.plane().Repaint();
         panel.TickSeen = false;
         while (!panel.TickSeen)
             QCoreApplication::processEvents();
-        rolling.MoveOn();
+        rolling.moveOn();
         ++busySteps;
     } while (!rolling.Finished());
-    rolling.DrawEndFigure();
+    rolling.drawEndFigure();
     panel.plane().Repaint();
 }
 
@@ -109,9 +109,9 @@ double drawingMsPerStep(TControl_Panel& panel)
     clock.start();
     int steps = 0;
     do {
-        rolling.ShowPosition();
+        rolling.showPosition();
         panel.plane().Repaint();
-        rolling.MoveOn();
+        rolling.moveOn();
         ++steps;
     } while (!rolling.Finished());
     return static_cast<double>(clock.nsecsElapsed()) * 1e-6 / steps;

@@ -219,12 +219,12 @@ inline double subtract(double a, double b) { return exact::add(a, -b); }
 inline double multiply(double a, double b) { return exact::multiply(a, b); }
 
 // The largest double below the threshold: for a double x, |x| < Epsilon exactly when
-// |x| <= BelowEpsilon (the double nearest to 10^-15 lies above the extended one).
-inline constexpr double BelowEpsilon = 0x1.203af9ee75615p-50;
+// |x| <= belowEpsilon (the double nearest to 10^-15 lies above the extended one).
+inline constexpr double belowEpsilon = 0x1.203af9ee75615p-50;
 
 inline double divide(double a, double b, DomainError& error)
 {
-    if (std::fabs(b) <= BelowEpsilon) [[unlikely]] {
+    if (std::fabs(b) <= belowEpsilon) [[unlikely]] {
         error = DomainError::DivisionByZero;
         return 0;
     }

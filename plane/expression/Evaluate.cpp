@@ -301,12 +301,12 @@ double EvaluateExpression(const PostfixProgram& program, std::string& error, con
     return evaluate(program, error, variables, Path::Fastest);
 }
 
-double EvaluateItems(const PostfixProgram& program, std::string& error, const VariableBlock& variables)
+double evaluateItems(const PostfixProgram& program, std::string& error, const VariableBlock& variables)
 {
     return evaluate(program, error, variables, Path::ItemByItem);
 }
 
-double EvaluateItems(const PostfixProgram& program, std::string& error, const VariableBlock32& variables)
+double evaluateItems(const PostfixProgram& program, std::string& error, const VariableBlock32& variables)
 {
     return evaluate(program, error, variables, Path::ItemByItem);
 }
@@ -315,7 +315,7 @@ double EvaluateText(std::string_view text, std::string& error, const VariableBlo
 {
     PostfixProgram program;
     compileItems(text, error, program, language);
-    return EvaluateItems(program, error, variables);
+    return evaluateItems(program, error, variables);
 }
 
 std::int32_t Factorial(std::int32_t n)

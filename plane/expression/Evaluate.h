@@ -38,8 +38,8 @@ double EvaluateExpression(const PostfixProgram& program, std::string& error, con
 
 // The reference evaluator: the items one after the other, ignoring the machine code that
 // EvaluateExpression prefers. Same results, same errors, same faults; slower.
-double EvaluateItems(const PostfixProgram& program, std::string& error, const VariableBlock& variables);
-double EvaluateItems(const PostfixProgram& program, std::string& error, const VariableBlock32& variables);
+double evaluateItems(const PostfixProgram& program, std::string& error, const VariableBlock& variables);
+double evaluateItems(const PostfixProgram& program, std::string& error, const VariableBlock32& variables);
 
 // Compiles into a program of its own, then evaluates it with the same error argument.
 double EvaluateText(std::string_view text, std::string& error, const VariableBlock& variables, FormulaLanguage language);

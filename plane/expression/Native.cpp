@@ -401,19 +401,19 @@ private:
         a_.jae(overflow_);
     }
 
-    // The domain error when |value| < 10^-15 (as a double: |value| <= BelowEpsilon); the
+    // The domain error when |value| < 10^-15 (as a double: |value| <= belowEpsilon); the
     // overflow exit when it is infinite or NaN (a division by it, or a power of it, would hide
     // that).
     void checkAboveEpsilon(const Operand& value, DomainError error)
     {
         if (value.kind == Operand::Constant) {
-            if (std::fabs(value.value) <= BelowEpsilon)
+            if (std::fabs(value.value) <= belowEpsilon)
                 a_.jmp(domainExit(error));
             return;
         }
         a_.mov(x86::rax, memory(value));
         a_.add(x86::rax, x86::rax);
-        a_.mov(x86::rcx, asmjit::imm(bitsOf(BelowEpsilon) << 1));
+        a_.mov(x86::rcx, asmjit::imm(bitsOf(belowEpsilon) << 1));
         a_.cmp(x86::rax, x86::rcx);
         a_.jbe(domainExit(error));
         if (computed(value)) {

@@ -55,11 +55,11 @@ bool TControl_Panel::ReportError()
 // The value is stored before the test, as the field's target keeps it.
 bool TControl_Panel::ReadNumber(const QLineEdit* field, double& value)
 {
-    value = EvaluateField(field);
+    value = evaluateField(field);
     return !ReportError();
 }
 
-bool TControl_Panel::ReadNumbers(std::initializer_list<NumberField> fields)
+bool TControl_Panel::readNumbers(std::initializer_list<NumberField> fields)
 {
     for (const NumberField& f : fields)
         if (!ReadNumber(f.field, f.value))
@@ -67,7 +67,7 @@ bool TControl_Panel::ReadNumbers(std::initializer_list<NumberField> fields)
     return true;
 }
 
-double TControl_Panel::EvaluateField(const QLineEdit* field)
+double TControl_Panel::evaluateField(const QLineEdit* field)
 {
     return plane->EvaluateText(textOf(field), plane->ErrorText);
 }
@@ -91,7 +91,7 @@ void TControl_Panel::DrawAxesForMode()
     }
 }
 
-void TControl_Panel::ShowFrame()
+void TControl_Panel::showFrame()
 {
     plane->Repaint();
     emit frameShown();
@@ -99,7 +99,7 @@ void TControl_Panel::ShowFrame()
 }
 
 // The panel's extra pause (none by default) while the frame just shown stays on screen.
-void TControl_Panel::PauseBeforeNextFrame()
+void TControl_Panel::pauseBeforeNextFrame()
 {
     const int milliseconds = std::clamp(EditPause->value(), 0, MaxFramePause);
     if (milliseconds > 0)
@@ -117,11 +117,11 @@ void TControl_Panel::DrawCurveSystem(const CurveStep& curveStep)
         lastDrawnK = p.K;
         if (curveStep() == Step::EndCommand)
             return;
-        ShowFrame();
+        showFrame();
         if (StopRequested)
             return;
-        if (NextSample(p.K, p.HK) <= p.K2) {
-            PauseBeforeNextFrame();
+        if (nextSample(p.K, p.HK) <= p.K2) {
+            pauseBeforeNextFrame();
             if (StopRequested)
                 return;
         }
@@ -130,7 +130,7 @@ void TControl_Panel::DrawCurveSystem(const CurveStep& curveStep)
             p.ClearPlane(255, 255, 255);
             DrawAxesForMode();
         }
-        p.K = NextSample(p.K, p.HK);
+        p.K = nextSample(p.K, p.HK);
     } while (p.K <= p.K2);
 
     // A motion ends showing its last curve rather than the erased surface.
@@ -138,13 +138,13 @@ void TControl_Panel::DrawCurveSystem(const CurveStep& curveStep)
         p.K = lastDrawnK;
         if (curveStep() == Step::EndCommand)
             return;
-        ShowFrame();
+        showFrame();
     }
 }
 
 // An empty or reversed window would make the graph's step zero or negative and the axes
 // fail; it is refused before anything is drawn.
-bool TControl_Panel::WindowIsValid()
+bool TControl_Panel::windowIsValid()
 {
     if (plane->X1 < plane->X2 && plane->Y1 < plane->Y2)
         return true;
@@ -153,7 +153,7 @@ bool TControl_Panel::WindowIsValid()
 }
 
 // T1 = T2 makes the step of t zero, so the curve would never end.
-bool TControl_Panel::IntervalOfTIsValid()
+bool TControl_Panel::intervalOfTIsValid()
 {
     if (plane->T1 != plane->T2)
         return true;
@@ -163,9 +163,9 @@ bool TControl_Panel::IntervalOfTIsValid()
 
 // Checked for every frame, since a command started between frames may change the step or
 // the interval that this one goes on with.
-bool TControl_Panel::SamplingIsBounded(double start, double step, double end)
+bool TControl_Panel::samplingIsBounded(double start, double step, double end)
 {
-    if (SamplingEnds(start, step, end))
+    if (samplingEnds(start, step, end))
         return true;
     showErrorBox(tooManySegmentsText(), this);
     return false;
@@ -174,10 +174,10 @@ bool TControl_Panel::SamplingIsBounded(double start, double step, double end)
 bool TControl_Panel::setWindowAndMotion()
 {
     Plane& p = *plane;
-    if (!ReadNumbers({{EditX1, p.X1}, {EditX2, p.X2}, {EditY1, p.Y1}, {EditY2, p.Y2},
+    if (!readNumbers({{EditX1, p.X1}, {EditX2, p.X2}, {EditY1, p.Y1}, {EditY2, p.Y2},
                       {Editk1, p.K1}, {EditK2, p.K2}, {Edithk, p.HK}}))
         return false;
-    if (!WindowIsValid())
+    if (!windowIsValid())
         return false;
     p.SetWindow(p.X1, p.X2, p.Y1, p.Y2);
     return true;
@@ -196,23 +196,23 @@ void TControl_Panel::Funkce()
     double a = 0, b = 0;
     if (!ReadNumber(EditDefX1, a) || !ReadNumber(EditDefX2, b))
         return;
-    DrawCurveSystem([this, a, b] { return GraphCurve(a, b); });
+    DrawCurveSystem([this, a, b] { return graphCurve(a, b); });
 }
 
 // Segments between the samples a, a + HX, ... up to the first sample beyond b; the formula
 // is read from its field and evaluated afresh at both ends of every segment.
-TControl_Panel::Step TControl_Panel::GraphCurve(double a, double b)
+TControl_Panel::Step TControl_Panel::graphCurve(double a, double b)
 {
     Plane& p = *plane;
-    if (!SamplingIsBounded(a, p.HX, b))
+    if (!samplingIsBounded(a, p.HX, b))
         return Step::EndCommand;
     p.X = a;
     do {
-        p.P[1] = {p.X, EvaluateField(EditFce)};
+        p.P[1] = {p.X, evaluateField(EditFce)};
         if (ReportError())
             return Step::EndCommand;
-        p.X = NextSample(p.X, p.HX);
-        p.P[2] = {p.X, EvaluateField(EditFce)};
+        p.X = nextSample(p.X, p.HX);
+        p.P[2] = {p.X, evaluateField(EditFce)};
         if (ReportError())
             return Step::EndCommand;
         p.DrawSegment(p.P[1], p.P[2], p.Red, p.Green, p.Blue);
@@ -222,48 +222,48 @@ TControl_Panel::Step TControl_Panel::GraphCurve(double a, double b)
 
 // --- Parametric curve --------------------------------------------------------------------
 
-void TControl_Panel::Param() { DrawCurveOverT(Editt1, Editt2, &TControl_Panel::ParametricPoint); }
+void TControl_Panel::Param() { drawCurveOverT(Editt1, Editt2, &TControl_Panel::parametricPoint); }
 
 // The parametric and the polar command: the window, the interval of t from the command's
 // own fields, and k; then the system of curves traced over t.
-void TControl_Panel::DrawCurveOverT(const QLineEdit* editT1, const QLineEdit* editT2, PointAtT pointAt)
+void TControl_Panel::drawCurveOverT(const QLineEdit* editT1, const QLineEdit* editT2, PointAtT pointAt)
 {
     Plane& p = *plane;
     StopRequested = false;
-    if (!ReadNumbers({{EditX1, p.X1}, {EditX2, p.X2}, {EditY1, p.Y1}, {EditY2, p.Y2},
+    if (!readNumbers({{EditX1, p.X1}, {EditX2, p.X2}, {EditY1, p.Y1}, {EditY2, p.Y2},
                       {editT1, p.T1}, {editT2, p.T2},
                       {Editk1, p.K1}, {EditK2, p.K2}, {Edithk, p.HK}}))
         return;
-    if (!WindowIsValid() || !IntervalOfTIsValid())
+    if (!windowIsValid() || !intervalOfTIsValid())
         return;
     p.SetWindow(p.X1, p.X2, p.Y1, p.Y2);
     DrawAxesForMode();
     p.HT = fiveHundredth(p.T1, p.T2);
-    DrawCurveSystem([this, pointAt] { return TraceOverT(pointAt); });
+    DrawCurveSystem([this, pointAt] { return traceOverT(pointAt); });
 }
 
 // The point (x(T), y(T)), each formula read from its field and followed by its test.
-TControl_Panel::Step TControl_Panel::ParametricPoint(WorldPoint& point)
+TControl_Panel::Step TControl_Panel::parametricPoint(WorldPoint& point)
 {
-    point.x = EvaluateField(EditX);
+    point.x = evaluateField(EditX);
     if (ReportError())
         return Step::EndCommand;
-    point.y = EvaluateField(EditY);
+    point.y = evaluateField(EditY);
     return ReportError() ? Step::EndCommand : Step::Continue;
 }
 
 // Segments between the points of the curve at T1, T1 + HT, ... until T passes T2; the
 // parametric and the polar command differ only in how a point is computed.
-TControl_Panel::Step TControl_Panel::TraceOverT(PointAtT pointAt)
+TControl_Panel::Step TControl_Panel::traceOverT(PointAtT pointAt)
 {
     Plane& p = *plane;
-    if (!SamplingIsBounded(p.T1, p.HT, p.T2))
+    if (!samplingIsBounded(p.T1, p.HT, p.T2))
         return Step::EndCommand;
     p.T = p.T1;
     do {
         if ((this->*pointAt)(p.P[1]) == Step::EndCommand)
             return Step::EndCommand;
-        p.T = NextSample(p.T, p.HT);
+        p.T = nextSample(p.T, p.HT);
         if ((this->*pointAt)(p.P[2]) == Step::EndCommand)
             return Step::EndCommand;
         p.DrawSegment(p.P[1], p.P[2], p.Red, p.Green, p.Blue);
@@ -273,18 +273,18 @@ TControl_Panel::Step TControl_Panel::TraceOverT(PointAtT pointAt)
 
 // --- Curve in polar coordinates ----------------------------------------------------------
 
-void TControl_Panel::Polar() { DrawCurveOverT(Editt1_Pol, Editt2_pol, &TControl_Panel::PolarPoint); }
+void TControl_Panel::Polar() { drawCurveOverT(Editt1_Pol, Editt2_pol, &TControl_Panel::polarPoint); }
 
 // The point r(T) (cos T, sin T); r is evaluated once for each coordinate. A negative r
 // lands on the opposite side of the origin.
-TControl_Panel::Step TControl_Panel::PolarPoint(WorldPoint& point)
+TControl_Panel::Step TControl_Panel::polarPoint(WorldPoint& point)
 {
     Plane& p = *plane;
     const long double t = p.T;
-    point.x = static_cast<double>(EvaluateField(Edit_Polar) * std::cos(t));
+    point.x = static_cast<double>(evaluateField(Edit_Polar) * std::cos(t));
     if (ReportError())
         return Step::EndCommand;
-    point.y = static_cast<double>(EvaluateField(Edit_Polar) * std::sin(t));
+    point.y = static_cast<double>(evaluateField(Edit_Polar) * std::sin(t));
     return ReportError() ? Step::EndCommand : Step::Continue;
 }
 
@@ -312,11 +312,11 @@ void TControl_Panel::Implicit()
     // The grid belongs to this run, so that a command started between frames has its own.
     ImplicitGrid grid(p.Width(), p.Height());
     DrawCurveSystem([this, &grid] {
-        if (FillImplicitGrid(*plane, grid) == GridFill::EngineError) {
+        if (fillImplicitGrid(*plane, grid) == GridFill::EngineError) {
             ReportError();
             return Step::EndCommand;
         }
-        DrawImplicitGrid(*plane, grid);
+        drawImplicitGrid(*plane, grid);
         return Step::Continue;
     });
 }

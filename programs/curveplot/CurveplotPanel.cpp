@@ -72,15 +72,15 @@ TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent)
     font.setPixelSize(13);
     setFont(font);
 
-    BuildControls();
-    LayOutControls();
-    ConnectHandlers();
+    buildControls();
+    layOutControls();
+    connectHandlers();
     resize(PanelWidth, PanelHeight);
     move(0, 0);
     Setting();
 }
 
-void TControl_Panel::BuildControls()
+void TControl_Panel::buildControls()
 {
     Button4 = makeButton("Button4", "barva");
     ColorIndicator = makeColorIndicator<ClickLabel>("ColorIndicator", {IndicatorWidth, IndicatorHeight});
@@ -132,7 +132,7 @@ void TControl_Panel::BuildControls()
     pauseBetweenFrames = EventPump::pauseHandlingEvents;
 }
 
-void TControl_Panel::LayOutControls()
+void TControl_Panel::layOutControls()
 {
     auto* topRow = new QHBoxLayout;
     topRow->addWidget(Button4);
@@ -206,7 +206,7 @@ void TControl_Panel::LayOutControls()
     panel->addLayout(extras);
 }
 
-void TControl_Panel::ConnectHandlers()
+void TControl_Panel::connectHandlers()
 {
     Guard::connect(Button4, &QPushButton::clicked, this, &TControl_Panel::ColorChange);
     Guard::connect(ColorIndicator, &ClickLabel::clicked, this, &TControl_Panel::ColorChange);
@@ -234,14 +234,14 @@ void TControl_Panel::Setting()
     plane->Red = 0;
     plane->Green = 0;
     plane->Blue = 200;
-    PaintColorIndicator();
+    paintColorIndicator();
     SavePictureDialog1.initialDir = QCoreApplication::applicationDirPath();
     // The exact BMP is the picture's own format; PNG is offered beside it and chosen by
     // the name's ending.
     SavePictureDialog1.filter = QStringLiteral("Bitmaps (*.bmp);;PNG (*.png)");
 }
 
-void TControl_Panel::PaintColorIndicator()
+void TControl_Panel::paintColorIndicator()
 {
     showColor(*ColorIndicator, Color{plane->Red, plane->Green, plane->Blue});
 }
@@ -266,7 +266,7 @@ void TControl_Panel::ColorChange()
     plane->Blue = static_cast<std::uint8_t>(c / 65536);
     plane->Green = static_cast<std::uint8_t>((c - 65536 * plane->Blue) / 256);
     plane->Red = static_cast<std::uint8_t>(c - 65536 * plane->Blue - 256 * plane->Green);
-    PaintColorIndicator();
+    paintColorIndicator();
 }
 
 // The whole picture under the chosen name exactly as given (no extension added, an existing
@@ -281,7 +281,7 @@ void TControl_Panel::Save()
             Fault::input("Soubor " + fileName.toStdString() + " nelze zapsat.");
         return;
     }
-    WriteBmp(fileName.toStdString(), plane->Image1());
+    writeBmp(fileName.toStdString(), plane->Image1());
 }
 
 void TControl_Panel::Button5Click()

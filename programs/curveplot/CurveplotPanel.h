@@ -121,33 +121,33 @@ private:
 
     // --- Steps shared by the drawing commands -------------------------------------------
     bool ReadNumber(const QLineEdit* field, double& value);   // false: the command ends
-    bool ReadNumbers(std::initializer_list<NumberField> fields);
+    bool readNumbers(std::initializer_list<NumberField> fields);
     bool ReportError();
     void DrawAxesForMode();
     void DrawCurveSystem(const CurveStep& curveStep);
-    void ShowFrame();
-    void PauseBeforeNextFrame();
-    bool WindowIsValid();
+    void showFrame();
+    void pauseBeforeNextFrame();
+    bool windowIsValid();
     // The window and motion fields read and checked, then the window set; false after a
     // refusal, which has been reported.
     bool setWindowAndMotion();
-    bool IntervalOfTIsValid();
-    bool SamplingIsBounded(double start, double step, double end);
-    double EvaluateField(const QLineEdit* field);
-    void PaintColorIndicator();
+    bool intervalOfTIsValid();
+    bool samplingIsBounded(double start, double step, double end);
+    double evaluateField(const QLineEdit* field);
+    void paintColorIndicator();
 
     // --- Curve steps ----------------------------------------------------------------------
-    Step GraphCurve(double a, double b);
+    Step graphCurve(double a, double b);
     using PointAtT = Step (TControl_Panel::*)(WorldPoint& point);
-    void DrawCurveOverT(const QLineEdit* editT1, const QLineEdit* editT2, PointAtT pointAt);
-    Step TraceOverT(PointAtT pointAt);
-    Step ParametricPoint(WorldPoint& point);
-    Step PolarPoint(WorldPoint& point);
+    void drawCurveOverT(const QLineEdit* editT1, const QLineEdit* editT2, PointAtT pointAt);
+    Step traceOverT(PointAtT pointAt);
+    Step parametricPoint(WorldPoint& point);
+    Step polarPoint(WorldPoint& point);
 
     // --- Building the panel ---------------------------------------------------------------
-    void BuildControls();
-    void LayOutControls();
-    void ConnectHandlers();
+    void buildControls();
+    void layOutControls();
+    void connectHandlers();
 };
 
 // The program's title, in the panel's and the plane's captions.

@@ -27,9 +27,9 @@ GridFill fillPointByPoint(Plane& plane, ImplicitGrid& grid)
             grid.at(i, r) = plane.EvaluateExpression(plane.Program, plane.ErrorText);
             if (!plane.ErrorText.empty())
                 return GridFill::EngineError;
-            plane.Y = NextSample(plane.Y, plane.HY);
+            plane.Y = nextSample(plane.Y, plane.HY);
         }
-        plane.X = NextSample(plane.X, plane.HX);
+        plane.X = nextSample(plane.X, plane.HX);
     }
     return GridFill::Complete;
 }
@@ -107,14 +107,14 @@ GridFill fillBySplit(Plane& plane, ImplicitGrid& grid, const GridSplit& split, c
                 return GridFill::EngineError;
         }
         plane.Y = ys.back();
-        plane.X = NextSample(plane.X, plane.HX);
+        plane.X = nextSample(plane.X, plane.HX);
     }
     return GridFill::Complete;
 }
 
 }  // namespace
 
-GridFill FillImplicitGrid(Plane& plane, ImplicitGrid& grid)
+GridFill fillImplicitGrid(Plane& plane, ImplicitGrid& grid)
 {
     // A text in ErrorText changes what evaluation does first; the plain walk keeps that.
     if (plane.ErrorText.empty()) {
@@ -138,7 +138,7 @@ inline double storedProduct(double a, double b) { return engine::multiply(a, b);
 
 // The cells are visited column by column, along the grid's memory; every pixel gets the
 // same colour, so the order of the cells does not change the picture.
-void DrawImplicitGrid(Plane& plane, const ImplicitGrid& grid)
+void drawImplicitGrid(Plane& plane, const ImplicitGrid& grid)
 {
     const int W = grid.width(), H = grid.height();
     for (int i = 0; i <= W - 2; ++i) {

@@ -37,10 +37,10 @@ enum class GridFill { Complete, EngineError };
 // from the bottom row up, with the plane's X and Y walking the grid and K as it is. Stops
 // at the first point after which ErrorText holds a text (EngineError); the grid is then
 // incomplete and must not be drawn.
-GridFill FillImplicitGrid(Plane& plane, ImplicitGrid& grid);
+GridFill fillImplicitGrid(Plane& plane, ImplicitGrid& grid);
 
 // Sets pixel (i, r + 1) in the plane's drawing colour for every cell where F changes sign
 // between the grid point (i, r + 1) and its upper neighbour (product p) or its right
 // neighbour (product q), unless one of the products is -100 or below: -100 < min(p, q) < 0.
 // Column W - 1 and row 0 are never set; an exact zero sets nothing through its products.
-void DrawImplicitGrid(Plane& plane, const ImplicitGrid& grid);
+void drawImplicitGrid(Plane& plane, const ImplicitGrid& grid);

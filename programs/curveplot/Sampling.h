@@ -12,7 +12,7 @@
 
 // The next sample; a sum too large for 64 bits throws "Floating point overflow". (The sum of
 // two finite values is never NaN.) Inline: the implicit grid takes one per grid point.
-inline double NextSample(double sample, double step)
+inline double nextSample(double sample, double step)
 {
     const double next = static_cast<double>(static_cast<long double>(sample) + step);
     if (std::isinf(next))
@@ -27,7 +27,7 @@ inline constexpr std::int64_t MaximumSegments = 1'000'000;
 
 // The number of segments the walk from `start` draws, counted with the same arithmetic,
 // but at most limit + 1 (which means "more than limit").
-std::int64_t CountSegments(double start, double step, double end, std::int64_t limit = MaximumSegments);
+std::int64_t countSegments(double start, double step, double end, std::int64_t limit = MaximumSegments);
 
 // Whether the walk draws at most MaximumSegments segments.
-bool SamplingEnds(double start, double step, double end);
+bool samplingEnds(double start, double step, double end);

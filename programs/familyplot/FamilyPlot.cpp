@@ -59,7 +59,7 @@ void mirrorHalfCurve(Plane& plane, int count)
 void drawMember(Plane& plane, int n, Color colour)
 {
     std::vector<bool> defined;
-    const int count = SampleHalfCurve(plane, n, defined);
+    const int count = sampleHalfCurve(plane, n, defined);
     plane.Red = colour.R;
     plane.Green = colour.G;
     plane.Blue = colour.B;
@@ -70,10 +70,10 @@ void drawMember(Plane& plane, int n, Color colour)
 
 }  // namespace
 
-int SampleHalfCurve(Plane& plane, int n, std::vector<bool>& defined)
+int sampleHalfCurve(Plane& plane, int n, std::vector<bool>& defined)
 {
-    plane.HX = HalfCurveStep(plane.K, n);
-    plane.X = HalfCurveStart(plane.K);
+    plane.HX = halfCurveStep(plane.K, n);
+    plane.X = halfCurveStart(plane.K);
     const int capacity = static_cast<int>(plane.Points1.size());
     defined.assign(plane.Points1.size(), false);
     int i = 0;
@@ -84,16 +84,16 @@ int SampleHalfCurve(Plane& plane, int n, std::vector<bool>& defined)
         const double y = plane.EvaluateExpression(plane.Program, plane.ErrorText);
         defined[i] = plane.ErrorText.empty();
         plane.Points1[i] = {plane.X, defined[i] ? y : 0};
-        plane.X = NextAbscissa(plane.X, plane.HX);
+        plane.X = nextAbscissa(plane.X, plane.HX);
         ++i;
     } while (!(plane.X > plane.HX));
     return i;
 }
 
-FamilyOutcome FamilyPlot(Plane& plane, std::string_view formula, const FamilyOptions& options)
+FamilyOutcome familyPlot(Plane& plane, std::string_view formula, const FamilyOptions& options)
 {
     FamilyOutcome outcome;
-    CheckParameterWalk(plane.K1, plane.K2, options.ParamStep, options.n, static_cast<int>(plane.Points1.size()));
+    checkParameterWalk(plane.K1, plane.K2, options.ParamStep, options.n, static_cast<int>(plane.Points1.size()));
     prepareCanvas(plane);
     if (options.drawAxes && options.FirstDraw)
         drawAxes(plane);
@@ -105,11 +105,11 @@ FamilyOutcome FamilyPlot(Plane& plane, std::string_view formula, const FamilyOpt
     }
     const Color colour = options.FirstDraw ? FirstColour : LaterColour;
     do {
-        plane.K = MemberParameter(plane.K, options.ParamStep);
+        plane.K = memberParameter(plane.K, options.ParamStep);
         drawMember(plane, options.n, colour);
         outcome.members.push_back(plane.K);
         plane.Repaint();
-        plane.K = NextParameter(plane.K, options.ParamStep);
+        plane.K = nextParameter(plane.K, options.ParamStep);
     } while (plane.K <= plane.K2);
     return outcome;
 }

@@ -25,11 +25,11 @@ struct FamilyOutcome {
 // asked, then for k from K1 in steps of ParamStep while k <= K2 the half-curve sampled
 // from x = -|4/k| to just past 0 and its mirror image, repainting after each member.
 // Samples where the formula is undefined leave a gap. A walk of k that would never end
-// is refused before anything is drawn (CheckParameterWalk); that refusal and the
+// is refused before anything is drawn (checkParameterWalk); that refusal and the
 // platform's faults (a half-curve longer than Points1: "Range check error") throw Fault;
 // what was drawn so far stays.
-FamilyOutcome FamilyPlot(Plane& plane, std::string_view formula, const FamilyOptions& options);
+FamilyOutcome familyPlot(Plane& plane, std::string_view formula, const FamilyOptions& options);
 
 // The samples of one half-curve for the plane's K into Points1 (its count), with the
 // samples whose evaluation failed marked false in `defined`.
-int SampleHalfCurve(Plane& plane, int n, std::vector<bool>& defined);
+int sampleHalfCurve(Plane& plane, int n, std::vector<bool>& defined);

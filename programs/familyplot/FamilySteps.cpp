@@ -14,7 +14,7 @@ bool fitsDouble(long double value) { return !std::isnan(value) && !std::isinf(st
 // Whether drawing the member for k ends the drawing with a platform fault: k = 0 or n = 0
 // divides, a step or start of x beyond the 64-bit range overflows, and a half-curve with
 // more samples than Points1 holds is a range check. The samples are counted as
-// SampleHalfCurve walks them.
+// sampleHalfCurve walks them.
 bool memberFaults(double k, int n, int capacity)
 {
     if (k == 0 || n == 0)
@@ -56,29 +56,29 @@ bool memberFaults(double k, int n, int capacity)
 
 }  // namespace
 
-// The walk is the drawing's own, member by member, without drawing: MemberParameter, the
-// member, NextParameter, the test k <= c2. Only a walk that could run long is estimated
+// The walk is the drawing's own, member by member, without drawing: memberParameter, the
+// member, nextParameter, the test k <= c2. Only a walk that could run long is estimated
 // first, so that a refusal does not itself take long.
-void CheckParameterWalk(double c1, double c2, double step, int n, int capacity)
+void checkParameterWalk(double c1, double c2, double step, int n, int capacity)
 {
-    double k = MemberParameter(c1, step);
+    double k = memberParameter(c1, step);
     if (memberFaults(k, n, capacity))
         return;
     if (step > 0 && ((long double)c2 - k) / step > MostMembers)
         refuseTooMany();
     for (long long members = 1;; ++members) {
         if (members > 1) {
-            k = MemberParameter(k, step);
+            k = memberParameter(k, step);
             if (memberFaults(k, n, capacity))
                 return;
         }
-        const std::optional<double> next = NextParameterValue(k, step);
+        const std::optional<double> next = nextParameterValue(k, step);
         if (!next || !(*next <= c2))
             return;
         // From here k never grows again, yet it is within range: the walk repeats for
         // ever, unless the member it repeats faults.
         if (!(step > 0) || *next == k) {
-            if (*next != k || !memberFaults(MemberParameter(*next, step), n, capacity))
+            if (*next != k || !memberFaults(memberParameter(*next, step), n, capacity))
                 refuseNeverEnding(step);
             return;
         }
@@ -88,14 +88,14 @@ void CheckParameterWalk(double c1, double c2, double step, int n, int capacity)
     }
 }
 
-double MemberParameter(double k, double step)
+double memberParameter(double k, double step)
 {
     if (std::fabs((long double)k) < 1e-6L)
         return checkedResult((long double)k + step);
     return k;
 }
 
-std::optional<double> NextParameterValue(double k, double step)
+std::optional<double> nextParameterValue(double k, double step)
 {
     const long double next = (long double)k + step;
     if (!fitsDouble(next))
@@ -103,20 +103,20 @@ std::optional<double> NextParameterValue(double k, double step)
     return static_cast<double>(next);
 }
 
-double NextParameter(double k, double step) { return checkedResult((long double)k + step); }
+double nextParameter(double k, double step) { return checkedResult((long double)k + step); }
 
-double HalfCurveStep(double k, int n)
+double halfCurveStep(double k, int n)
 {
     if (k == 0 || n == 0)
         Fault::divisionByZero();
     return checkedResult(std::fabs(8.0L / k / n));
 }
 
-double HalfCurveStart(double k)
+double halfCurveStart(double k)
 {
     if (k == 0)
         Fault::divisionByZero();
     return checkedResult(-std::fabs(4.0L / k));
 }
 
-double NextAbscissa(double x, double step) { return checkedResult((long double)x + step); }
+double nextAbscissa(double x, double step) { return checkedResult((long double)x + step); }

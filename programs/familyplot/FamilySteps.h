@@ -14,19 +14,19 @@ constexpr long long MostMembers = 2147483647;
 // Every other walk is left to the drawing, also one that ends in a platform fault (k = 0
 // divides by zero, a half-curve of n segments longer than `capacity` samples is a range
 // check, k + step beyond the 64-bit range an overflow): such a walk does end.
-void CheckParameterWalk(double c1, double c2, double step, int n, int capacity);
+void checkParameterWalk(double c1, double c2, double step, int n, int capacity);
 
 // A k closer to 0 than 1e-6 is replaced, once, by k + step; any other k is kept.
-double MemberParameter(double k, double step);
+double memberParameter(double k, double step);
 
 // k + step, formed in 80 bits and stored in 64; nothing when it overflows.
-std::optional<double> NextParameterValue(double k, double step);
+std::optional<double> nextParameterValue(double k, double step);
 // The same; its overflow is the platform's fault.
-double NextParameter(double k, double step);
+double nextParameter(double k, double step);
 
 // The step of x, |8 / k / n|, and the first x, -|4 / k|. k = 0 or n = 0 divides by zero.
-double HalfCurveStep(double k, int n);
-double HalfCurveStart(double k);
+double halfCurveStep(double k, int n);
+double halfCurveStart(double k);
 
 // x + HX, formed in 80 bits.
-double NextAbscissa(double x, double step);
+double nextAbscissa(double x, double step);

@@ -135,7 +135,7 @@ void TControl_Panel::Explicit_Curve()
     options.n = n_;
     options.drawAxes = CheckBox1->isChecked();
     options.FirstDraw = FirstDraw;
-    const FamilyOutcome outcome = FamilyPlot(plane(), formula_, options);
+    const FamilyOutcome outcome = familyPlot(plane(), formula_, options);
     plane().Repaint();
     if (outcome.error) {
         showErrorBox(*outcome.error, this);

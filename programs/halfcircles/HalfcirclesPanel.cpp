@@ -30,7 +30,7 @@ TForm1::TForm1(QWidget* parent) : PlanePanel("Form1", "Půlkružnice", parent)
 {
     buildControls();
     Guard::connect(Button1, &QPushButton::clicked, this, &TForm1::FormActivate);
-    Guard::run([this] { CreatePlane(); });
+    Guard::run([this] { createAndShowPlane(); });
     // No "?": the small panel has no free corner; F1 opens the help.
     HelpWindow::setProgram(QStringLiteral("halfcircles"));
 }
@@ -55,7 +55,7 @@ void TForm1::buildControls()
 }
 
 // The plane keeps the size of its design (698 x 698): this program never resizes it.
-void TForm1::CreatePlane()
+void TForm1::createAndShowPlane()
 {
     createPlane(PlaneProfile::halfcircles());
     plane().Show();
@@ -75,18 +75,18 @@ void TForm1::FormActivate()
     FlagWhile drawing(drawing_);
     closing_ = false;
     semicirclesDrawn_ = 0;
-    PreparePlane();
+    preparePlane();
     Cx = 0;
     Cy = 0;
     r = StartRadius;
     for (int k = 0; k <= count && !closing_; ++k) {
-        DrawSemicircle(k, q);
+        drawSemicircle(k, q);
         plane().Repaint();
-        PauseBetweenSemicircles();
+        pauseBetweenSemicircles();
     }
 }
 
-void TForm1::PreparePlane()
+void TForm1::preparePlane()
 {
     Plane& plane = this->plane();
     plane.ClearPlane(255, 255, 255);
@@ -99,18 +99,18 @@ void TForm1::PreparePlane()
     plane.DrawAxisY(-5, 5, 0, 200, 0, 0);
 }
 
-void TForm1::DrawSemicircle(int k, double q)
+void TForm1::drawSemicircle(int k, double q)
 {
     Plane& plane = this->plane();
-    const int i = SemicirclePoints(plane.Points1, Cx, Cy, r, k);
+    const int i = semicirclePoints(plane.Points1, Cx, Cy, r, k);
     plane.DrawPolyline(plane.Points1, i, 255, 0, 0);
     plane.Repaint();
     ++semicirclesDrawn_;
     r = checkedResult(static_cast<long double>(q) * r);
-    Cx = NextCentreX(plane.Points1[static_cast<std::size_t>(i - 1)].x, r, k);
+    Cx = nextCentreX(plane.Points1[static_cast<std::size_t>(i - 1)].x, r, k);
 }
 
-void TForm1::PauseBetweenSemicircles()
+void TForm1::pauseBetweenSemicircles()
 {
     // Unlike a sleeping thread, this pause handles every event: a chain of 5001
     // semicircles lasts over four minutes, and the windows must stay painted, movable

@@ -32,13 +32,13 @@ protected:
 
 private:
     void buildControls();
-    void CreatePlane();
+    void createAndShowPlane();
 
     // The steps of a drawing.
-    void PreparePlane();
-    void DrawSemicircle(int k, double q);
+    void preparePlane();
+    void drawSemicircle(int k, double q);
     // Waits between semicircles while the windows go on painting and closing.
-    void PauseBetweenSemicircles();
+    void pauseBetweenSemicircles();
 
     QLineEdit* Edit1;
     SpinEdit* SpinEdit1;

@@ -12,7 +12,7 @@ const double Step = static_cast<double>(Pi / 100);
 
 }  // namespace
 
-int SemicirclePoints(PointArray& Points, double Cx, double Cy, double r, int k)
+int semicirclePoints(PointArray& Points, double Cx, double Cy, double r, int k)
 {
     const bool upper = k % 2 == 0;
     const long double last = upper ? Pi : 2 * Pi;
@@ -27,7 +27,7 @@ int SemicirclePoints(PointArray& Points, double Cx, double Cy, double r, int k)
     return i;
 }
 
-double NextCentreX(double endX, double nextR, int k)
+double nextCentreX(double endX, double nextR, int k)
 {
     return checkedResult(k % 2 == 0 ? static_cast<long double>(endX) + nextR : static_cast<long double>(endX) - nextR);
 }

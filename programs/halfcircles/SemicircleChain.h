@@ -8,8 +8,8 @@
 // steps, which gives 101 points, the last a hair before pi or 2 pi.
 
 // Writes the points of semicircle k into Points from index 0; returns their count.
-int SemicirclePoints(PointArray& Points, double Cx, double Cy, double r, int k);
+int semicirclePoints(PointArray& Points, double Cx, double Cy, double r, int k);
 
 // The centre of the next link, whose radius is nextR: it starts where link k ended
 // (at endX), on the side the next link lies.
-double NextCentreX(double endX, double nextR, int k);
+double nextCentreX(double endX, double nextR, int k);

@@ -6,24 +6,24 @@
 #include <algorithm>
 #include <cstring>
 
-double ReadWindowNumber(std::string_view text)
+double readWindowNumber(std::string_view text)
 {
-    return static_cast<double>(SixByteReal(ReadExtended(text, PointSeparator)).value());
+    return static_cast<double>(SixByteReal(readExtended(text, PointSeparator)).value());
 }
 
-void ReadWindow(Plane& plane, const WindowTexts& texts)
+void readWindow(Plane& plane, const WindowTexts& texts)
 {
-    const double x1 = ReadWindowNumber(texts.x1);
-    const double x2 = ReadWindowNumber(texts.x2);
-    const double y1 = ReadWindowNumber(texts.y1);
-    const double y2 = ReadWindowNumber(texts.y2);
+    const double x1 = readWindowNumber(texts.x1);
+    const double x2 = readWindowNumber(texts.x2);
+    const double y1 = readWindowNumber(texts.y1);
+    const double y2 = readWindowNumber(texts.y2);
     plane.X1 = x1;
     plane.X2 = x2;
     plane.Y1 = y1;
     plane.Y2 = y2;
 }
 
-void SetPixelSteps(Plane& plane)
+void setPixelSteps(Plane& plane)
 {
     plane.HX = static_cast<double>((static_cast<long double>(plane.X2) - plane.X1) / plane.Width());
     plane.HY = static_cast<double>((static_cast<long double>(plane.Y2) - plane.Y1) / plane.Height());
@@ -38,7 +38,7 @@ bool ClassifyGrid(Plane& plane, const PostfixProgram& program, BandRule rule, Ba
         plane.X = plane.X1;
         for (int c = 0; c < grid.width(); ++c) {
             const double v = plane.EvaluateExpression(program, error);
-            cells[c] = error.empty() ? ClassOf(BandIndex(v), rule) : NoBandClass;
+            cells[c] = error.empty() ? classOf(bandIndex(v), rule) : NoBandClass;
             plane.X = static_cast<double>(static_cast<long double>(plane.X) + plane.HX);
         }
         plane.Y = static_cast<double>(static_cast<long double>(plane.Y) - plane.HY);
@@ -53,7 +53,7 @@ void MarkEdges(Plane& plane, const BandGrid& grid, Color color)
     MarkEdges(grid, [&](int c, int r) { plane.PutPixel(PixelPoint{c, r}, color.R, color.G, color.B); });
 }
 
-void MarkLevels(Plane& plane, const BandGrid& grid)
+void markLevels(Plane& plane, const BandGrid& grid)
 {
     const Bitmap& zeroLevel = plane.Image2();
     MarkEdges(grid, [&](int c, int r) {
@@ -63,14 +63,14 @@ void MarkLevels(Plane& plane, const BandGrid& grid)
     });
 }
 
-void DrawAxesAndScales(Plane& plane, Color color)
+void drawAxesAndScales(Plane& plane, Color color)
 {
     plane.DrawHorizontalLine(plane.X1, plane.X2, 0, color.R, color.G, color.B);
     plane.DrawVerticalLine(plane.Y1, plane.Y2, 0, color.R, color.G, color.B);
-    DrawScales(plane, color);
+    drawScales(plane, color);
 }
 
-void DrawScales(Plane& plane, Color color)
+void drawScales(Plane& plane, Color color)
 {
     plane.DrawAxisX(plane.X1, plane.X2, 0, color.R, color.G, color.B);
     plane.DrawAxisY(plane.Y1, plane.Y2, 0, color.R, color.G, color.B);
@@ -86,25 +86,25 @@ void CopyLayer(Plane& plane)
         std::memcpy(to.row(r), from.row(r), 3 * static_cast<std::size_t>(width));
 }
 
-bool DrawZeroLevel(Plane& plane, const PostfixProgram& program, BandGrid& grid, const RowCheck& afterRow)
+bool drawZeroLevel(Plane& plane, const PostfixProgram& program, BandGrid& grid, const RowCheck& afterRow)
 {
     if (!ClassifyGrid(plane, program, BandRule::Zero, grid, afterRow))
         return false;
-    DrawAxesAndScales(plane, AxisColor);
+    drawAxesAndScales(plane, AxisColor);
     MarkEdges(plane, grid, ZeroLineColor);
     CopyLayer(plane);
     plane.Repaint();
     return true;
 }
 
-bool DrawAllLevels(Plane& plane, const PostfixProgram& program, BandGrid& grid, const RowCheck& afterRow)
+bool drawAllLevels(Plane& plane, const PostfixProgram& program, BandGrid& grid, const RowCheck& afterRow)
 {
     if (!ClassifyGrid(plane, program, BandRule::Band, grid, afterRow))
         return false;
-    DrawScales(plane, SecondScaleColor);
-    plane.SetImage2Visible(false);
+    drawScales(plane, SecondScaleColor);
+    plane.setImage2Visible(false);
     // The zero line keeps its colour because Image2 still holds the first pass.
-    MarkLevels(plane, grid);
+    markLevels(plane, grid);
     plane.Repaint();
     return true;
 }

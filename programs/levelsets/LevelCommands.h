@@ -24,13 +24,13 @@ struct WindowTexts {
 
 // One window field: throws "'%s' is not a valid floating point value" for a text that is
 // not a plain decimal number, "Floating point overflow" beyond the six-byte range.
-double ReadWindowNumber(std::string_view text);
+double readWindowNumber(std::string_view text);
 
 // Reading the panel: X1, X2, Y1, Y2 of the plane. Nothing is written unless all four read.
-void ReadWindow(Plane& plane, const WindowTexts& texts);
+void readWindow(Plane& plane, const WindowTexts& texts);
 
 // HX and HY: the width and height of one pixel in world units.
-void SetPixelSteps(Plane& plane);
+void setPixelSteps(Plane& plane);
 
 // Called after each row of samples; false ends the classification there.
 using RowCheck = std::function<bool()>;
@@ -47,12 +47,12 @@ void MarkEdges(Plane& plane, const BandGrid& grid, Color color);
 
 // Marks the border pixels of all levels: dark green where Image2 holds the zero line
 // (its green component is 70), light blue elsewhere.
-void MarkLevels(Plane& plane, const BandGrid& grid);
+void markLevels(Plane& plane, const BandGrid& grid);
 
 // The axes through the origin with their scales, in the colour (first pass, zeroset).
-void DrawAxesAndScales(Plane& plane, Color color);
+void drawAxesAndScales(Plane& plane, Color color);
 // Only the scales, drawn over the first pass's axes (second pass of levelsets).
-void DrawScales(Plane& plane, Color color);
+void drawScales(Plane& plane, Color color);
 
 // Image1's pixels into Image2.
 void CopyLayer(Plane& plane);
@@ -60,9 +60,9 @@ void CopyLayer(Plane& plane);
 // The pass of the zero level: the grid by the zero rule, the axes, the marks in the
 // zero-line colour, all of Image1 copied into Image2, which is repainted. False when
 // `afterRow` ended it before anything was drawn.
-bool DrawZeroLevel(Plane& plane, const PostfixProgram& program, BandGrid& grid, const RowCheck& afterRow = {});
+bool drawZeroLevel(Plane& plane, const PostfixProgram& program, BandGrid& grid, const RowCheck& afterRow = {});
 
-// The pass of all levels, after DrawZeroLevel: the grid by the band rule, the scales over
+// The pass of all levels, after drawZeroLevel: the grid by the band rule, the scales over
 // the axes, Image2 hidden, every level marked into Image1, which is repainted. False when
 // `afterRow` ended it before anything was drawn.
-bool DrawAllLevels(Plane& plane, const PostfixProgram& program, BandGrid& grid, const RowCheck& afterRow = {});
+bool drawAllLevels(Plane& plane, const PostfixProgram& program, BandGrid& grid, const RowCheck& afterRow = {});

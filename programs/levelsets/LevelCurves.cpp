@@ -3,7 +3,7 @@
 #include "common/Fault.h"
 
 
-std::int64_t BandIndex(double v)
+std::int64_t bandIndex(double v)
 {
     // Scaling by 4 is exact (an overflow becomes infinity and is refused below). The cut
     // fits 32 bits exactly when -2^31 - 1 < 4v < 2^31; NaN fails both tests.
@@ -14,7 +14,7 @@ std::int64_t BandIndex(double v)
     return v < 0 ? n - 1 : n;
 }
 
-std::uint8_t ClassOf(std::int64_t band, BandRule rule)
+std::uint8_t classOf(std::int64_t band, BandRule rule)
 {
     if (rule == BandRule::Zero)
         return band < 0 ? NegativeClass : PositiveClass;

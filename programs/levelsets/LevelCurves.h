@@ -14,7 +14,7 @@
 // -2, +0.25 in band 1). The cut value must fit a 32-bit integer, as the processor's
 // conversion demands; beyond that (|v| of about 2^29) the drawing ends with the
 // invalid-operation fault. The result is wider so that -2^31 - 1 does not wrap.
-std::int64_t BandIndex(double v);
+std::int64_t bandIndex(double v);
 
 // What a cell of the grid holds. Only a cell of class 0 next to a cell of class 255 is
 // marked; a sample whose evaluation failed gets NoBand, which neither is marked nor
@@ -28,7 +28,7 @@ enum class BandRule {
     Band,  // 255 in even bands, 0 in odd ones: the marks run along every level
 };
 
-std::uint8_t ClassOf(std::int64_t band, BandRule rule);
+std::uint8_t classOf(std::int64_t band, BandRule rule);
 
 // The class of every pixel of one picture, row by row (row 0 on top). Working storage of
 // one drawing.
@@ -56,7 +56,7 @@ private:
 // Whether pixel (c, r) lies on a border: the 3 x 3 edge mask (centre 1, neighbours -1/8)
 // clipped to -127..128 and cut toward zero is -1 or less. With cells of 0 and 255 only,
 // that is exactly "own cell 0 and some neighbour 255", which is what is tested here.
-inline bool OnBorder(const std::uint8_t* above, const std::uint8_t* here, const std::uint8_t* below, int c)
+inline bool onBorder(const std::uint8_t* above, const std::uint8_t* here, const std::uint8_t* below, int c)
 {
     if (here[c] != NegativeClass)
         return false;
@@ -76,7 +76,7 @@ void MarkEdges(const BandGrid& grid, Mark&& mark)
         const std::uint8_t* here = grid.row(r);
         const std::uint8_t* below = grid.row(r + 1);
         for (int c = 2; c <= grid.width() - 2; ++c)
-            if (OnBorder(above, here, below, c))
+            if (onBorder(above, here, below, c))
                 mark(c, r);
     }
 }

@@ -97,13 +97,13 @@ void LevelPanel::Construction()
         return;
     FlagWhile scope(drawing_);
     Plane& plane = this->plane();
-    const std::string formula = ReadPanel();
+    const std::string formula = readPanel();
     StopRequested = false;
     startPicture(plane);
-    plane.SetImage2Visible(true);
-    SetPixelSteps(plane);
+    plane.setImage2Visible(true);
+    setPixelSteps(plane);
     PostfixProgram program;
-    if (!CompileFormula(formula, program))
+    if (!compileFormula(formula, program))
         return;
     plane.SetWindow(plane.X1, plane.X2, plane.Y1, plane.Y2);
     BandGrid grid(plane.Width(), plane.Height());
@@ -122,14 +122,14 @@ void LevelPanel::Konec()
     SuiteApplication::endProgram();
 }
 
-std::string LevelPanel::ReadPanel()
+std::string LevelPanel::readPanel()
 {
-    ReadWindow(plane(), {EditX1->text().toStdString(), EditX2->text().toStdString(), EditY1->text().toStdString(),
+    readWindow(plane(), {EditX1->text().toStdString(), EditX2->text().toStdString(), EditY1->text().toStdString(),
                          EditY2->text().toStdString()});
     return EditEq->text().toStdString();
 }
 
-bool LevelPanel::CompileFormula(const std::string& formula, PostfixProgram& program)
+bool LevelPanel::compileFormula(const std::string& formula, PostfixProgram& program)
 {
     std::string error;
     plane().CompileExpression(formula, error, program);
@@ -140,7 +140,7 @@ bool LevelPanel::CompileFormula(const std::string& formula, PostfixProgram& prog
     return false;
 }
 
-bool LevelPanel::ContinueDrawing()
+bool LevelPanel::continueDrawing()
 {
     EventPump::processPendingEvents();
     return !StopRequested;

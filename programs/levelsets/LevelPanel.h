@@ -41,7 +41,7 @@ protected:
     void createPlane(const PlaneProfile& profile, int width, int height);
 
     // The program's own steps of Construction: what the picture starts from, and the
-    // levels drawn over the grid (each row followed by ContinueDrawing).
+    // levels drawn over the grid (each row followed by continueDrawing).
     virtual void startPicture(Plane& plane) = 0;
     virtual void drawLevels(Plane& plane, const PostfixProgram& program, BandGrid& grid) = 0;
 
@@ -51,14 +51,14 @@ protected:
 
     // Reading the panel: the window into the plane and the formula's text. Throws on a
     // window field that is not a plain decimal number, before anything is changed.
-    std::string ReadPanel();
+    std::string readPanel();
 
     // Compiles the formula; false after reporting a formula that does not compile.
-    bool CompileFormula(const std::string& formula, PostfixProgram& program);
+    bool compileFormula(const std::string& formula, PostfixProgram& program);
 
     // Called after every row of samples: lets the panel's clicks in (so that "Stop" is
     // heard) and answers whether to go on.
-    bool ContinueDrawing();
+    bool continueDrawing();
 
     // True while a drawing runs: a click on "Draw" meanwhile is not started inside it,
     // since both would share the plane's variables.

@@ -31,9 +31,9 @@ void TControl_Panel::startPicture(Plane& plane)
 // The zero level first, shown in Image2 while every level is found.
 void TControl_Panel::drawLevels(Plane& plane, const PostfixProgram& program, BandGrid& grid)
 {
-    const RowCheck afterRow = [this] { return ContinueDrawing(); };
-    if (DrawZeroLevel(plane, program, grid, afterRow))
-        DrawAllLevels(plane, program, grid, afterRow);
+    const RowCheck afterRow = [this] { return continueDrawing(); };
+    if (drawZeroLevel(plane, program, grid, afterRow))
+        drawAllLevels(plane, program, grid, afterRow);
 }
 
 }  // namespace levelsets

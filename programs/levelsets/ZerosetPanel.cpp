@@ -28,7 +28,7 @@ void TControl_Panel::startPicture(Plane&) {}
 
 void TControl_Panel::drawLevels(Plane& plane, const PostfixProgram& program, BandGrid& grid)
 {
-    DrawZeroLevel(plane, program, grid, [this] { return ContinueDrawing(); });
+    drawZeroLevel(plane, program, grid, [this] { return continueDrawing(); });
 }
 
 void TControl_Panel::Button4Click()

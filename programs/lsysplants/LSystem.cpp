@@ -17,7 +17,7 @@ std::size_t saturatingAdd(std::size_t a, std::size_t b)
 
 }  // namespace
 
-std::size_t SubstitutedLength(std::string_view s, std::string_view RuleF, std::string_view RuleG)
+std::size_t substitutedLength(std::string_view s, std::string_view RuleF, std::string_view RuleG)
 {
     std::size_t length = 0;
     for (char c : s) {
@@ -33,7 +33,7 @@ std::size_t SubstitutedLength(std::string_view s, std::string_view RuleF, std::s
 
 std::string Substitute(std::string_view s, std::string_view RuleF, std::string_view RuleG)
 {
-    const std::size_t length = SubstitutedLength(s, RuleF, RuleG);
+    const std::size_t length = substitutedLength(s, RuleF, RuleG);
     if (length > MaximalStringLength)
         Fault::input("The substituted string would be longer than " + std::to_string(MaximalStringLength)
                      + " characters.");
@@ -56,7 +56,7 @@ double RandomGenerator::next()
     return seed_ / 4294967296.0;
 }
 
-double StepLengthFor(double Factor, int n)
+double stepLengthFor(double Factor, int n)
 {
     double StepLength = 1.0;
     for (int i = 0; i < n; ++i)
@@ -86,7 +86,7 @@ std::optional<TurtleSegment> Turtle::Step(char c)
         break;
     case 'F':
     case 'G':
-        return DisturbedStep();
+        return disturbedStep();
     case 'f':
         Move();
         break;
@@ -96,7 +96,7 @@ std::optional<TurtleSegment> Turtle::Step(char c)
     return std::nullopt;
 }
 
-TurtleSegment Turtle::DisturbedStep()
+TurtleSegment Turtle::disturbedStep()
 {
     // All six values are drawn even for amplitude 0, so the sequence does not depend on it.
     long double u[6];

@@ -19,7 +19,7 @@ inline constexpr std::size_t MaximalStringLength = std::size_t{1} << 27;
 inline constexpr std::size_t MaximalNestingDepth = std::size_t{1} << 22;
 
 // The length of Substitute's result, without building it; saturates at SIZE_MAX.
-std::size_t SubstitutedLength(std::string_view s, std::string_view RuleF, std::string_view RuleG);
+std::size_t substitutedLength(std::string_view s, std::string_view RuleF, std::string_view RuleG);
 
 // One round of parallel rewriting: every "F" becomes RuleF, every "G" RuleG, every other
 // character (the lower-case f too) is copied. The result is allocated once at its final
@@ -56,7 +56,7 @@ struct TurtleSettings {
 };
 
 // Factor multiplied n times into 1.0, each product stored as a 64-bit real.
-double StepLengthFor(double Factor, int n);
+double stepLengthFor(double Factor, int n);
 
 // The turtle of one drawing: starts at (0, 0) heading up with an empty state stack.
 class Turtle {
@@ -71,7 +71,7 @@ public:
     std::size_t depth() const { return stack_.size(); }
 
 private:
-    TurtleSegment DisturbedStep();
+    TurtleSegment disturbedStep();
     void Move();
     void Push();
     void Pop();

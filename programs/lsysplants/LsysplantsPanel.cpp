@@ -179,10 +179,10 @@ void TForm1::Button1Click()
     if (drawing_)
         return;
     StopRequested = false;
-    ReadWindow();
-    const DrawingFields fields = ReadFields();
-    const double StepLength = StepLengthFor(fields.Factor, fields.n);
-    const std::string s = RewriteAxiom(fields.Axiom, fields);
+    readWindow();
+    const DrawingFields fields = readFields();
+    const double StepLength = stepLengthFor(fields.Factor, fields.n);
+    const std::string s = rewriteAxiom(fields.Axiom, fields);
     TurtleDraw(s, {fields.Delta, StepLength, fields.Amplitude});
 }
 
@@ -198,17 +198,17 @@ void TForm1::Button3Click()
 void TForm1::Button4Click() { SuiteApplication::endProgram(); }
 
 // A rejected text is not reported: the value the engine answers for it is used.
-double TForm1::ReadFormula(const QLineEdit* field)
+double TForm1::readFormula(const QLineEdit* field)
 {
     return plane().EvaluateText(field->text().toStdString(), plane().ErrorText);
 }
 
-void TForm1::ReadWindow()
+void TForm1::readWindow()
 {
-    const double x1 = ReadFormula(EditX1);
-    const double x2 = ReadFormula(EditX2);
-    const double y1 = ReadFormula(EditY1);
-    const double y2 = ReadFormula(EditY2);
+    const double x1 = readFormula(EditX1);
+    const double x2 = readFormula(EditX2);
+    const double y1 = readFormula(EditY1);
+    const double y2 = readFormula(EditY2);
     plane().X1 = x1;
     plane().X2 = x2;
     plane().Y1 = y1;
@@ -216,22 +216,22 @@ void TForm1::ReadWindow()
     plane().SetWindow(x1, x2, y1, y2);
 }
 
-DrawingFields TForm1::ReadFields()
+DrawingFields TForm1::readFields()
 {
     DrawingFields fields;
     fields.Axiom = EditAxiom->text().toStdString();
     fields.RuleF = EditRuleF->text().toStdString();
     fields.RuleG = EditRuleG->text().toStdString();
-    fields.Factor = ReadFormula(EditLength);
+    fields.Factor = readFormula(EditLength);
     // Plant 3 writes its angle "22,5" with the comma: accepted in every locale.
     fields.Delta = readDecimal(EditAngle, Separators::LocaleOrComma);
     // The spin edit brings its text into its range only when the focus leaves it.
     fields.n = std::clamp(SpinEdit1->value(), 0, MaximalSubstitutions);
-    fields.Amplitude = ReadFormula(EditRandom);
+    fields.Amplitude = readFormula(EditRandom);
     return fields;
 }
 
-std::string TForm1::RewriteAxiom(std::string Axiom, const DrawingFields& fields)
+std::string TForm1::rewriteAxiom(std::string Axiom, const DrawingFields& fields)
 {
     for (int i = 0; i < fields.n; ++i)
         Axiom = Substitute(Axiom, fields.RuleF, fields.RuleG);

@@ -49,9 +49,9 @@ public:
     void showPreset(int index);
 
     // The steps of a drawing.
-    void ReadWindow();
-    DrawingFields ReadFields();
-    static std::string RewriteAxiom(std::string Axiom, const DrawingFields& fields);
+    void readWindow();
+    DrawingFields readFields();
+    static std::string rewriteAxiom(std::string Axiom, const DrawingFields& fields);
     // Walks s with the turtle, drawing every step into the plane and letting the picture
     // grow on the screen; ends early when StopRequested is set.
     void TurtleDraw(const std::string& s, const TurtleSettings& settings);
@@ -63,7 +63,7 @@ private:
     void buildControls();
     void layOutControls();
     void connectHandlers();
-    double ReadFormula(const QLineEdit* field);
+    double readFormula(const QLineEdit* field);
 
     QLineEdit* EditAxiom;
     QLineEdit* EditRuleF;

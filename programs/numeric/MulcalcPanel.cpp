@@ -22,7 +22,7 @@ namespace {
 // Both results: 9 decimals, at least 10 characters, always the point.
 QString resultText(long double value)
 {
-    return QString::fromStdString(FormatFixed(value, 9, 10, '.'));
+    return QString::fromStdString(formatFixed(value, 9, 10, '.'));
 }
 
 
@@ -31,7 +31,7 @@ QString resultText(long double value)
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
       SpinEdit1(named(new SpinEdit(1, 100000, 1, 9), "SpinEdit1")),
-      Image1(named(new FormulaPicture(PowerEquationFormula(), 391, 80, 30), "Image1")),
+      Image1(named(new FormulaPicture(powerEquationFormula(), 391, 80, 30), "Image1")),
       Button3(makeButton("Button3", "Počítej")),
       Edit1(makeEdit("Edit1", "0")),
       Button1(makeButton("Button1", "Počítej")),
@@ -66,14 +66,14 @@ void TForm1::buildLayout()
 void TForm1::Vypocet()
 {
     const int n = SpinEdit1->value();
-    Edit1->setText(resultText(PowerAsProduct(n)));
+    Edit1->setText(resultText(powerAsProduct(n)));
 }
 
 void TForm1::Vypocet1()
 {
     const int n = SpinEdit1->value();
     // A division by zero throws before the field is touched, so it keeps its text.
-    EditPodil->setText(resultText(PowerAsQuotient(n)));
+    EditPodil->setText(resultText(powerAsQuotient(n)));
 }
 
 void TForm1::Button2Click()

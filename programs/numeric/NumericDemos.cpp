@@ -8,7 +8,7 @@ static_assert(std::numeric_limits<long double>::digits == 64, "long double must 
 
 const char* const SeriesTooLongMessage = "Počet členů musí být menší než 1073741824 (2^30).";
 
-double PowerAsProduct(std::int64_t n)
+double powerAsProduct(std::int64_t n)
 {
     double x = 1.0;
     const long double factor = static_cast<long double>(n + 1);
@@ -18,7 +18,7 @@ double PowerAsProduct(std::int64_t n)
     return x;
 }
 
-std::int32_t WrappedPower(std::int64_t base, std::int64_t n)
+std::int32_t wrappedPower(std::int64_t base, std::int64_t n)
 {
     // Unsigned multiplication wraps by definition; its low 32 bits are those of the
     // signed product, and the final conversion is two's complement (C++20).
@@ -29,10 +29,10 @@ std::int32_t WrappedPower(std::int64_t base, std::int64_t n)
     return static_cast<std::int32_t>(power);
 }
 
-long double PowerAsQuotient(std::int64_t n)
+long double powerAsQuotient(std::int64_t n)
 {
-    const std::int32_t a = WrappedPower(n + 1, n);
-    const std::int32_t b = WrappedPower(n, n);
+    const std::int32_t a = wrappedPower(n + 1, n);
+    const std::int32_t b = wrappedPower(n, n);
     // n^n and (n+1)^n are never both even, so b = 0 always means a nonzero a / 0.
     if (b == 0)
         Fault::divisionByZero();
@@ -57,7 +57,7 @@ long double term(std::int64_t a)
 
 }  // namespace
 
-SixByteReal SeriesSumLeftToRight(std::int64_t n)
+SixByteReal seriesSumLeftToRight(std::int64_t n)
 {
     checkSeriesLength(n);
     SixByteSum s;
@@ -66,7 +66,7 @@ SixByteReal SeriesSumLeftToRight(std::int64_t n)
     return s.value();
 }
 
-SixByteReal SeriesSumRightToLeft(std::int64_t n)
+SixByteReal seriesSumRightToLeft(std::int64_t n)
 {
     checkSeriesLength(n);
     SixByteSum s;

@@ -8,16 +8,16 @@
 
 // ((n+1)/n)^n as a product of n equal factors: x := ((n+1)·x)/n, each step formed in
 // extended precision and stored back as a 64-bit real. For n < 1 no step runs and x is 1.
-double PowerAsProduct(std::int64_t n);
+double powerAsProduct(std::int64_t n);
 
 // base^n in 32-bit signed arithmetic, each multiplication keeping the low 32 bits of the
 // product (two's-complement wrap-around, no overflow check). For n < 1 the power is 1.
-std::int32_t WrappedPower(std::int64_t base, std::int64_t n);
+std::int32_t wrappedPower(std::int64_t base, std::int64_t n);
 
 // ((n+1)/n)^n as the quotient (n+1)^n / n^n of the two wrapped powers, divided in extended
 // precision. Throws Fault::divisionByZero() when n^n wraps to 0 (n = 16, 20, 24, 28 and
 // every even n from 32 on).
-long double PowerAsQuotient(std::int64_t n);
+long double powerAsQuotient(std::int64_t n);
 
 // The partial sum 4/1 - 4/3 + 4/5 - ... + (-1)^n·4/(2n+1), accumulated in a SixByteReal:
 // every term is formed and added in extended precision and the sum narrowed to 40 bits
@@ -27,5 +27,5 @@ long double PowerAsQuotient(std::int64_t n);
 constexpr std::int64_t SeriesTermLimit = std::int64_t(1) << 30;
 extern const char* const SeriesTooLongMessage;
 
-SixByteReal SeriesSumLeftToRight(std::int64_t n);
-SixByteReal SeriesSumRightToLeft(std::int64_t n);
+SixByteReal seriesSumLeftToRight(std::int64_t n);
+SixByteReal seriesSumRightToLeft(std::int64_t n);

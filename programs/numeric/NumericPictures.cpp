@@ -18,7 +18,7 @@ Formula term(const QString& denominator)
 
 }  // namespace
 
-Formula PowerEquationFormula()
+Formula powerEquationFormula()
 {
     const Formula n = Italic("n");
     return Row({
@@ -29,7 +29,7 @@ Formula PowerEquationFormula()
     });
 }
 
-Formula SeriesFormula()
+Formula seriesFormula()
 {
     const QString minus = QStringLiteral(" \u2212 ");
     return Row({
@@ -42,11 +42,11 @@ Formula SeriesFormula()
     });
 }
 
-QString GeneralInLocale(long double value)
+QString generalInLocale(long double value)
 {
     // The format is built with a point and the point then replaced, because the locale's
     // separator need not be a single byte.
-    QString text = QString::fromStdString(FormatGeneral(value, '.'));
+    QString text = QString::fromStdString(formatGeneral(value, '.'));
     text.replace(QLatin1Char('.'), QLocale().decimalPoint());
     return text;
 }

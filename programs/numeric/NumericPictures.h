@@ -5,10 +5,10 @@
 #include <QString>
 
 // ((n+1)/n)^n = (n+1)^n / n^n ????
-Formula PowerEquationFormula();
+Formula powerEquationFormula();
 
 // s = 4/1 - 4/3 + 4/5 - 4/7 + ... + (-1)^n · 4/(2n+1)
-Formula SeriesFormula();
+Formula seriesFormula();
 
 // A result in the general number format with the decimal separator of the user's locale.
-QString GeneralInLocale(long double value);
+QString generalInLocale(long double value);

@@ -20,7 +20,7 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
       Label1(makeLabel("Label1", "Počet členů")),
       SpinEdit1(named(new SpinEdit(10, 1000, 10, 50), "SpinEdit1")),
-      Image1(named(new FormulaPicture(SeriesFormula(), 346, 61, 20), "Image1")),
+      Image1(named(new FormulaPicture(seriesFormula(), 346, 61, 20), "Image1")),
       Label2(makeLabel("Label2", "zleva doprava ")),
       EditZleva(makeEdit("EditZleva", "0")),
       Label3(makeLabel("Label3", "zprava doleva")),
@@ -52,8 +52,8 @@ void TForm1::buildLayout()
 void TForm1::Vypocet1()
 {
     const int n = SpinEdit1->value();
-    EditZleva->setText(GeneralInLocale(SeriesSumLeftToRight(n).value()));
-    EditZprava->setText(GeneralInLocale(SeriesSumRightToLeft(n).value()));
+    EditZleva->setText(generalInLocale(seriesSumLeftToRight(n).value()));
+    EditZprava->setText(generalInLocale(seriesSumRightToLeft(n).value()));
 }
 
 void TForm1::Button2Click()

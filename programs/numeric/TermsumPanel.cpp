@@ -19,7 +19,7 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
       Label1(makeLabel("Label1", "Počet členů")),
       EditN(makeEdit("EditN", "100")),
-      Image1(named(new FormulaPicture(SeriesFormula(), 346, 61, 20), "Image1")),
+      Image1(named(new FormulaPicture(seriesFormula(), 346, 61, 20), "Image1")),
       Label2(makeLabel("Label2", "s=")),
       EditZprava(makeEdit("EditZprava", "0")),
       Button1(makeButton("Button1", "Počítej")),
@@ -45,8 +45,8 @@ void TForm1::Vypocet1()
 {
     // A text that is not a whole number, or a series too long to count, ends the command
     // with its message and leaves the sum as it was.
-    const std::int32_t n = ReadInteger(EditN->text().toStdString());
-    EditZprava->setText(GeneralInLocale(SeriesSumRightToLeft(n).value()));
+    const std::int32_t n = readInteger(EditN->text().toStdString());
+    EditZprava->setText(generalInLocale(seriesSumRightToLeft(n).value()));
 }
 
 void TForm1::Button2Click()

@@ -59,13 +59,13 @@ void HilbertPuzzle::SetUp()
 
     // A construction abandoned during a trace left the pen wide.
     plane.canvas().pen.width = 1;
-    SetPenMode(PenMode::Copy);
+    setPenMode(PenMode::Copy);
     plane.DrawPolyline(a, n + 1, 0, 0, 0);
     GridStep = 2.0;
     DrawGrid(GridStep);
-    host_.ShowPlane();
+    host_.showPlane();
 
-    SetPenMode(PenMode::NotXor);
+    setPenMode(PenMode::NotXor);
     host_.WaitForKey();
     TraceDelay = 500;
 }
@@ -73,13 +73,13 @@ void HilbertPuzzle::SetUp()
 void HilbertPuzzle::Step(int i)
 {
     Shrinking();
-    ExactHalf();
-    TurnedCopy(static_cast<double>(-Pi / 200), static_cast<double>(-Pi / 2), FirstFrame::NothingToErase);
-    MovePlacedCopy({-0.01, -0.01, 0}, {-1, -1, 0}, 0);
-    MoveCurve({-0.01, 0.01, 0}, {-1, 1, 0}, 1);
-    MoveCurve({0.01, 0.01, 0}, {1, 1, 0}, 2);
-    TurnedCopy(static_cast<double>(Pi / 200), static_cast<double>(Pi / 2), FirstFrame::LoadBackground);
-    MovePlacedCopy({0.01, -0.01, 0}, {1, -1, 0}, 3);
+    exactHalf();
+    turnedCopy(static_cast<double>(-Pi / 200), static_cast<double>(-Pi / 2), FirstFrame::NothingToErase);
+    movePlacedCopy({-0.01, -0.01, 0}, {-1, -1, 0}, 0);
+    moveCurve({-0.01, 0.01, 0}, {-1, 1, 0}, 1);
+    moveCurve({0.01, 0.01, 0}, {1, 1, 0}, 2);
+    turnedCopy(static_cast<double>(Pi / 200), static_cast<double>(Pi / 2), FirstFrame::LoadBackground);
+    movePlacedCopy({0.01, -0.01, 0}, {1, -1, 0}, 3);
     Joining(i);
     Result();
 }
@@ -95,36 +95,36 @@ void HilbertPuzzle::Shrinking()
     do {
         for (int k = 0; k <= n; ++k)
             NextCurve[k] = Plane::TransformPoint(FrameCurve[k], M);
-        DrawCurve(FrameCurve);
+        drawCurve(FrameCurve);
         DrawGrid(g);
         g = stored(static_cast<long double>(g) * 0.99L);
         DrawGrid(g);
-        DrawCurve(NextCurve);
-        host_.ShowPlane();
+        drawCurve(NextCurve);
+        host_.showPlane();
         std::swap(FrameCurve, NextCurve);
         host_.Pause(FrameMilliseconds);
         scale = stored(static_cast<long double>(scale) * 0.99L);
     } while (!(scale < 0.5));
-    // The last grid drawn stays for ExactHalf to erase.
+    // The last grid drawn stays for exactHalf to erase.
     shrunkGrid_ = g;
 }
 
-void HilbertPuzzle::ExactHalf()
+void HilbertPuzzle::exactHalf()
 {
     const Matrix3 M = Plane::ScalingMatrix(0.5);
     for (int k = 0; k <= n; ++k)
         PlacedCopy[k] = Plane::TransformPoint(A()[k], M);
-    DrawCurve(FrameCurve);
+    drawCurve(FrameCurve);
     DrawGrid(shrunkGrid_);
     GridStep = stored(static_cast<long double>(GridStep) * 0.5L);
-    DrawCurve(PlacedCopy);
+    drawCurve(PlacedCopy);
     DrawGrid(GridStep);
     copyCurve(A(), PlacedCopy);
     host_.WaitForKey();
-    DrawCurve(PlacedCopy);  // the half-size curve goes, the new grid stays
+    drawCurve(PlacedCopy);  // the half-size curve goes, the new grid stays
 }
 
-void HilbertPuzzle::TurnedCopy(double frameAngle, double placedAngle, FirstFrame first)
+void HilbertPuzzle::turnedCopy(double frameAngle, double placedAngle, FirstFrame first)
 {
     copyCurve(FrameCurve, A());
     const Matrix3 M = Plane::RotationMatrix(frameAngle);
@@ -136,12 +136,12 @@ void HilbertPuzzle::TurnedCopy(double frameAngle, double placedAngle, FirstFrame
     const Matrix3 placed = Plane::RotationMatrix(placedAngle);
     for (int k = 0; k <= n; ++k)
         PlacedCopy[n - k] = Plane::TransformPoint(A()[k], placed);
-    DrawCurve(FrameCurve);
-    DrawCurve(PlacedCopy);
+    drawCurve(FrameCurve);
+    drawCurve(PlacedCopy);
     copyCurve(FrameCurve, PlacedCopy);
 }
 
-void HilbertPuzzle::MovePlacedCopy(const WorldPoint& frameStep, const WorldPoint& placement, int quarter)
+void HilbertPuzzle::movePlacedCopy(const WorldPoint& frameStep, const WorldPoint& placement, int quarter)
 {
     const Matrix3 M = Plane::TranslationMatrix(frameStep);
     for (int frame = 0; frame < MovingFrames; ++frame) {
@@ -153,13 +153,13 @@ void HilbertPuzzle::MovePlacedCopy(const WorldPoint& frameStep, const WorldPoint
     const int offset = quarter * (n + 1);
     for (int k = 0; k <= n; ++k)
         B()[offset + k] = Plane::TransformPoint(PlacedCopy[k], placed);
-    PlaceQuarter(quarter);
+    placeQuarter(quarter);
 }
 
-void HilbertPuzzle::MoveCurve(const WorldPoint& frameStep, const WorldPoint& placement, int quarter)
+void HilbertPuzzle::moveCurve(const WorldPoint& frameStep, const WorldPoint& placement, int quarter)
 {
     copyCurve(FrameCurve, A());
-    SetPenMode(PenMode::NotXor);
+    setPenMode(PenMode::NotXor);
     const Matrix3 M = Plane::TranslationMatrix(frameStep);
     for (int frame = 0; frame < MovingFrames; ++frame) {
         for (int k = 0; k <= n; ++k)
@@ -170,17 +170,17 @@ void HilbertPuzzle::MoveCurve(const WorldPoint& frameStep, const WorldPoint& pla
     const int offset = quarter * (n + 1);
     for (int k = 0; k <= n; ++k)
         B()[offset + k] = Plane::TransformPoint(A()[k], placed);
-    PlaceQuarter(quarter);
+    placeQuarter(quarter);
 }
 
-void HilbertPuzzle::PlaceQuarter(int quarter)
+void HilbertPuzzle::placeQuarter(int quarter)
 {
     PointArray points(static_cast<std::size_t>(n + 1));
     std::copy_n(B().begin() + quarter * (n + 1), n + 1, points.begin());
-    SetPenMode(PenMode::Copy);
+    setPenMode(PenMode::Copy);
     plane_.DrawPolyline(points, n + 1, DarkRed.R, DarkRed.G, DarkRed.B);
-    host_.ShowPlane();
-    plane_.SaveImage(BackgroundFile);
+    host_.showPlane();
+    plane_.saveImage(BackgroundFile);
     host_.WaitForKey();
 }
 
@@ -189,12 +189,12 @@ void HilbertPuzzle::PlaceQuarter(int quarter)
 void HilbertPuzzle::Joining(int i)
 {
     n = 4 * (n + 1) - 1;
-    SetPenMode(PenMode::Copy);
+    setPenMode(PenMode::Copy);
     plane_.canvas().pen.width = 2;
     const int delay = static_cast<int>(std::trunc(TraceDelay));
     for (int k = 0; k < n; ++k) {
         plane_.DrawSegment(B()[k], B()[k + 1], TraceColour.R, TraceColour.G, TraceColour.B);
-        host_.ShowPlane();
+        host_.showPlane();
         if (i < Steps - 1)
             host_.Pause(delay);
     }
@@ -205,14 +205,14 @@ void HilbertPuzzle::Result()
 {
     plane_.ClearPlane(255, 255, 255);
     plane_.canvas().pen.width = 1;
-    SetPenMode(PenMode::Copy);
+    setPenMode(PenMode::Copy);
     plane_.DrawPolyline(B(), n + 1, 0, 0, 0);
     DrawGrid(GridStep);
-    host_.ShowPlane();
+    host_.showPlane();
     host_.WaitForKey();
     A() = B();
-    host_.ShowPlane();
-    SetPenMode(PenMode::NotXor);
+    host_.showPlane();
+    setPenMode(PenMode::NotXor);
 }
 
 void HilbertPuzzle::DrawGrid(double d)
@@ -228,18 +228,18 @@ void HilbertPuzzle::DrawGrid(double d)
         plane_.DrawSegment({-4, c, 0}, {4, c, 0}, GridColour.R, GridColour.G, GridColour.B);
 }
 
-void HilbertPuzzle::DrawCurve(const PointArray& curve) { plane_.DrawPolyline(curve, n + 1, 0, 0, 0); }
+void HilbertPuzzle::drawCurve(const PointArray& curve) { plane_.DrawPolyline(curve, n + 1, 0, 0, 0); }
 
 void HilbertPuzzle::Frame(FirstFrame start)
 {
     if (start == FirstFrame::Erase)
-        DrawCurve(FrameCurve);
+        drawCurve(FrameCurve);
     if (start == FirstFrame::LoadBackground) {
-        plane_.LoadImage(BackgroundFile);
-        SetPenMode(PenMode::NotXor);
+        plane_.loadImage(BackgroundFile);
+        setPenMode(PenMode::NotXor);
     }
-    DrawCurve(NextCurve);
-    host_.ShowPlane();
+    drawCurve(NextCurve);
+    host_.showPlane();
     host_.Pause(FrameMilliseconds);
     std::swap(FrameCurve, NextCurve);
 }

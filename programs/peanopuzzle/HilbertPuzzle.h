@@ -8,7 +8,7 @@
 class PuzzleHost {
 public:
     virtual ~PuzzleHost() = default;
-    virtual void ShowPlane() = 0;              // show the plane's new content now
+    virtual void showPlane() = 0;              // show the plane's new content now
     virtual void Pause(int milliseconds) = 0;  // an animation pause; takes no input
     virtual void WaitForKey() = 0;             // until a key is pressed in the plane window
 };
@@ -45,22 +45,22 @@ public:
     void SetUp();
     void Step(int i);
     void Shrinking();
-    void ExactHalf();
+    void exactHalf();
     // Stages 3 and 7: the copy turns by frameAngle per frame, then is placed turned by
     // placedAngle (the order of its points reversed).
-    void TurnedCopy(double frameAngle, double placedAngle, FirstFrame first);
+    void turnedCopy(double frameAngle, double placedAngle, FirstFrame first);
     // Stages 4 and 8: the turned copy on the screen moves by `frameStep` per frame; then
     // quarter `quarter` of B becomes that copy moved by `placement`.
-    void MovePlacedCopy(const WorldPoint& frameStep, const WorldPoint& placement, int quarter);
+    void movePlacedCopy(const WorldPoint& frameStep, const WorldPoint& placement, int quarter);
     // Stages 5 and 6: A itself moves, on the background of the quarters placed so far.
-    void MoveCurve(const WorldPoint& frameStep, const WorldPoint& placement, int quarter);
+    void moveCurve(const WorldPoint& frameStep, const WorldPoint& placement, int quarter);
     void Joining(int i);
     void Result();
 
     // --- Own operations --------------------------------------------------------------------
     // The square grid of spacing d centred on the origin, in the current pen mode.
     void DrawGrid(double d);
-    void DrawCurve(const PointArray& curve);  // points 0 .. n in black
+    void drawCurve(const PointArray& curve);  // points 0 .. n in black
     // A frame: erase FrameCurve (see FirstFrame), draw NextCurve, show, pause; NextCurve
     // becomes FrameCurve.
     void Frame(FirstFrame start);
@@ -74,10 +74,10 @@ public:
     PointArray FrameCurve, NextCurve, PlacedCopy;
 
 private:
-    void SetPenMode(PenMode mode) { plane_.canvas().pen.mode = mode; }
+    void setPenMode(PenMode mode) { plane_.canvas().pen.mode = mode; }
     // Quarter q of B, drawn in dark red in copy mode, shown, kept in the background file;
     // then the wait for a key.
-    void PlaceQuarter(int quarter);
+    void placeQuarter(int quarter);
     void copyCurve(PointArray& to, const PointArray& from) const;  // points 0 .. n
 
     Plane& plane_;

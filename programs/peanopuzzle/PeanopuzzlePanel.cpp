@@ -64,7 +64,7 @@ void TControlPanel::Finish()
     SuiteApplication::endProgram();
 }
 
-void TControlPanel::ShowPlane() { plane().Repaint(); }
+void TControlPanel::showPlane() { plane().Repaint(); }
 
 void TControlPanel::Pause(int milliseconds) { EventPump::pause(milliseconds); }
 

@@ -36,7 +36,7 @@ protected:
 
 private:
     // PuzzleHost
-    void ShowPlane() override;
+    void showPlane() override;
     void Pause(int milliseconds) override;
     void WaitForKey() override;
 

@@ -17,22 +17,22 @@ public:
     {
         prepareCanvas();
         // What would never end is refused before anything is drawn.
-        CheckParameterInterval(plane_.W1, plane_.W2, options_.n);
+        checkParameterInterval(plane_.W1, plane_.W2, options_.n);
         drawAxes();
         if (!startCurve(formula))
             return outcome_;
-        const double baseStep = BaseStep(plane_.W1, plane_.W2, options_.n, options_.parametrization);
-        plane_.HW = PlainStep(baseStep);
+        const double base = baseStep(plane_.W1, plane_.W2, options_.n, options_.parametrization);
+        plane_.HW = plainStep(base);
         do {
-            plane_.HW = ParameterStep(options_.parametrization, baseStep, r_);
-            plane_.T = AdvanceParameter(plane_.T, plane_.HW);
+            plane_.HW = parameterStep(options_.parametrization, base, r_);
+            plane_.T = advanceParameter(plane_.T, plane_.HW);
             if (!evaluateRadius())
                 return outcome_;
             drawStep();
             if (outcome_.steps % SectorSteps == 0 && options_.showAreas)
                 fillSector();
             showStep();
-        } while (ParameterContinues(plane_.T, plane_.W2, plane_.HW));
+        } while (parameterContinues(plane_.T, plane_.W2, plane_.HW));
         return outcome_;
     }
 
@@ -136,7 +136,7 @@ private:
 
 }  // namespace
 
-RadiusOutcome RadiusPlot(Plane& plane, std::string_view formula, const RadiusOptions& options)
+RadiusOutcome radiusPlot(Plane& plane, std::string_view formula, const RadiusOptions& options)
 {
     return RadiusTrace(plane, options).run(formula);
 }

@@ -33,4 +33,4 @@ struct RadiusOutcome {
 // and the plane is repainted after every step so that the curve grows visibly. Refusals
 // of an interval that t would never pass and of a step that cannot advance t throw Fault
 // (Input), as do the platform's faults; the picture then stays as drawn so far.
-RadiusOutcome RadiusPlot(Plane& plane, std::string_view formula, const RadiusOptions& options);
+RadiusOutcome radiusPlot(Plane& plane, std::string_view formula, const RadiusOptions& options);

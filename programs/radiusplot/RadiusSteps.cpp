@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-void CheckParameterInterval(double t1, double t2, int n)
+void checkParameterInterval(double t1, double t2, int n)
 {
     if (n == 0)
         return;
@@ -14,7 +14,7 @@ void CheckParameterInterval(double t1, double t2, int n)
         Fault::input("Pro t1 < t2 musí být počet segmentů kladný.");
 }
 
-double BaseStep(double t1, double t2, int n, Parametrization parametrization)
+double baseStep(double t1, double t2, int n, Parametrization parametrization)
 {
     if (n == 0) {
         if ((long double)t2 - t1 == 0)
@@ -26,13 +26,13 @@ double BaseStep(double t1, double t2, int n, Parametrization parametrization)
     return parametrization == Parametrization::ByArc ? base * 0.25 : base;
 }
 
-double PlainStep(double baseStep) { return checkedResult(0.2L * baseStep); }
+double plainStep(double baseStep) { return checkedResult(0.2L * baseStep); }
 
-double ParameterStep(Parametrization parametrization, double baseStep, double r)
+double parameterStep(Parametrization parametrization, double baseStep, double r)
 {
     switch (parametrization) {
     case Parametrization::Plain:
-        return PlainStep(baseStep);
+        return plainStep(baseStep);
     case Parametrization::ByArc:
         if (r == 0)
             Fault::divisionByZero();
@@ -44,10 +44,10 @@ double ParameterStep(Parametrization parametrization, double baseStep, double r)
         return checkedResult(baseStep / square);
     }
     }
-    return PlainStep(baseStep);
+    return plainStep(baseStep);
 }
 
-double AdvanceParameter(double t, double step)
+double advanceParameter(double t, double step)
 {
     const double next = checkedResult((long double)t + step);
     if (next == t)
@@ -55,4 +55,4 @@ double AdvanceParameter(double t, double step)
     return next;
 }
 
-bool ParameterContinues(double t, double t2, double step) { return (long double)t <= (long double)t2 + step; }
+bool parameterContinues(double t, double t2, double step) { return (long double)t <= (long double)t2 + step; }

@@ -185,7 +185,7 @@ void TControl_Panel::Radius_Plot()
         if (pacer.due())
             EventPump::pause(FrameMilliseconds);
     };
-    const RadiusOutcome outcome = RadiusPlot(plane(), formula_, options);
+    const RadiusOutcome outcome = radiusPlot(plane(), formula_, options);
     plane().Repaint();
     if (outcome.error)
         showErrorBox(*outcome.error, this);

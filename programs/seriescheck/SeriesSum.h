@@ -14,7 +14,7 @@
 // How ComboBox1 is read: exactly "1" adds every term, any other text alternates the signs
 // by the pass (the first term is added whatever the first index is).
 enum class SignRule { AddEvery, Alternate };
-SignRule SignRuleOf(std::string_view comboText);
+SignRule signRuleOf(std::string_view comboText);
 
 struct Summation {
     float S = 0;          // the partial sum after the current term
@@ -29,7 +29,7 @@ struct Summation {
 // A term that cannot be evaluated ends the summation with Failed set, S, Prev and N as
 // they were: going on with the engine's stand-in value 0 would leave the sum unchanged
 // and pass for convergence.
-inline void TakeTerm(Plane32& plane, const PostfixProgram& program, SignRule sign, Summation& sum)
+inline void takeTerm(Plane32& plane, const PostfixProgram& program, SignRule sign, Summation& sum)
 {
     ++sum.p;
     sum.Prev = sum.S;
@@ -48,13 +48,13 @@ inline void TakeTerm(Plane32& plane, const PostfixProgram& program, SignRule sig
 inline bool Settled(const Summation& sum) { return sum.S == sum.Prev || sum.Failed; }
 
 // After the passes 1001, 2001, 3001, ... the panel shows the progress and handles events.
-constexpr bool IsEventPass(std::int64_t p) { return p > 1 && p % 1000 == 1; }
+constexpr bool isEventPass(std::int64_t p) { return p > 1 && p % 1000 == 1; }
 
 // Takes terms until the sum settles or an event pass has been taken. Nothing can change
 // the sign rule or request a stop in between, as no events are handled, so it is read once.
-void SumToEventPass(Plane32& plane, const PostfixProgram& program, SignRule sign, Summation& sum);
+void sumToEventPass(Plane32& plane, const PostfixProgram& program, SignRule sign, Summation& sum);
 
 // EditK: the value rounded to a whole number ("272"). EditS: ten decimals, at least twelve
 // characters (" 0.9500000000"). Both with a point, whatever the locale.
-std::string FormatIndex(long double value);
-std::string FormatSum(float value);
+std::string formatIndex(long double value);
+std::string formatSum(float value);

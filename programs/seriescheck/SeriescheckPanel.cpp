@@ -161,50 +161,50 @@ void TForm1::SumSeries()
     if (summing_)
         return;
     FlagWhile mark(summing_);  // a running summation, for as long as its handler runs
-    if (!StartSummation())
+    if (!startSummation())
         return;
-    SumPasses();
-    FinishSummation();
+    sumPasses();
+    finishSummation();
 }
 
 // Reads the panel, compiles the term and prepares (or hides) the graph; false when the
 // term formula was refused.
-bool TForm1::StartSummation()
+bool TForm1::startSummation()
 {
     StopRequested = false;
     LabelKonv->clear();
-    plane().N = ReadFirstIndex();
-    if (!CompileTerm())
+    plane().N = readFirstIndex();
+    if (!compileTerm())
         return false;
     plane().canvas().pen.width = 2;
     graph_ = CheckBox1->isChecked();
     if (graph_)
-        PrepareGraph();
+        prepareGraph();
     else
         plane().Hide();
-    plane().N = ReadFirstIndex();
+    plane().N = readFirstIndex();
     sum_ = {};
     plane().canvas().pen.width = 4;
     return true;
 }
 
 // Takes terms until the sum settles or Stop is clicked.
-void TForm1::SumPasses()
+void TForm1::sumPasses()
 {
     FramePacer pacer(EventPacing);
     do {
         if (graph_) {
             // Pass by pass: the sign rule and the check box are read at every pass.
-            TakeTerm(plane(), plane().Program, currentSignRule(), sum_);
+            takeTerm(plane(), plane().Program, currentSignRule(), sum_);
             if (!sum_.Failed && CheckBox1->isChecked() && sum_.p <= ArrowPasses)
-                DrawStep();
+                drawStep();
             if (sum_.p > ArrowPasses + 1)
                 graph_ = false;
         } else {
-            SumToEventPass(plane(), plane().Program, currentSignRule(), sum_);
+            sumToEventPass(plane(), plane().Program, currentSignRule(), sum_);
         }
-        if (IsEventPass(sum_.p) && pacer.due()) {
-            ShowProgress(static_cast<long double>(plane().N) - 1);
+        if (isEventPass(sum_.p) && pacer.due()) {
+            showProgress(static_cast<long double>(plane().N) - 1);
             EventPump::processPendingEvents();
         }
     } while (!Settled(sum_) && !StopRequested);
@@ -212,27 +212,27 @@ void TForm1::SumPasses()
 
 // The index and sum reached, then the verdict and the limit line, or the engine's text
 // when a term failed.
-void TForm1::FinishSummation()
+void TForm1::finishSummation()
 {
-    ShowProgress(plane().N);
+    showProgress(plane().N);
     if (sum_.Failed) {
         showErrorBox(plane().ErrorText, this);
         return;
     }
     LabelKonv->setText(uiText(StopRequested ? "Řada diverguje" : "Řada konverguje"));
     if (CheckBox1->isChecked() && !StopRequested)
-        DrawLimit();
+        drawLimit();
 }
 
 void TForm1::Button1Click() { StopRequested = true; }
 
 void TForm1::Button3Click() { SuiteApplication::endProgram(); }
 
-float TForm1::ReadFirstIndex() { return static_cast<float>(ReadInteger(EditN1->text().toStdString())); }
+float TForm1::readFirstIndex() { return static_cast<float>(readInteger(EditN1->text().toStdString())); }
 
 // The engine would answer 0 for every term of a formula it refused, and the sum would
 // "converge" to 0 at once: the refusal is shown instead and nothing is summed.
-bool TForm1::CompileTerm()
+bool TForm1::compileTerm()
 {
     plane().CompileExpression(ComboBox2->currentText().toStdString(), plane().ErrorText, plane().Program);
     if (plane().ErrorText.empty())
@@ -241,7 +241,7 @@ bool TForm1::CompileTerm()
     return false;
 }
 
-void TForm1::PrepareGraph()
+void TForm1::prepareGraph()
 {
     Plane32& p = plane();
     p.Show();
@@ -259,7 +259,7 @@ void TForm1::PrepareGraph()
 
 // The pass just taken as an arrow from the previous partial sum to the new one, at the
 // next index; its barbs open against the direction of the step.
-void TForm1::DrawStep()
+void TForm1::drawStep()
 {
     Plane32& p = plane();
     const long double x = p.N;
@@ -269,26 +269,26 @@ void TForm1::DrawStep()
     p.DrawSegment({static_cast<double>(x), sum_.Prev}, tip, 0, 0, 200);
     p.DrawSegment(tip, {static_cast<double>(x - 0.5L), static_cast<double>(sum_.S - d)}, 0, 0, 200);
     p.DrawSegment(tip, {static_cast<double>(x + 0.5L), static_cast<double>(sum_.S - d)}, 0, 0, 200);
-    ShowProgress(x - 1);
+    showProgress(x - 1);
     EventPump::processPendingEvents();
     p.Repaint();
     EventPump::pause(ArrowPauseMilliseconds);
 }
 
-void TForm1::ShowProgress(long double index)
+void TForm1::showProgress(long double index)
 {
-    EditK->setText(QString::fromStdString(FormatIndex(index)));
-    EditS->setText(QString::fromStdString(FormatSum(sum_.S)));
+    EditK->setText(QString::fromStdString(formatIndex(index)));
+    EditS->setText(QString::fromStdString(formatSum(sum_.S)));
 }
 
 // The limit as a green line across the arrows, and the picture as "obr.bmp" in the
 // current folder (written whole or not at all).
-void TForm1::DrawLimit()
+void TForm1::drawLimit()
 {
     Plane32& p = plane();
     p.DrawSegment({0, sum_.S}, {100, sum_.S}, 0, 200, 0);
     p.Repaint();
-    p.SaveImage("obr.bmp");
+    p.saveImage("obr.bmp");
 }
 
-SignRule TForm1::currentSignRule() const { return SignRuleOf(ComboBox1->currentText().toStdString()); }
+SignRule TForm1::currentSignRule() const { return signRuleOf(ComboBox1->currentText().toStdString()); }

@@ -32,15 +32,15 @@ public:
     void Button3Click();  // Konec
 
     // The steps of a summation.
-    bool StartSummation();
-    void SumPasses();
-    void FinishSummation();
-    float ReadFirstIndex();
-    bool CompileTerm();
-    void PrepareGraph();
-    void DrawStep();
-    void ShowProgress(long double index);
-    void DrawLimit();
+    bool startSummation();
+    void sumPasses();
+    void finishSummation();
+    float readFirstIndex();
+    bool compileTerm();
+    void prepareGraph();
+    void drawStep();
+    void showProgress(long double index);
+    void drawLimit();
 
     bool summing() const { return summing_; }
     const Summation& summation() const { return sum_; }

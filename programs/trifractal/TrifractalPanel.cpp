@@ -31,7 +31,7 @@ TControlPanel::TControlPanel(QWidget* parent) : PlanePanel("ControlPanel", "Cont
     buildControls();
     Guard::connect(Button1, &QPushButton::clicked, this, &TControlPanel::Sierpinski);
     Guard::connect(Button2, &QPushButton::clicked, this, &TControlPanel::Button2Click);
-    Guard::run([this] { CreatePlane(); });
+    Guard::run([this] { createAndShowPlane(); });
     // No "?": the panel must stay narrow, left of the plane window; F1 opens the help.
     HelpWindow::setProgram(QStringLiteral("trifractal"));
 }
@@ -56,13 +56,13 @@ void TControlPanel::buildControls()
 }
 
 // The plane at the size of its design (698 x 698); Draw gives it its drawing size.
-void TControlPanel::CreatePlane()
+void TControlPanel::createAndShowPlane()
 {
     createPlane(PlaneProfile::trifractal());
     plane().Show();
 }
 
-std::uint8_t TControlPanel::ReadLevel() const
+std::uint8_t TControlPanel::readLevel() const
 {
     // The spin edit gives the text as typed until the focus leaves it; a level outside
     // 0..15 read as it stands would ask for up to 3^255 triangles.
@@ -71,7 +71,7 @@ std::uint8_t TControlPanel::ReadLevel() const
 
 void TControlPanel::Sierpinski()
 {
-    const std::uint8_t level = ReadLevel();
+    const std::uint8_t level = readLevel();
     Plane& plane = this->plane();
     plane.SetPlaneSize(PlaneSide, PlaneSide);
     plane.ClearPlane(255, 255, 255);

@@ -29,11 +29,11 @@ public:
     // first: lower left, lower right, top.
     void SierpinskiStep(const WorldPoint& P1, const WorldPoint& P2, const WorldPoint& P3, std::uint8_t L);
 
-    std::uint8_t ReadLevel() const;
+    std::uint8_t readLevel() const;
 
 private:
     void buildControls();
-    void CreatePlane();
+    void createAndShowPlane();
 
     SpinEdit* SpinEdit1;
     QPushButton* Button1;

@@ -15,7 +15,7 @@ constexpr int TraceWidth = 1;
 
 }  // namespace
 
-std::optional<std::string> CourseRefusal(const Course& course)
+std::optional<std::string> courseRefusal(const Course& course)
 {
     if (course.BaseRadius == 0)
         return "R = 0: the fixed circle needs a radius other than 0.";
@@ -26,7 +26,7 @@ std::optional<std::string> CourseRefusal(const Course& course)
     return std::nullopt;
 }
 
-void RollingCircle::TakeCourse(const Course& course)
+void RollingCircle::takeCourse(const Course& course)
 {
     BaseRadius = course.BaseRadius;
     WheelRadius = course.WheelRadius;
@@ -35,14 +35,14 @@ void RollingCircle::TakeCourse(const Course& course)
     plane_.N = course.N;
 }
 
-WorldPoint RollingCircle::PenTip(const WorldPoint& centre, const WorldPoint& mark) const
+WorldPoint RollingCircle::penTip(const WorldPoint& centre, const WorldPoint& mark) const
 {
     const double x = checkedResult(centre.x + static_cast<long double>(PenFactor) * (static_cast<long double>(mark.x) - centre.x));
     const double y = checkedResult(centre.y + static_cast<long double>(PenFactor) * (static_cast<long double>(mark.y) - centre.y));
     return {x, y, 1};
 }
 
-void RollingCircle::PlaceAtStart()
+void RollingCircle::placeAtStart()
 {
     const long double R = BaseRadius, r = WheelRadius;
     if (Inside) {
@@ -52,10 +52,10 @@ void RollingCircle::PlaceAtStart()
         WheelCentre = {checkedResult(R + r), 0, 1};
         WheelMark = {checkedResult(R + 2 * r), 0, 1};
     }
-    PrevTip = PenTip(WheelCentre, WheelMark);
+    PrevTip = penTip(WheelCentre, WheelMark);
 }
 
-void RollingCircle::DrawStartFigure()
+void RollingCircle::drawStartFigure()
 {
     Canvas& canvas = plane_.canvas();
     canvas.pen.mode = PenMode::Copy;
@@ -63,7 +63,7 @@ void RollingCircle::DrawStartFigure()
     BaseCentre = {0, 0, 1};
     canvas.pen.width = FigureWidth;
     plane_.DrawCircle(BaseCentre, BaseRadius, 170, 0, 0);
-    PlaceAtStart();
+    placeAtStart();
     plane_.Red = WheelColour.R, plane_.Green = WheelColour.G, plane_.Blue = WheelColour.B;
     plane_.DrawCircle(BaseCentre, BaseRadius, WheelColour.R, WheelColour.G, WheelColour.B);
     // The trace segment is empty here: the trace starts at this pen tip.
@@ -78,7 +78,7 @@ void RollingCircle::DrawWheel(const WorldPoint& centre, const WorldPoint& mark, 
     const WorldPoint A1 = TransformPoint(mark, quarter);
     const WorldPoint A2 = TransformPoint(A1, quarter);
     const WorldPoint A3 = TransformPoint(A2, quarter);
-    const WorldPoint Q = PenTip(centre, mark);
+    const WorldPoint Q = penTip(centre, mark);
 
     Canvas& canvas = plane_.canvas();
     canvas.pen.width = FigureWidth;
@@ -92,7 +92,7 @@ void RollingCircle::DrawWheel(const WorldPoint& centre, const WorldPoint& mark, 
     PrevTip = CurTip;
 }
 
-Matrix3 RollingCircle::StepTransform(double step) const
+Matrix3 RollingCircle::stepTransform(double step) const
 {
     return RollingMatrix(BaseCentre, WheelCentre, BaseRadius, WheelRadius, step,
                          Inside ? RollSide::Inside : RollSide::Outside);
@@ -112,16 +112,16 @@ Rolling::Rolling(RollingCircle& circle)
     Travelled = 0;
 }
 
-void Rolling::ShowPosition()
+void Rolling::showPosition()
 {
     circle_.DrawWheel(circle_.WheelCentre, circle_.WheelMark, RollingCircle::WheelColour);
     // Inside is read at every step: a toggle during the rolling changes how it turns.
-    plane_.M = circle_.StepTransform(Step);
+    plane_.M = circle_.stepTransform(Step);
     circle_.NextCentre = TransformPoint(circle_.WheelCentre, plane_.M);
     circle_.NextMark = TransformPoint(circle_.WheelMark, plane_.M);
 }
 
-void Rolling::MoveOn()
+void Rolling::moveOn()
 {
     // The same figure once more in the not-xor mode erases it; its trace segment is empty.
     circle_.DrawWheel(circle_.WheelCentre, circle_.WheelMark, RollingCircle::WheelColour);
@@ -139,7 +139,7 @@ bool Rolling::Finished() const
     return std::fabs(static_cast<long double>(Travelled)) > goal;
 }
 
-void Rolling::DrawEndFigure()
+void Rolling::drawEndFigure()
 {
     circle_.DrawWheel(circle_.WheelCentre, circle_.WheelMark, RollingCircle::EndColour);
 }

@@ -19,7 +19,7 @@ struct Course {
 
 // Why a course cannot be rolled, as the panel tells the user; nothing when it can. A zero
 // radius would divide by zero in the step transform, a zero speed never ends a rolling.
-std::optional<std::string> CourseRefusal(const Course& course);
+std::optional<std::string> courseRefusal(const Course& course);
 
 // The circle of radius r that rolls on the fixed circle of radius R around the origin, with
 // its pen at p * r from its centre: the program state of the rolling and the figures that
@@ -46,24 +46,24 @@ public:
     double Step = 0;
     double Travelled = 0;
 
-    void TakeCourse(const Course& course);
+    void takeCourse(const Course& course);
 
     // The pen tip of a position: on the ray from the centre through the mark, p * r away.
-    WorldPoint PenTip(const WorldPoint& centre, const WorldPoint& mark) const;
+    WorldPoint penTip(const WorldPoint& centre, const WorldPoint& mark) const;
 
     // The start position, with the point of contact at (R, 0); the trace starts at its pen.
-    void PlaceAtStart();
+    void placeAtStart();
 
     // The fixed circle (red, then green over it), the rolling circle at its start, all
     // two pixels wide in the copy mode; the not-xor mode afterwards.
-    void DrawStartFigure();
+    void drawStartFigure();
 
     // The rolling circle with its pen arm and the diameter across it, two pixels wide, and
     // the trace extended to its pen tip, one pixel wide. Drawn in the current pen mode.
     void DrawWheel(const WorldPoint& centre, const WorldPoint& mark, Color colour);
 
     // The rigid motion of one step of arc `step` from the current position.
-    Matrix3 StepTransform(double step) const;
+    Matrix3 stepTransform(double step) const;
 
     static constexpr Color WheelColour{0, 170, 0};
     static constexpr Color TraceColour{0, 50, 50};
@@ -85,12 +85,12 @@ public:
     double& Travelled;  // the circle's
 
     // Draws the current position with the trace to it, and computes the next one.
-    void ShowPosition();
+    void showPosition();
     // Erases the current position, draws the fixed circle once more and moves on.
-    void MoveOn();
+    void moveOn();
     // Whether the arcs rolled so far cover N turns, less a tenth of a step.
     bool Finished() const;
-    void DrawEndFigure();
+    void drawEndFigure();
 
 private:
     RollingCircle& circle_;

@@ -206,7 +206,7 @@ void TControl_Panel::SetY2()
     plane().X2 = *X2;
     plane().Y1 = *Y1;
     plane().Y2 = Y2;
-    EditY2->setText(QString::fromStdString(FormatFixed(Y2, 2, 0, localeSeparator())));
+    EditY2->setText(QString::fromStdString(formatFixed(Y2, 2, 0, localeSeparator())));
 }
 
 void TControl_Panel::SetUvnitr()
@@ -221,13 +221,13 @@ void TControl_Panel::SetSmysl()
     StaticText19->setText(circle().Positive ? QStringLiteral(" +") : QStringLiteral(" -"));
 }
 
-TControl_Panel::WorldWindow TControl_Panel::ReadWindow() const
+TControl_Panel::WorldWindow TControl_Panel::readWindow() const
 {
     return {readDecimal(EditX1, Accepted), readDecimal(EditX2, Accepted), readDecimal(EditY1, Accepted),
             readDecimal(EditY2, Accepted)};
 }
 
-Course TControl_Panel::ReadCourse() const
+Course TControl_Panel::readCourse() const
 {
     Course course;
     course.BaseRadius = readDecimal(EditR0, Accepted);
@@ -239,7 +239,7 @@ Course TControl_Panel::ReadCourse() const
 }
 
 // An empty window (X1 = X2 or Y1 = Y2) faults in SetWindow with the plane already erased.
-void TControl_Panel::EraseAndSetWindow(const WorldWindow& window)
+void TControl_Panel::eraseAndSetWindow(const WorldWindow& window)
 {
     plane().canvas().pen.mode = PenMode::Copy;
     plane().FillPlane(255, 255, 255);
@@ -255,17 +255,17 @@ void TControl_Panel::EraseAndSetWindow(const WorldWindow& window)
 // course leaves the picture and the circle as they were.
 void TControl_Panel::CircleDraw()
 {
-    const WorldWindow window = ReadWindow();
-    const Course course = ReadCourse();
-    if (const auto refusal = CourseRefusal(course)) {
+    const WorldWindow window = readWindow();
+    const Course course = readCourse();
+    if (const auto refusal = courseRefusal(course)) {
         showErrorBox(*refusal, this);
         return;
     }
     // From the erasing on, only a finished start figure leaves a circle to roll.
     prepared_ = false;
-    EraseAndSetWindow(window);
-    circle().TakeCourse(course);
-    circle().DrawStartFigure();
+    eraseAndSetWindow(window);
+    circle().takeCourse(course);
+    circle().drawStartFigure();
     prepared_ = true;
     plane().Repaint();
 }
@@ -286,13 +286,13 @@ void TControl_Panel::Roll()
     }
     Rolling rolling(circle());
     do {
-        rolling.ShowPosition();
+        rolling.showPosition();
         plane().Repaint();
         WaitForTick();
-        rolling.MoveOn();
+        rolling.moveOn();
         ++stepCount_;
     } while (!rolling.Finished());
-    rolling.DrawEndFigure();
+    rolling.drawEndFigure();
     plane().Repaint();
 }
 

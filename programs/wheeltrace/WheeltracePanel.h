@@ -53,9 +53,9 @@ private:
     struct WorldWindow {
         double X1, X2, Y1, Y2;
     };
-    WorldWindow ReadWindow() const;
-    Course ReadCourse() const;
-    void EraseAndSetWindow(const WorldWindow& window);
+    WorldWindow readWindow() const;
+    Course readCourse() const;
+    void eraseAndSetWindow(const WorldWindow& window);
 
     QPushButton* Button2;       // "Setting"
     QPushButton* Start_Button;  // "Start"

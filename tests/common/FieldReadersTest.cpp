@@ -18,8 +18,8 @@ class AcceptedDecimalTest : public ::testing::TestWithParam<Decimal> {};
 TEST_P(AcceptedDecimalTest, ReadsTheNearestValue)
 {
     const auto& [text, separator, expected] = GetParam();
-    EXPECT_EQ(ReadExtended(text, separator), expected) << text;
-    EXPECT_EQ(ReadDouble(text, separator), static_cast<double>(expected)) << text;
+    EXPECT_EQ(readExtended(text, separator), expected) << text;
+    EXPECT_EQ(readDouble(text, separator), static_cast<double>(expected)) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AcceptedDecimalTest,
@@ -39,11 +39,11 @@ class RefusedDecimalTest : public ::testing::TestWithParam<Refused> {};
 TEST_P(RefusedDecimalTest, IsAConversionError)
 {
     const auto& [text, separator] = GetParam();
-    EXPECT_FALSE(ParseExtended(text, separator)) << text;
-    EXPECT_FALSE(ParseDouble(text, separator)) << text;
-    EXPECT_FALSE(ParseSingle(text, separator)) << text;
+    EXPECT_FALSE(parseExtended(text, separator)) << text;
+    EXPECT_FALSE(parseDouble(text, separator)) << text;
+    EXPECT_FALSE(parseSingle(text, separator)) << text;
     try {
-        ReadDouble(text, separator);
+        readDouble(text, separator);
         FAIL() << text;
     } catch (const Fault& fault) {
         EXPECT_EQ(fault.kind(), FaultKind::InvalidFloat);
@@ -64,23 +64,23 @@ INSTANTIATE_TEST_SUITE_P(Table, RefusedDecimalTest,
 
 TEST(DecimalRangeTest, BeyondTheTargetTypeIsAConversionErrorNotAnInfinity)
 {
-    EXPECT_FALSE(ParseDouble("1e309", '.'));
-    EXPECT_TRUE(ParseExtended("1e309", '.'));
-    EXPECT_FALSE(ParseSingle("1e39", '.'));
-    EXPECT_TRUE(ParseDouble("1e39", '.'));
-    EXPECT_FALSE(ParseDouble("-1" + std::string(400, '0'), '.'));
-    EXPECT_EQ(ParseDouble("1.7976931348623157e308", '.'), 1.7976931348623157e308);
-    EXPECT_THROW(ReadSingle("1e39", '.'), Fault);
+    EXPECT_FALSE(parseDouble("1e309", '.'));
+    EXPECT_TRUE(parseExtended("1e309", '.'));
+    EXPECT_FALSE(parseSingle("1e39", '.'));
+    EXPECT_TRUE(parseDouble("1e39", '.'));
+    EXPECT_FALSE(parseDouble("-1" + std::string(400, '0'), '.'));
+    EXPECT_EQ(parseDouble("1.7976931348623157e308", '.'), 1.7976931348623157e308);
+    EXPECT_THROW(readSingle("1e39", '.'), Fault);
 }
 
 TEST(DecimalRangeTest, BelowTheTargetTypeIsSilentlyZero)
 {
-    EXPECT_EQ(ReadDouble("1e-400", '.'), 0.0);
-    EXPECT_TRUE(std::signbit(ReadDouble("-1e-400", '.')));
-    EXPECT_EQ(ReadSingle("1e-50", '.'), 0.0f);
-    EXPECT_EQ(ReadDouble("4e-320", '.'), 4e-320);  // subnormal
-    EXPECT_EQ(ReadExtended("1e-99999", '.'), 0.0L);
-    EXPECT_EQ(ReadDouble("0." + std::string(100000, '0') + "1", '.'), 0.0);
+    EXPECT_EQ(readDouble("1e-400", '.'), 0.0);
+    EXPECT_TRUE(std::signbit(readDouble("-1e-400", '.')));
+    EXPECT_EQ(readSingle("1e-50", '.'), 0.0f);
+    EXPECT_EQ(readDouble("4e-320", '.'), 4e-320);  // subnormal
+    EXPECT_EQ(readExtended("1e-99999", '.'), 0.0L);
+    EXPECT_EQ(readDouble("0." + std::string(100000, '0') + "1", '.'), 0.0);
 }
 
 struct Whole {
@@ -90,7 +90,7 @@ struct Whole {
 
 class AcceptedIntegerTest : public ::testing::TestWithParam<Whole> {};
 
-TEST_P(AcceptedIntegerTest, ReadsIt) { EXPECT_EQ(ReadInteger(GetParam().text), GetParam().expected); }
+TEST_P(AcceptedIntegerTest, ReadsIt) { EXPECT_EQ(readInteger(GetParam().text), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(Table, AcceptedIntegerTest,
                          ::testing::Values(Whole{"42", 42}, Whole{"-7", -7}, Whole{"+7", 7}, Whole{"007", 7}, Whole{"0", 0},
@@ -100,9 +100,9 @@ class RefusedIntegerTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RefusedIntegerTest, IsAConversionError)
 {
-    EXPECT_FALSE(ParseInteger(GetParam()));
+    EXPECT_FALSE(parseInteger(GetParam()));
     try {
-        ReadInteger(GetParam());
+        readInteger(GetParam());
         FAIL() << GetParam();
     } catch (const Fault& fault) {
         EXPECT_EQ(fault.kind(), FaultKind::InvalidInteger);

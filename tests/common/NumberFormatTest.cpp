@@ -14,7 +14,7 @@ class GeneralFormatTest : public ::testing::TestWithParam<General> {};
 
 TEST_P(GeneralFormatTest, RoundsToFifteenDigitsWithoutTrailingZeros)
 {
-    EXPECT_EQ(FormatGeneral(GetParam().value, GetParam().separator), GetParam().expected);
+    EXPECT_EQ(formatGeneral(GetParam().value, GetParam().separator), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, GeneralFormatTest,
@@ -37,7 +37,7 @@ class FixedFormatTest : public ::testing::TestWithParam<Fixed> {};
 
 TEST_P(FixedFormatTest, PadsToTheWidth)
 {
-    EXPECT_EQ(FormatFixed(GetParam().value, GetParam().decimals, GetParam().width), GetParam().expected);
+    EXPECT_EQ(formatFixed(GetParam().value, GetParam().decimals, GetParam().width), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FixedFormatTest,
@@ -48,8 +48,8 @@ INSTANTIATE_TEST_SUITE_P(Table, FixedFormatTest,
 
 TEST(FixedFormatTest, UsesTheGivenSeparatorAndCopesWithHugeValues)
 {
-    EXPECT_EQ(FormatFixed(0.5L, 2, 0, ','), "0,50");
-    EXPECT_GT(FormatFixed(1e4000L, 2, 0).size(), 4000u);
+    EXPECT_EQ(formatFixed(0.5L, 2, 0, ','), "0,50");
+    EXPECT_GT(formatFixed(1e4000L, 2, 0).size(), 4000u);
 }
 
 }  // namespace

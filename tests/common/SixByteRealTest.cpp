@@ -106,13 +106,13 @@ long double leibniz(int n, bool forward)
 
 TEST(SixByteRealTest, SumsTheSeriesToTheKnownDigits)
 {
-    EXPECT_EQ(FormatGeneral(leibniz(10, true), ','), "3,23231580940774");
-    EXPECT_EQ(FormatGeneral(leibniz(10, false), ','), "3,23231580940774");
-    EXPECT_EQ(FormatGeneral(leibniz(50, true), '.'), "3.16119861298648");
-    EXPECT_EQ(FormatGeneral(leibniz(100, true), '.'), "3.15149340106655");
-    EXPECT_EQ(FormatGeneral(leibniz(100, false), '.'), "3.15149340107382");
-    EXPECT_EQ(FormatGeneral(leibniz(1000, true), '.'), "3.14259165428302");
-    EXPECT_EQ(FormatGeneral(leibniz(1000, false), '.'), "3.14259165434123");
+    EXPECT_EQ(formatGeneral(leibniz(10, true), ','), "3,23231580940774");
+    EXPECT_EQ(formatGeneral(leibniz(10, false), ','), "3,23231580940774");
+    EXPECT_EQ(formatGeneral(leibniz(50, true), '.'), "3.16119861298648");
+    EXPECT_EQ(formatGeneral(leibniz(100, true), '.'), "3.15149340106655");
+    EXPECT_EQ(formatGeneral(leibniz(100, false), '.'), "3.15149340107382");
+    EXPECT_EQ(formatGeneral(leibniz(1000, true), '.'), "3.14259165428302");
+    EXPECT_EQ(formatGeneral(leibniz(1000, false), '.'), "3.14259165434123");
 }
 
 }  // namespace

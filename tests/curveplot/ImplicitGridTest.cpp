@@ -58,7 +58,7 @@ TEST(ImplicitGrid, ColumnsRunFromTheLeftEdgeAndRowsFromTheBottomEdgeUp)
     auto plane = smallPlane(4, 3, 0, 4, 0, 3);  // one world unit per pixel
     compile(*plane, "10*x+y");
     ImplicitGrid grid(4, 3);
-    ASSERT_EQ(FillImplicitGrid(*plane, grid), GridFill::Complete);
+    ASSERT_EQ(fillImplicitGrid(*plane, grid), GridFill::Complete);
     for (int i = 0; i <= 4; ++i)
         for (int r = 0; r < 3; ++r)
             EXPECT_EQ(grid.at(i, r), 10 * i + (3 - 1 - r)) << "column " << i << ", row " << r;
@@ -71,7 +71,7 @@ TEST(ImplicitGrid, FillStopsAtTheFirstEngineErrorWithTheWalkThere)
     auto plane = smallPlane(4, 3, 0, 4, 0, 3);
     compile(*plane, "1/(x-2)");
     ImplicitGrid grid(4, 3);
-    EXPECT_EQ(FillImplicitGrid(*plane, grid), GridFill::EngineError);
+    EXPECT_EQ(fillImplicitGrid(*plane, grid), GridFill::EngineError);
     EXPECT_EQ(plane->ErrorText, "Dělení nulou");
     EXPECT_EQ(plane->X, 2);  // the third column
     EXPECT_EQ(plane->Y, 0);  // its first (bottom) point
@@ -83,7 +83,7 @@ TEST(ImplicitGrid, FillUsesTheCurrentK)
     compile(*plane, "k");
     plane->K = 7;
     ImplicitGrid grid(2, 2);
-    ASSERT_EQ(FillImplicitGrid(*plane, grid), GridFill::Complete);
+    ASSERT_EQ(fillImplicitGrid(*plane, grid), GridFill::Complete);
     EXPECT_EQ(grid.at(2, 1), 7);
 }
 
@@ -106,7 +106,7 @@ TEST_P(ImplicitCells, SetThePixelBelowWhereTheSignChangesMildly)
             grid.at(i, r) = 1;
     for (const auto& [i, r, v] : GetParam().values)
         grid.at(i, r) = v;
-    DrawImplicitGrid(*plane, grid);
+    drawImplicitGrid(*plane, grid);
     EXPECT_EQ(picture(*plane), GetParam().expected);
 }
 
@@ -137,7 +137,7 @@ TEST(ImplicitGrid, ProductTooLargeForDoubleIsAnOverflowFault)
     for (int i = 0; i <= 4; ++i)
         for (int r = 0; r < 3; ++r)
             grid.at(i, r) = 1e200;
-    EXPECT_THROW(DrawImplicitGrid(*plane, grid), Fault);
+    EXPECT_THROW(drawImplicitGrid(*plane, grid), Fault);
 }
 
 // The walk written out plainly: one whole evaluation per point, in the command's order.
@@ -179,7 +179,7 @@ WalkEnd gridWalk(Plane& plane, int W, int H)
     WalkEnd end;
     ImplicitGrid grid(W, H);
     try {
-        const GridFill fill = FillImplicitGrid(plane, grid);
+        const GridFill fill = fillImplicitGrid(plane, grid);
         end.error = plane.ErrorText;
         EXPECT_EQ(fill == GridFill::Complete, end.error.empty());
     } catch (const Fault& fault) {

@@ -659,7 +659,7 @@ TEST(CurvePlotProgram, ScriptSavesTheDefaultGraph)
     const ScriptResult r = runProgram(CURVEPLOT_PATH, {"--click", "ButtonF", "--save-plane", name});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     Bitmap saved;
-    ReadBmp(name.toStdString(), saved);
+    readBmp(name.toStdString(), saved);
     EXPECT_EQ(saved.pixel(500, RowOfY0), AxisRed);
     EXPECT_EQ(saved.pixel(364, 600), GridGrey);
 }

@@ -23,7 +23,7 @@ class SegmentCount : public ::testing::TestWithParam<SamplingCase> {};
 TEST_P(SegmentCount, MatchesTheWalkThatEndsBeyondTheEnd)
 {
     const SamplingCase& c = GetParam();
-    EXPECT_EQ(CountSegments(c.start, c.step, c.end), c.segments);
+    EXPECT_EQ(countSegments(c.start, c.step, c.end), c.segments);
 }
 
 const double defaultStep = fiveHundredth(-9, 9);  // 0.036 in the default window
@@ -47,16 +47,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Sampling, BoundedWalksAreAcceptedAndEndlessOnesRefused)
 {
-    EXPECT_TRUE(SamplingEnds(-8, defaultStep, 8));
-    EXPECT_TRUE(SamplingEnds(-8, defaultStep, 8 + (MaximumSegments - 1000) * defaultStep));
-    EXPECT_FALSE(SamplingEnds(0, 0, 0));
-    EXPECT_FALSE(SamplingEnds(-1, -defaultStep, 0));
+    EXPECT_TRUE(samplingEnds(-8, defaultStep, 8));
+    EXPECT_TRUE(samplingEnds(-8, defaultStep, 8 + (MaximumSegments - 1000) * defaultStep));
+    EXPECT_FALSE(samplingEnds(0, 0, 0));
+    EXPECT_FALSE(samplingEnds(-1, -defaultStep, 0));
 }
 
 TEST(Sampling, SampleTooLargeForDoubleIsAnOverflowFault)
 {
     try {
-        NextSample(1.7e308, 1e308);
+        nextSample(1.7e308, 1e308);
         FAIL() << "no fault";
     } catch (const Fault& fault) {
         EXPECT_EQ(fault.kind(), FaultKind::Overflow);

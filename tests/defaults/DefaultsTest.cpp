@@ -155,7 +155,7 @@ TEST_P(Defaults, DrawOrComputeWithoutAMessage)
 
     if (c.row.outputs.empty()) {
         Bitmap shown;
-        ReadBmp(picture.toStdString(), shown);
+        readBmp(picture.toStdString(), shown);
         if (!c.row.tooSmallToSee) {
             EXPECT_FALSE(allWhite(shown)) << "nothing drawn";
         }

@@ -38,7 +38,7 @@ TEST(AllocationTest, EvaluationAllocatesNothing)
             variables.Y = 1 - i * 0.003;
             variables.N = i;
             EvaluateExpression(program, error, variables);
-            EvaluateItems(program, error, variables);
+            evaluateItems(program, error, variables);
         }
         EXPECT_EQ(allocations - before, 0) << text;
     }

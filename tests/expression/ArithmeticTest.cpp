@@ -168,8 +168,8 @@ TEST(ShortProductTest, KnowsWhichConstantsAreShort)
 
 TEST(DivisionThresholdTest, BelowEpsilonIsTheLastDoubleUnderTheExtendedThreshold)
 {
-    EXPECT_LT(static_cast<long double>(engine::BelowEpsilon), engine::Epsilon);
-    EXPECT_GE(static_cast<long double>(std::nextafter(engine::BelowEpsilon, 1.0)), engine::Epsilon);
+    EXPECT_LT(static_cast<long double>(engine::belowEpsilon), engine::Epsilon);
+    EXPECT_GE(static_cast<long double>(std::nextafter(engine::belowEpsilon, 1.0)), engine::Epsilon);
 }
 
 }  // namespace

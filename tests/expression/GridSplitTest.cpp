@@ -33,7 +33,7 @@ Outcome outcomeOf(const PostfixProgram& program, const VariableBlock& variables)
 {
     Outcome outcome;
     try {
-        const double value = EvaluateItems(program, outcome.error, variables);
+        const double value = evaluateItems(program, outcome.error, variables);
         if (outcome.error.empty())
             outcome.bits = std::bit_cast<std::uint64_t>(value);
     } catch (const Fault& fault) {

@@ -1,5 +1,5 @@
 // EvaluateExpression runs the machine code that compilation derives from the items; the
-// reference is EvaluateItems, which runs the items one by one. Over random formulas and
+// reference is evaluateItems, which runs the items one by one. Over random formulas and
 // random variable values both must give the same bits, the same error text and the same
 // fault.
 #include "plane/expression/Expression.h"
@@ -100,7 +100,7 @@ template <typename Block>
 void compare(const PostfixProgram& program, const Block& variables, const std::string& text)
 {
     const Outcome native = outcome([&](std::string& error) { return EvaluateExpression(program, error, variables); });
-    const Outcome items = outcome([&](std::string& error) { return EvaluateItems(program, error, variables); });
+    const Outcome items = outcome([&](std::string& error) { return evaluateItems(program, error, variables); });
     ASSERT_EQ(native, items) << text << " X=" << variables.X << " Y=" << variables.Y;
 }
 
@@ -218,7 +218,7 @@ void compareAfterError(const PostfixProgram& program, const VariableBlock& varia
         });
     };
     const Outcome native = withPrevious([&](std::string& error) { return EvaluateExpression(program, error, variables); });
-    const Outcome items = withPrevious([&](std::string& error) { return EvaluateItems(program, error, variables); });
+    const Outcome items = withPrevious([&](std::string& error) { return evaluateItems(program, error, variables); });
     ASSERT_EQ(native, items) << text << " after \"" << previous << "\" X=" << variables.X;
 }
 

@@ -25,12 +25,12 @@ constexpr const char* DefaultFormula = "1/k*((x*x*k*k+abs(k*x)-6)/(x*x*k*k+abs(k
 
 TEST(FamilySteps, KCloseToZeroIsReplacedOnceByTheNextValue)
 {
-    EXPECT_EQ(MemberParameter(0, 0.5), 0.5);
-    EXPECT_EQ(MemberParameter(-9e-7, 0.5), -9e-7 + 0.5);
+    EXPECT_EQ(memberParameter(0, 0.5), 0.5);
+    EXPECT_EQ(memberParameter(-9e-7, 0.5), -9e-7 + 0.5);
     // The limit is the extended 1e-6, a little above the 64-bit 1e-6.
-    EXPECT_EQ(MemberParameter(1e-6, 0.5), 1e-6 + 0.5);
-    EXPECT_EQ(MemberParameter(1.1e-6, 0.5), 1.1e-6);
-    EXPECT_EQ(MemberParameter(-0.25, 0.5), -0.25);
+    EXPECT_EQ(memberParameter(1e-6, 0.5), 1e-6 + 0.5);
+    EXPECT_EQ(memberParameter(1.1e-6, 0.5), 1.1e-6);
+    EXPECT_EQ(memberParameter(-0.25, 0.5), -0.25);
 }
 
 struct WalkCheck {
@@ -53,7 +53,7 @@ constexpr double TwoTo53 = 9007199254740992.0;
 TEST_P(WalkChecks, RefuseOnlyWalksThatNeverEnd)
 {
     const WalkCheck w = GetParam();
-    EXPECT_EQ(faultText([&] { CheckParameterWalk(w.c1, w.c2, w.step, w.n, 801); }), w.message);
+    EXPECT_EQ(faultText([&] { checkParameterWalk(w.c1, w.c2, w.step, w.n, 801); }), w.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,18 +80,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FamilySteps, NextParameterIsTheExtendedSumAndOverflowsAsThePlatformDoes)
 {
-    EXPECT_EQ(NextParameter(0.5, 0.1), 0.6);
-    EXPECT_EQ(NextParameter(1e20, 0.1), 1e20);
-    EXPECT_FALSE(NextParameterValue(1e308, 1e308));
-    EXPECT_EQ(faultText([] { NextParameter(1e308, 1e308); }), "Floating point overflow");
+    EXPECT_EQ(nextParameter(0.5, 0.1), 0.6);
+    EXPECT_EQ(nextParameter(1e20, 0.1), 1e20);
+    EXPECT_FALSE(nextParameterValue(1e308, 1e308));
+    EXPECT_EQ(faultText([] { nextParameter(1e308, 1e308); }), "Floating point overflow");
 }
 
 TEST(FamilySteps, HalfCurveSpansMinus4OverKInStepsOf8OverKN)
 {
-    EXPECT_EQ(HalfCurveStart(0.5), -8.0);
-    EXPECT_EQ(HalfCurveStart(-2), -2.0);
-    EXPECT_EQ(HalfCurveStep(-2, 4), 1.0);
-    EXPECT_EQ(HalfCurveStep(2, -4), 1.0);
+    EXPECT_EQ(halfCurveStart(0.5), -8.0);
+    EXPECT_EQ(halfCurveStart(-2), -2.0);
+    EXPECT_EQ(halfCurveStep(-2, 4), 1.0);
+    EXPECT_EQ(halfCurveStep(2, -4), 1.0);
 }
 
 // --- Drawings on a plane without a window -----------------------------------------------
@@ -113,7 +113,7 @@ protected:
     const Bitmap& picture() const { return plane.Image1(); }
     Color at(double x, double y) const { return picture().pixel(plane.WorldToPixelX(x), plane.WorldToPixelY(y)); }
 
-    FamilyOutcome draw(const char* formula, FamilyOptions options = {}) { return FamilyPlot(plane, formula, options); }
+    FamilyOutcome draw(const char* formula, FamilyOptions options = {}) { return familyPlot(plane, formula, options); }
 
     Plane plane;
 };
@@ -178,15 +178,15 @@ TEST(FamilySteps, StepAndStartAreTheExtendedQuotientsInTheirOrder)
     double k = 0.5;
     for (int member = 0; member < 35; ++member) {
         for (const int n : {500, 7, 1597, -3}) {
-            EXPECT_EQ(HalfCurveStep(k, n), reference::halfCurveStep(k, n)) << "k = " << k << ", n = " << n;
-            EXPECT_EQ(HalfCurveStep(-k, n), reference::halfCurveStep(k, n)) << "k = " << -k << ", n = " << n;
+            EXPECT_EQ(halfCurveStep(k, n), reference::halfCurveStep(k, n)) << "k = " << k << ", n = " << n;
+            EXPECT_EQ(halfCurveStep(-k, n), reference::halfCurveStep(k, n)) << "k = " << -k << ", n = " << n;
         }
-        EXPECT_EQ(HalfCurveStart(k), reference::halfCurveStart(k)) << "k = " << k;
+        EXPECT_EQ(halfCurveStart(k), reference::halfCurveStart(k)) << "k = " << k;
         k = reference::stored(static_cast<long double>(k) + 0.1);
     }
     // One of the rare pairs where 8 / (k n), rounded once, ends one bit lower.
     EXPECT_EQ(reference::halfCurveStep(0.533, 157), 0x1.879512d460dafp-4);
-    EXPECT_EQ(HalfCurveStep(0.533, 157), 0x1.879512d460dafp-4);
+    EXPECT_EQ(halfCurveStep(0.533, 157), 0x1.879512d460dafp-4);
 }
 
 // With exact arithmetic every half-curve of n = 500 would have 252 samples; the rounding of
@@ -207,7 +207,7 @@ TEST_F(FamilyDrawing, HalfCurvesAtN500HaveTheSamplesOfTheExtendedWalk)
         EXPECT_EQ(reference::halfCurveSamples(k, 500), expected[m]) << "k = " << k;
         plane.K = k;
         std::vector<bool> defined;
-        const int count = SampleHalfCurve(plane, 500, defined);
+        const int count = sampleHalfCurve(plane, 500, defined);
         EXPECT_EQ(count, expected[m]) << "k = " << k;
         // The last sample lies within one step right of the y axis.
         EXPECT_GT(plane.Points1[count - 1].x, -plane.HX / 2) << k;
@@ -225,7 +225,7 @@ TEST_F(FamilyDrawing, ExactWalkEndsOneSampleAfterTheAxis)
     for (const auto& [k, n, samples] : {std::tuple{1.0, 8, 6}, std::tuple{-2.0, 4, 4}, std::tuple{0.5, 16, 10}}) {
         plane.K = k;
         std::vector<bool> defined;
-        EXPECT_EQ(SampleHalfCurve(plane, n, defined), samples) << "k = " << k << ", n = " << n;
+        EXPECT_EQ(sampleHalfCurve(plane, n, defined), samples) << "k = " << k << ", n = " << n;
         EXPECT_EQ(reference::halfCurveSamples(k, n), samples) << "k = " << k << ", n = " << n;
         EXPECT_EQ(plane.Points1[samples - 1].x, plane.HX) << "k = " << k << ", n = " << n;
     }
@@ -250,7 +250,7 @@ TEST_P(Walks, ZeroIsReplacedByTheNextValueAndTheWalkGoesOnFromThere)
     FamilyOptions options;
     options.ParamStep = w.step;
     options.n = 10;
-    EXPECT_EQ(FamilyPlot(plane, "x", options).members, w.members);
+    EXPECT_EQ(familyPlot(plane, "x", options).members, w.members);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Walks,

@@ -204,7 +204,7 @@ TEST(HalfcirclesProgram, DefaultsDrawInACommaLocaleAndRejectThePoint)
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.err, "");
     Bitmap picture;
-    ReadBmp(file.toStdString(), picture);
+    readBmp(file.toStdString(), picture);
     expectDefaultChain(picture);
 
     result = runProgram(QStringLiteral(HALFCIRCLES_EXECUTABLE),

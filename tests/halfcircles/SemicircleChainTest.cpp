@@ -21,10 +21,10 @@ std::vector<Link> chain(double q, int count)
     std::vector<Link> links;
     double Cx = 0, r = 4.8;
     for (int k = 0; k <= count; ++k) {
-        const int i = SemicirclePoints(points, Cx, 0, r, k);
+        const int i = semicirclePoints(points, Cx, 0, r, k);
         links.push_back({points[0].x, points[static_cast<std::size_t>(i - 1)].x, points[static_cast<std::size_t>(i - 1)].y, i});
         r = q * r;
-        Cx = NextCentreX(points[static_cast<std::size_t>(i - 1)].x, r, k);
+        Cx = nextCentreX(points[static_cast<std::size_t>(i - 1)].x, r, k);
     }
     return links;
 }
@@ -32,25 +32,25 @@ std::vector<Link> chain(double q, int count)
 TEST(SemicircleChain, EveryLinkHas101PointsUpperOrLower)
 {
     PointArray points(801);
-    EXPECT_EQ(SemicirclePoints(points, 0, 0, 4.8, 0), 101);
+    EXPECT_EQ(semicirclePoints(points, 0, 0, 4.8, 0), 101);
     for (int i = 1; i < 100; ++i)
         EXPECT_GT(points[i].y, 0) << i;
-    EXPECT_EQ(SemicirclePoints(points, 0, 0, 4.8, 1), 101);
+    EXPECT_EQ(semicirclePoints(points, 0, 0, 4.8, 1), 101);
     for (int i = 1; i < 100; ++i)
         EXPECT_LT(points[i].y, 0) << i;
-    EXPECT_EQ(SemicirclePoints(points, 0, 0, 4.8, 4999), 101);
+    EXPECT_EQ(semicirclePoints(points, 0, 0, 4.8, 4999), 101);
 }
 
 TEST(SemicircleChain, LastPointLiesAHairBeforeTheHalfTurn)
 {
     PointArray points(801);
-    SemicirclePoints(points, 0, 0, 4.8, 0);
+    semicirclePoints(points, 0, 0, 4.8, 0);
     EXPECT_DOUBLE_EQ(points[0].x, 4.8);
     EXPECT_EQ(points[0].y, 0);
     EXPECT_NEAR(points[100].x, -4.8, 1e-12);
     EXPECT_GT(points[100].y, 0);  // t stops below pi
     EXPECT_LT(points[100].y, 1e-12);
-    SemicirclePoints(points, 0, 0, 4.8, 1);
+    semicirclePoints(points, 0, 0, 4.8, 1);
     EXPECT_NEAR(points[0].x, -4.8, 1e-12);
     EXPECT_NEAR(points[100].x, 4.8, 1e-12);
     EXPECT_LT(points[100].y, 0);  // t stops below 2 pi

@@ -20,7 +20,7 @@ class WindowNumberTest : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(WindowNumberTest, ReadsPlainDecimalsWithThePoint)
 {
-    EXPECT_EQ(ReadWindowNumber(GetParam().text), GetParam().value);
+    EXPECT_EQ(readWindowNumber(GetParam().text), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, WindowNumberTest,
@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, WindowNumberTest,
 TEST(WindowNumber, KeepsOnlyFortySignificantBitsOnItsWay)
 {
     // 0.1 has no short binary form: the six-byte real keeps 40 bits of it, not 53.
-    const double read = ReadWindowNumber("0.1");
+    const double read = readWindowNumber("0.1");
     EXPECT_NE(read, 0.1);
     EXPECT_LT(std::fabs(read - 0.1), 0.1 * std::ldexp(1.0, -40));
 }
@@ -39,14 +39,14 @@ TEST(WindowNumber, KeepsOnlyFortySignificantBitsOnItsWay)
 TEST(WindowNumber, RefusesTextsThatAreNotPlainDecimals)
 {
     for (const std::string text : {"", "abc", "1,5", "2*pi", " 1", "1e", "--1", "0x10", "inf"})
-        EXPECT_EQ(faultText([&] { ReadWindowNumber(text); }), "'" + text + "' is not a valid floating point value");
+        EXPECT_EQ(faultText([&] { readWindowNumber(text); }), "'" + text + "' is not a valid floating point value");
 }
 
 TEST(WindowNumber, BeyondTheSixByteRangeIsAnOverflow)
 {
     // The largest six-byte real is just below 2^127 (about 1.7e38).
-    EXPECT_EQ(faultText([] { ReadWindowNumber("1.8e38"); }), "Floating point overflow");
-    EXPECT_NO_THROW(ReadWindowNumber("1.6e38"));
+    EXPECT_EQ(faultText([] { readWindowNumber("1.8e38"); }), "Floating point overflow");
+    EXPECT_NO_THROW(readWindowNumber("1.6e38"));
 }
 
 TEST(ReadWindow, ChangesNothingWhenOneFieldIsMalformed)
@@ -54,10 +54,10 @@ TEST(ReadWindow, ChangesNothingWhenOneFieldIsMalformed)
     Plane plane(PlaneProfile::levelsets());
     plane.X1 = 7;
     plane.Y2 = 8;
-    EXPECT_THROW(ReadWindow(plane, {"-1", "3", "-0.5", "3,5"}), Fault);
+    EXPECT_THROW(readWindow(plane, {"-1", "3", "-0.5", "3,5"}), Fault);
     EXPECT_EQ(plane.X1, 7);
     EXPECT_EQ(plane.Y2, 8);
-    ReadWindow(plane, {"-1", "3", "-0.5", "3.5"});
+    readWindow(plane, {"-1", "3", "-0.5", "3.5"});
     EXPECT_EQ(plane.X1, -1);
     EXPECT_EQ(plane.X2, 3);
     EXPECT_EQ(plane.Y1, -0.5);
@@ -71,8 +71,8 @@ protected:
     {
         plane.SetPlaneSize(PlaneImage::Image1, width, height);
         plane.SetPlaneSize(PlaneImage::Image2, width, height);
-        ReadWindow(plane, window);
-        SetPixelSteps(plane);
+        readWindow(plane, window);
+        setPixelSteps(plane);
         std::string error;
         plane.CompileExpression(formula, error, program);
         ASSERT_EQ(error, "");
@@ -167,13 +167,13 @@ TEST_F(SmallPlane, MarkLevelsKeepsTheZeroLineByTheGreenComponentAlone)
     plane.Image2().setPixel(3, 2, {0, 70, 0});
     plane.Image2().setPixel(3, 3, {200, 70, 13});
     plane.Image2().setPixel(3, 1, {0, 71, 0});
-    MarkLevels(plane, grid);
+    markLevels(plane, grid);
     EXPECT_EQ(plane.Image1().pixel(3, 2), ZeroLineColor);
     EXPECT_EQ(plane.Image1().pixel(3, 3), ZeroLineColor);
     EXPECT_EQ(plane.Image1().pixel(3, 1), White);  // row 1 is never marked
     EXPECT_EQ(plane.Image1().pixel(2, 2), White);
     plane.Image2().setPixel(3, 3, {0, 69, 0});
-    MarkLevels(plane, grid);
+    markLevels(plane, grid);
     EXPECT_EQ(plane.Image1().pixel(3, 3), LevelColor);
 }
 

@@ -22,7 +22,7 @@ class BandIndexTest : public testing::TestWithParam<BandCase> {};
 
 TEST_P(BandIndexTest, CutsFourTimesTheValueAndSendsNegativeMultiplesBelow)
 {
-    EXPECT_EQ(BandIndex(GetParam().value), GetParam().band);
+    EXPECT_EQ(bandIndex(GetParam().value), GetParam().band);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -38,23 +38,23 @@ TEST(BandIndex, ValueWhoseCutLeavesThirtyTwoBitsIsAnInvalidOperation)
 {
     for (const double v : {536870912.0, -536870912.25, 1e12, -1e300, 1e308, std::numeric_limits<double>::infinity(),
                            std::numeric_limits<double>::quiet_NaN()}) {
-        EXPECT_EQ(faultText([&] { BandIndex(v); }), "Invalid floating point operation") << v;
+        EXPECT_EQ(faultText([&] { bandIndex(v); }), "Invalid floating point operation") << v;
     }
 }
 
 TEST(ClassOf, ZeroRuleSplitsAtZeroAndBandRuleAlternates)
 {
-    EXPECT_EQ(ClassOf(-1, BandRule::Zero), NegativeClass);
-    EXPECT_EQ(ClassOf(-2147483649LL, BandRule::Zero), NegativeClass);
-    EXPECT_EQ(ClassOf(0, BandRule::Zero), PositiveClass);
-    EXPECT_EQ(ClassOf(7, BandRule::Zero), PositiveClass);
+    EXPECT_EQ(classOf(-1, BandRule::Zero), NegativeClass);
+    EXPECT_EQ(classOf(-2147483649LL, BandRule::Zero), NegativeClass);
+    EXPECT_EQ(classOf(0, BandRule::Zero), PositiveClass);
+    EXPECT_EQ(classOf(7, BandRule::Zero), PositiveClass);
 
-    EXPECT_EQ(ClassOf(-2147483649LL, BandRule::Band), NegativeClass);
-    EXPECT_EQ(ClassOf(-2, BandRule::Band), PositiveClass);
-    EXPECT_EQ(ClassOf(-1, BandRule::Band), NegativeClass);
-    EXPECT_EQ(ClassOf(0, BandRule::Band), PositiveClass);
-    EXPECT_EQ(ClassOf(1, BandRule::Band), NegativeClass);
-    EXPECT_EQ(ClassOf(2147483647, BandRule::Band), NegativeClass);
+    EXPECT_EQ(classOf(-2147483649LL, BandRule::Band), NegativeClass);
+    EXPECT_EQ(classOf(-2, BandRule::Band), PositiveClass);
+    EXPECT_EQ(classOf(-1, BandRule::Band), NegativeClass);
+    EXPECT_EQ(classOf(0, BandRule::Band), PositiveClass);
+    EXPECT_EQ(classOf(1, BandRule::Band), NegativeClass);
+    EXPECT_EQ(classOf(2147483647, BandRule::Band), NegativeClass);
 }
 
 // The grid serves pictures up to 1501 pixels on a side, the number written out here

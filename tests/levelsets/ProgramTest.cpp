@@ -325,7 +325,7 @@ TEST(ZerosetProgram, SavesWhatItShows)
     zeroset::TControl_Panel panel;
     runScript({"--set", "EditEq=x*x+y*y-4", "--click", "Button1"});
     Bitmap saved;
-    ReadBmp(file.toStdString(), saved);
+    readBmp(file.toStdString(), saved);
     EXPECT_TRUE(saved == panel.plane().Image2());
 }
 

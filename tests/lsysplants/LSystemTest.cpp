@@ -45,7 +45,7 @@ TEST_P(SubstituteTable, RewritesEveryFAndGOnceFromTheOldString)
 {
     const SubstituteCase& c = GetParam();
     EXPECT_EQ(Substitute(c.s, c.RuleF, c.RuleG), c.expected);
-    EXPECT_EQ(SubstitutedLength(c.s, c.RuleF, c.RuleG), std::string(c.expected).size());
+    EXPECT_EQ(substitutedLength(c.s, c.RuleF, c.RuleG), std::string(c.expected).size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SubstituteTable, testing::ValuesIn(substituteCases),
@@ -93,7 +93,7 @@ TEST(Substitute, RefusesAResultBeyondTheLimitBeforeAllocatingIt)
 {
     const std::string s(std::size_t{1} << 20, 'F');
     const std::string RuleF(256, 'F');
-    EXPECT_GT(SubstitutedLength(s, RuleF, ""), MaximalStringLength);
+    EXPECT_GT(substitutedLength(s, RuleF, ""), MaximalStringLength);
     EXPECT_THROW(Substitute(s, RuleF, ""), Fault);
 }
 
@@ -102,7 +102,7 @@ TEST(SubstitutedLength, SaturatesInsteadOfWrappingAround)
     const std::string huge(std::size_t{1} << 20, 'F');
     std::string_view RuleF(huge);
     // 2^20 copies of a 2^20 rule fit; what matters is that no count wraps to a small one.
-    EXPECT_EQ(SubstitutedLength(huge, RuleF, ""), std::size_t{1} << 40);
+    EXPECT_EQ(substitutedLength(huge, RuleF, ""), std::size_t{1} << 40);
 }
 
 TEST(RandomGenerator, StartsFromSeedZeroAndYieldsTheNewSeedOver2To32)
@@ -118,18 +118,18 @@ TEST(RandomGenerator, StartsFromSeedZeroAndYieldsTheNewSeedOver2To32)
 
 TEST(StepLengthFor, MultipliesOneByTheFactorNTimes)
 {
-    EXPECT_EQ(StepLengthFor(0.5, 0), 1.0);
-    EXPECT_EQ(StepLengthFor(123.0, 0), 1.0);
-    EXPECT_EQ(StepLengthFor(0.5, 3), 0.125);
+    EXPECT_EQ(stepLengthFor(0.5, 0), 1.0);
+    EXPECT_EQ(stepLengthFor(123.0, 0), 1.0);
+    EXPECT_EQ(stepLengthFor(0.5, 3), 0.125);
     double expected = 1.0;
     for (int i = 0; i < 10; ++i)
         expected *= 11.0 / 26.0;
-    EXPECT_EQ(StepLengthFor(11.0 / 26.0, 10), expected);
+    EXPECT_EQ(stepLengthFor(11.0 / 26.0, 10), expected);
 }
 
 TEST(StepLengthFor, OverflowIsAFaultNotAnInfinity)
 {
-    EXPECT_THROW(StepLengthFor(1e200, 2), Fault);
+    EXPECT_THROW(stepLengthFor(1e200, 2), Fault);
 }
 
 // Walks s with amplitude 0 and answers the segments, rounded to 1e-12 so that the
@@ -148,7 +148,7 @@ std::vector<TurtleSegment> Walk(std::string_view s, double Delta, double StepLen
     return segments;
 }
 
-MATCHER_P4(IsSegment, fromX, fromY, toX, toY, "")
+MATCHER_P4(isSegment, fromX, fromY, toX, toY, "")
 {
     return arg.fromX == fromX && arg.fromY == fromY && arg.toX == toX && arg.toY == toY;
 }
@@ -157,41 +157,41 @@ using testing::ElementsAre;
 
 TEST(Turtle, FirstStepGoesStraightUpByTheStepLength)
 {
-    EXPECT_THAT(Walk("F", 60), ElementsAre(IsSegment(0, 0, 0, 1)));
-    EXPECT_THAT(Walk("G", 60, 0.25), ElementsAre(IsSegment(0, 0, 0, 0.25)));
+    EXPECT_THAT(Walk("F", 60), ElementsAre(isSegment(0, 0, 0, 1)));
+    EXPECT_THAT(Walk("G", 60, 0.25), ElementsAre(isSegment(0, 0, 0, 0.25)));
 }
 
 TEST(Turtle, PlusTurnsLeft)
 {
-    EXPECT_THAT(Walk("F+F", 90), ElementsAre(IsSegment(0, 0, 0, 1), IsSegment(0, 1, -1, 1)));
+    EXPECT_THAT(Walk("F+F", 90), ElementsAre(isSegment(0, 0, 0, 1), isSegment(0, 1, -1, 1)));
 }
 
 TEST(Turtle, MinusTurnsRight)
 {
-    EXPECT_THAT(Walk("F-F", 90), ElementsAre(IsSegment(0, 0, 0, 1), IsSegment(0, 1, 1, 1)));
+    EXPECT_THAT(Walk("F-F", 90), ElementsAre(isSegment(0, 0, 0, 1), isSegment(0, 1, 1, 1)));
 }
 
 TEST(Turtle, BracketsRestorePositionAndHeading)
 {
     EXPECT_THAT(Walk("F(+F)F", 90),
-                ElementsAre(IsSegment(0, 0, 0, 1), IsSegment(0, 1, -1, 1), IsSegment(0, 1, 0, 2)));
+                ElementsAre(isSegment(0, 0, 0, 1), isSegment(0, 1, -1, 1), isSegment(0, 1, 0, 2)));
 }
 
 TEST(Turtle, LowerCaseFMovesWithoutDrawing)
 {
-    EXPECT_THAT(Walk("fF", 90), ElementsAre(IsSegment(0, 1, 0, 2)));
-    EXPECT_THAT(Walk("+f-F", 90, 2), ElementsAre(IsSegment(-2, 0, -2, 2)));
+    EXPECT_THAT(Walk("fF", 90), ElementsAre(isSegment(0, 1, 0, 2)));
+    EXPECT_THAT(Walk("+f-F", 90, 2), ElementsAre(isSegment(-2, 0, -2, 2)));
 }
 
 TEST(Turtle, SquareBracketsBlanksAndOtherCharactersAreSkipped)
 {
-    EXPECT_THAT(Walk("F[+F] x", 90), ElementsAre(IsSegment(0, 0, 0, 1), IsSegment(0, 1, -1, 1)));
+    EXPECT_THAT(Walk("F[+F] x", 90), ElementsAre(isSegment(0, 0, 0, 1), isSegment(0, 1, -1, 1)));
 }
 
 TEST(Turtle, UnmatchedClosingBracketLeavesTheStateAsItIs)
 {
-    EXPECT_THAT(Walk("F)+F", 90), ElementsAre(IsSegment(0, 0, 0, 1), IsSegment(0, 1, -1, 1)));
-    EXPECT_THAT(Walk("(F))F", 90), ElementsAre(IsSegment(0, 0, 0, 1), IsSegment(0, 0, 0, 1)));
+    EXPECT_THAT(Walk("F)+F", 90), ElementsAre(isSegment(0, 0, 0, 1), isSegment(0, 1, -1, 1)));
+    EXPECT_THAT(Walk("(F))F", 90), ElementsAre(isSegment(0, 0, 0, 1), isSegment(0, 0, 0, 1)));
 }
 
 TEST(Turtle, NestingBeyond255LevelsRestoresEveryLevel)
@@ -208,9 +208,9 @@ TEST(Turtle, NestingBeyond255LevelsRestoresEveryLevel)
     ASSERT_EQ(segments.size(), 601u);
     for (int i = 0; i < 300; ++i) {
         const double level = 300 - i;
-        EXPECT_THAT(segments[300 + i], IsSegment(0, level, -1, level)) << "level " << level;
+        EXPECT_THAT(segments[300 + i], isSegment(0, level, -1, level)) << "level " << level;
     }
-    EXPECT_THAT(segments.back(), IsSegment(0, 0, 0, 1));
+    EXPECT_THAT(segments.back(), isSegment(0, 0, 0, 1));
 }
 
 TEST(Turtle, NestingBeyondTheMemoryLimitIsAFault)

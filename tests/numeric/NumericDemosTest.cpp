@@ -18,12 +18,12 @@ namespace {
 
 std::string fixed9(long double value)
 {
-    return FormatFixed(value, 9, 10, '.');
+    return formatFixed(value, 9, 10, '.');
 }
 
 std::string general(const SixByteReal& value)
 {
-    return FormatGeneral(value.value(), '.');
+    return formatGeneral(value.value(), '.');
 }
 
 // ((n+1)/n)^n both ways, to the last printed digit.
@@ -54,11 +54,11 @@ class PowerBothWays : public testing::TestWithParam<PowerCase> {};
 TEST_P(PowerBothWays, ShowsTheResultsToTheLastDigit)
 {
     const PowerCase& c = GetParam();
-    EXPECT_EQ(fixed9(PowerAsProduct(c.n)), c.product);
+    EXPECT_EQ(fixed9(powerAsProduct(c.n)), c.product);
     if (c.quotient != nullptr)
-        EXPECT_EQ(fixed9(PowerAsQuotient(c.n)), c.quotient);
+        EXPECT_EQ(fixed9(powerAsQuotient(c.n)), c.quotient);
     else
-        EXPECT_THROW(PowerAsQuotient(c.n), Fault);
+        EXPECT_THROW(powerAsQuotient(c.n), Fault);
 }
 
 const auto byN = [](const auto& info) { return testNameOf(std::to_string(info.param.n)); };
@@ -82,26 +82,26 @@ TEST(PowerAsProduct, KeepsEveryBitOfTheStatedOrderOfOperations)
     for (const auto& [n, bits] : {std::pair<std::int64_t, double>{12345, 2.7181717401641832},
                                   {100000, 2.7182682371744904}, {7, 2.546499697040713}}) {
         EXPECT_EQ(reference(n), bits) << n;
-        EXPECT_EQ(PowerAsProduct(n), bits) << n;
+        EXPECT_EQ(powerAsProduct(n), bits) << n;
     }
 }
 
 TEST(WrappedPower, KeepsTheLow32BitsOfEveryProduct)
 {
-    EXPECT_EQ(WrappedPower(10, 9), 1000000000);
-    EXPECT_EQ(WrappedPower(9, 9), 387420489);
-    EXPECT_EQ(WrappedPower(11, 10), 167620825);     // 25937424601 mod 2^32
-    EXPECT_EQ(WrappedPower(10, 10), 1410065408);    // 10^10 mod 2^32
-    EXPECT_EQ(WrappedPower(13, 13), -1692154371);   // 13^13 mod 2^32 has bit 31 set: negative
-    EXPECT_EQ(WrappedPower(16, 16), 0);
-    EXPECT_EQ(WrappedPower(7, 0), 1);
+    EXPECT_EQ(wrappedPower(10, 9), 1000000000);
+    EXPECT_EQ(wrappedPower(9, 9), 387420489);
+    EXPECT_EQ(wrappedPower(11, 10), 167620825);     // 25937424601 mod 2^32
+    EXPECT_EQ(wrappedPower(10, 10), 1410065408);    // 10^10 mod 2^32
+    EXPECT_EQ(wrappedPower(13, 13), -1692154371);   // 13^13 mod 2^32 has bit 31 set: negative
+    EXPECT_EQ(wrappedPower(16, 16), 0);
+    EXPECT_EQ(wrappedPower(7, 0), 1);
 }
 
 TEST(PowerAsQuotient, DividesByZeroExactlyWhenNToTheNIsAMultipleOf2To32)
 {
     for (std::int64_t n = 1; n <= 300; ++n) {
         const bool expected = n == 16 || n == 20 || n == 24 || n == 28 || (n >= 32 && n % 2 == 0);
-        EXPECT_EQ(faultText([&] { PowerAsQuotient(n); }), expected ? "Floating point division by zero" : "no fault")
+        EXPECT_EQ(faultText([&] { powerAsQuotient(n); }), expected ? "Floating point division by zero" : "no fault")
             << "n = " << n;
     }
 }
@@ -109,7 +109,7 @@ TEST(PowerAsQuotient, DividesByZeroExactlyWhenNToTheNIsAMultipleOf2To32)
 TEST(PowerAsQuotient, WrappedNumeratorOfZeroGivesZeroNotAFault)
 {
     // 16^15 = 2^60 wraps to 0 while 15^15 is odd.
-    EXPECT_EQ(PowerAsQuotient(15), 0.0L);
+    EXPECT_EQ(powerAsQuotient(15), 0.0L);
 }
 
 // The series for pi in the 40-bit accumulator, to the last of 15 digits.
@@ -140,8 +140,8 @@ class SeriesSum : public testing::TestWithParam<SeriesCase> {};
 TEST_P(SeriesSum, BothOrdersToTheLastDigit)
 {
     const SeriesCase& c = GetParam();
-    EXPECT_EQ(general(SeriesSumLeftToRight(c.n)), c.leftToRight);
-    EXPECT_EQ(general(SeriesSumRightToLeft(c.n)), c.rightToLeft);
+    EXPECT_EQ(general(seriesSumLeftToRight(c.n)), c.leftToRight);
+    EXPECT_EQ(general(seriesSumRightToLeft(c.n)), c.rightToLeft);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, SeriesSum, testing::ValuesIn(seriesCases), byN);
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, SeriesSum, testing::ValuesIn(seriesCases), byN);
 TEST(SeriesSum, RefusesASeriesWhoseLastDenominatorLeaves31Bits)
 {
     for (std::int64_t n : {SeriesTermLimit, std::int64_t(std::numeric_limits<std::int32_t>::max())}) {
-        for (auto sum : {&SeriesSumLeftToRight, &SeriesSumRightToLeft}) {
+        for (auto sum : {&seriesSumLeftToRight, &seriesSumRightToLeft}) {
             const std::optional<Fault> fault = faultOf([&] { sum(n); });
             ASSERT_TRUE(fault) << "n = " << n << " was summed";
             EXPECT_EQ(fault->kind(), FaultKind::Input);

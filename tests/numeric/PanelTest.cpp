@@ -185,7 +185,7 @@ TEST_F(Sumorder, EveryKeystrokeComputesWithTheValueAsTyped)
 {
     auto* spin = qobject_cast<SpinEdit*>(findControl("SpinEdit1"));
     ASSERT_NE(spin, nullptr);
-    const std::string five = FormatGeneral(SeriesSumLeftToRight(5).value(), '.');
+    const std::string five = formatGeneral(seriesSumLeftToRight(5).value(), '.');
     const std::string ten = "3.23231580940774";
 
     spin->setText("");  // emptied: counts as the minimum

@@ -36,7 +36,7 @@ public:
     int waits = 0;
     std::function<void(int)> atWait = [](int) {};
 
-    void ShowPlane() override { ++shows; }
+    void showPlane() override { ++shows; }
     void Pause(int milliseconds) override { pauses.push_back(milliseconds); }
     void WaitForKey() override
     {
@@ -126,7 +126,7 @@ TEST_F(Construction, FramesEraseWhatTheyDrew)
     };
     puzzle.SetUp();
     puzzle.Shrinking();
-    puzzle.ExactHalf();
+    puzzle.exactHalf();
     EXPECT_EQ(puzzle.GridStep, 1.0);
     // Drawn again after the wait, the half-size arch is gone; the new grid stays.
     EXPECT_EQ(plane.Image1().pixel(191, 231), White);
@@ -162,7 +162,7 @@ TEST_F(Construction, QuartersAreKeptInTheBackgroundFileAndAddUp)
         if (wait < 3 || wait > 6)
             return;
         Bitmap saved;
-        ReadBmp(HilbertPuzzle::BackgroundFile, saved);
+        readBmp(HilbertPuzzle::BackgroundFile, saved);
         EXPECT_EQ(saved, plane.Image1()) << wait;  // the file holds what is shown
         darkRed.push_back(countOf(saved, DarkRed));
     };
@@ -246,7 +246,7 @@ TEST_F(Construction, ABackgroundOfAnotherSizeEndsTheConstruction)
 {
     host.atWait = [&](int wait) {
         if (wait == 3)
-            WriteBmp(HilbertPuzzle::BackgroundFile, Bitmap(511, 512));
+            writeBmp(HilbertPuzzle::BackgroundFile, Bitmap(511, 512));
     };
     puzzle.SetUp();
     EXPECT_THROW(puzzle.Step(0), Fault);

@@ -58,7 +58,7 @@ std::string inputFaultText(const std::function<void()>& action)
 
 TEST(BmpEncoding, StoresRowsBottomUpAsBlueGreenRedPaddedWithZeros)
 {
-    const std::vector<std::uint8_t> bytes = EncodeBmp(letterF());
+    const std::vector<std::uint8_t> bytes = encodeBmp(letterF());
     ASSERT_EQ(bytes.size(), 54u + 5 * 20);
     EXPECT_EQ(bytes[0], 'B');
     EXPECT_EQ(bytes[1], 'M');
@@ -81,17 +81,17 @@ TEST(BmpEncoding, StoresRowsBottomUpAsBlueGreenRedPaddedWithZeros)
 
 TEST(BmpEncoding, CurveplotsSurfaceGivesTheKnownFileSize)
 {
-    EXPECT_EQ(EncodeBmp(Bitmap(656, 652)).size(), 1283190u);
+    EXPECT_EQ(encodeBmp(Bitmap(656, 652)).size(), 1283190u);
 }
 
 TEST(BmpFile, RoundTripKeepsEveryPixel)
 {
     TemporaryFolder folder;
     const std::string name = folder.file("f.bmp");
-    WriteBmp(name, letterF());
+    writeBmp(name, letterF());
     EXPECT_EQ(fs::file_size(name), 154u);
     Bitmap read;
-    ReadBmp(name, read);
+    readBmp(name, read);
     EXPECT_EQ(read, letterF());
     EXPECT_EQ(folder.entries(), 1u) << "no temporary file is left behind";
 }
@@ -101,7 +101,7 @@ TEST(BmpFile, WritingReplacesAnExistingFileWhole)
     TemporaryFolder folder;
     const std::string name = folder.file("picture");  // no extension is added
     { std::ofstream(name) << std::string(100000, 'x'); }
-    WriteBmp(name, letterF());
+    writeBmp(name, letterF());
     EXPECT_EQ(fs::file_size(name), 154u);
 }
 
@@ -109,7 +109,7 @@ TEST(BmpFile, FailedWriteNamesTheFileAndTheReason)
 {
     TemporaryFolder folder;
     const std::string missing = folder.file("no-such-folder/obr.bmp");
-    EXPECT_EQ(inputFaultText([&] { WriteBmp(missing, letterF()); }),
+    EXPECT_EQ(inputFaultText([&] { writeBmp(missing, letterF()); }),
               "Cannot write the picture \"" + missing + "\": No such file or directory");
 }
 
@@ -119,7 +119,7 @@ TEST(BmpFile, FailedRenameLeavesTheTargetAndNoTemporaryFile)
     const std::string occupied = folder.file("podklad.bmp");
     fs::create_directory(occupied);
     { std::ofstream(occupied + "/keep") << "x"; }
-    EXPECT_NE(inputFaultText([&] { WriteBmp(occupied, letterF()); }).find("podklad.bmp"), std::string::npos);
+    EXPECT_NE(inputFaultText([&] { writeBmp(occupied, letterF()); }).find("podklad.bmp"), std::string::npos);
     EXPECT_TRUE(fs::is_directory(occupied));
     EXPECT_EQ(folder.entries(), 1u);
 }
@@ -130,7 +130,7 @@ TEST(BmpFile, ReadingRefusesAFifoWithoutBlocking)
     const std::string fifo = folder.file("podklad.bmp");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     Bitmap image = letterF();
-    EXPECT_EQ(inputFaultText([&] { ReadBmp(fifo, image); }), "Cannot read the picture \"" + fifo + "\": it is not a regular file");
+    EXPECT_EQ(inputFaultText([&] { readBmp(fifo, image); }), "Cannot read the picture \"" + fifo + "\": it is not a regular file");
     EXPECT_EQ(image, letterF());
 }
 
@@ -138,8 +138,8 @@ TEST(BmpFile, ReadingRefusesAFolderAndAMissingFile)
 {
     TemporaryFolder folder;
     Bitmap image;
-    EXPECT_NE(inputFaultText([&] { ReadBmp(folder.file(""), image); }).find("not a regular file"), std::string::npos);
-    EXPECT_EQ(inputFaultText([&] { ReadBmp(folder.file("none.bmp"), image); }),
+    EXPECT_NE(inputFaultText([&] { readBmp(folder.file(""), image); }).find("not a regular file"), std::string::npos);
+    EXPECT_EQ(inputFaultText([&] { readBmp(folder.file("none.bmp"), image); }),
               "Cannot read the picture \"" + folder.file("none.bmp") + "\": No such file or directory");
 }
 
@@ -153,11 +153,11 @@ class BmpRefusal : public testing::TestWithParam<Damage> {};
 
 TEST_P(BmpRefusal, LeavesThePictureUnchangedWithAClearReason)
 {
-    std::vector<std::uint8_t> bytes = EncodeBmp(letterF());
+    std::vector<std::uint8_t> bytes = encodeBmp(letterF());
     GetParam().apply(bytes);
     Bitmap image(2, 2, Red);
     std::string error;
-    EXPECT_FALSE(DecodeBmp(bytes.data(), bytes.size(), image, error));
+    EXPECT_FALSE(decodeBmp(bytes.data(), bytes.size(), image, error));
     EXPECT_EQ(error, GetParam().reason);
     EXPECT_EQ(image, Bitmap(2, 2, Red));
 }
@@ -196,11 +196,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BmpDecoding, AcceptsAZeroImageSize)
 {
-    std::vector<std::uint8_t> bytes = EncodeBmp(letterF());
+    std::vector<std::uint8_t> bytes = encodeBmp(letterF());
     setWord(bytes, 34, 0);
     Bitmap image;
     std::string error;
-    EXPECT_TRUE(DecodeBmp(bytes.data(), bytes.size(), image, error)) << error;
+    EXPECT_TRUE(decodeBmp(bytes.data(), bytes.size(), image, error)) << error;
     EXPECT_EQ(image, letterF());
 }
 
@@ -208,15 +208,15 @@ TEST(PlaneImageFile, LoadRefusesAPictureOfAnotherSizeAndKeepsThePlane)
 {
     TemporaryFolder folder;
     const std::string name = folder.file("podklad.bmp");
-    WriteBmp(name, letterF());
+    writeBmp(name, letterF());
     Plane plane(PlaneProfile::peanopuzzle());
     plane.FillPlane(0, 0, 0);
-    EXPECT_NE(inputFaultText([&] { plane.LoadImage(name); }).find("512 x 512"), std::string::npos);
+    EXPECT_NE(inputFaultText([&] { plane.loadImage(name); }).find("512 x 512"), std::string::npos);
     EXPECT_EQ(plane.Image1().pixel(0, 0), Black);
 
-    plane.SaveImage(name);
+    plane.saveImage(name);
     plane.FillPlane(255, 255, 255);
-    plane.LoadImage(name);
+    plane.loadImage(name);
     EXPECT_EQ(plane.Image1().pixel(511, 511), Black);
 }
 

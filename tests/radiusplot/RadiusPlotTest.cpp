@@ -35,7 +35,7 @@ constexpr const char* Away = "Pro t1 < t2 musí být počet segmentů kladný.";
 TEST_P(IntervalChecks, RefuseOnlyIntervalsThatTNeverPasses)
 {
     const IntervalCase c = GetParam();
-    EXPECT_EQ(faultText([&] { CheckParameterInterval(c.t1, c.t2, c.n); }), c.refusal);
+    EXPECT_EQ(faultText([&] { checkParameterInterval(c.t1, c.t2, c.n); }), c.refusal);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IntervalChecks,
@@ -46,39 +46,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, IntervalChecks,
 
 TEST(RadiusSteps, ZeroSegmentsDivideAsThePlatformDoes)
 {
-    EXPECT_EQ(faultText([] { BaseStep(-3, 3, 0, Parametrization::Plain); }), "Floating point division by zero");
-    EXPECT_EQ(faultText([] { BaseStep(1, 1, 0, Parametrization::Plain); }), "Invalid floating point operation");
-    EXPECT_EQ(BaseStep(3, -3, 6, Parametrization::Plain), -1.0);
+    EXPECT_EQ(faultText([] { baseStep(-3, 3, 0, Parametrization::Plain); }), "Floating point division by zero");
+    EXPECT_EQ(faultText([] { baseStep(1, 1, 0, Parametrization::Plain); }), "Invalid floating point operation");
+    EXPECT_EQ(baseStep(3, -3, 6, Parametrization::Plain), -1.0);
 }
 
 TEST(RadiusSteps, ArcTakesAQuarterOfTheBaseStep)
 {
-    EXPECT_EQ(BaseStep(0, 8, 4, Parametrization::Plain), 2.0);
-    EXPECT_EQ(BaseStep(0, 8, 4, Parametrization::ByArea), 2.0);
-    EXPECT_EQ(BaseStep(0, 8, 4, Parametrization::ByArc), 0.5);
+    EXPECT_EQ(baseStep(0, 8, 4, Parametrization::Plain), 2.0);
+    EXPECT_EQ(baseStep(0, 8, 4, Parametrization::ByArea), 2.0);
+    EXPECT_EQ(baseStep(0, 8, 4, Parametrization::ByArc), 0.5);
 }
 
 // A positive r by arc must advance toward t2 exactly as a negative one does.
 TEST(RadiusSteps, ArcStepAdvancesForEitherSignOfR)
 {
-    EXPECT_EQ(ParameterStep(Parametrization::ByArc, 0.5, -2), 0.25);
-    EXPECT_EQ(ParameterStep(Parametrization::ByArc, 0.5, 2), 0.25);
-    EXPECT_EQ(ParameterStep(Parametrization::ByArea, 0.5, -2), 0.125);
-    EXPECT_EQ(ParameterStep(Parametrization::Plain, 0.5, -2), PlainStep(0.5));
+    EXPECT_EQ(parameterStep(Parametrization::ByArc, 0.5, -2), 0.25);
+    EXPECT_EQ(parameterStep(Parametrization::ByArc, 0.5, 2), 0.25);
+    EXPECT_EQ(parameterStep(Parametrization::ByArea, 0.5, -2), 0.125);
+    EXPECT_EQ(parameterStep(Parametrization::Plain, 0.5, -2), plainStep(0.5));
 }
 
 TEST(RadiusSteps, ZeroRadiusByArcOrAreaIsDivisionByZero)
 {
-    EXPECT_EQ(faultText([] { ParameterStep(Parametrization::ByArc, 0.5, 0); }), "Floating point division by zero");
-    EXPECT_EQ(faultText([] { ParameterStep(Parametrization::ByArea, 0.5, 0); }), "Floating point division by zero");
-    EXPECT_EQ(faultText([] { ParameterStep(Parametrization::Plain, 0.5, 0); }), "no fault");
+    EXPECT_EQ(faultText([] { parameterStep(Parametrization::ByArc, 0.5, 0); }), "Floating point division by zero");
+    EXPECT_EQ(faultText([] { parameterStep(Parametrization::ByArea, 0.5, 0); }), "Floating point division by zero");
+    EXPECT_EQ(faultText([] { parameterStep(Parametrization::Plain, 0.5, 0); }), "no fault");
 }
 
 TEST(RadiusSteps, StepTooSmallToMoveTIsRefused)
 {
-    EXPECT_EQ(faultText([] { AdvanceParameter(std::numbers::pi, 1e-20); }),
+    EXPECT_EQ(faultText([] { advanceParameter(std::numbers::pi, 1e-20); }),
               "Krok parametru t je příliš malý: t se nemění.");
-    EXPECT_EQ(AdvanceParameter(1, 0.5), 1.5);
+    EXPECT_EQ(advanceParameter(1, 0.5), 1.5);
 }
 
 // --- Drawings on a plane without a window -------------------------------------------------
@@ -118,7 +118,7 @@ protected:
         return false;
     }
 
-    RadiusOutcome draw(const char* formula, RadiusOptions options = {}) { return RadiusPlot(plane, formula, options); }
+    RadiusOutcome draw(const char* formula, RadiusOptions options = {}) { return radiusPlot(plane, formula, options); }
 
     Plane plane;
 };

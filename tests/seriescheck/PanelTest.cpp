@@ -133,7 +133,7 @@ TEST_F(SeriescheckPanel, DefaultsConvergeNearTwentyAndSaveTheGraph)
     EXPECT_EQ(text("EditS"), "19.9999942780");
     ASSERT_TRUE(fileWritten());
     Bitmap saved;
-    ReadBmp(folder.filePath(QStringLiteral("obr.bmp")).toStdString(), saved);
+    readBmp(folder.filePath(QStringLiteral("obr.bmp")).toStdString(), saved);
     EXPECT_TRUE(saved == picture());
     EXPECT_TRUE(pictureHas(picture(), Blue));
 }
@@ -175,7 +175,7 @@ TEST_F(SeriescheckPanel, LeibnizGraphShowsHundredArrowsAndTheLimit)
     plane.CompileExpression("4/(2*n+1)", plane.ErrorText, plane.Program);
     Summation s;
     for (int pass = 0; pass < 99; ++pass)
-        TakeTerm(plane, plane.Program, SignRule::Alternate, s);
+        takeTerm(plane, plane.Program, SignRule::Alternate, s);
     ASSERT_GT(s.S, s.Prev);
     const double d = 0.01 * (3.4f - 3.0f);
     EXPECT_EQ(colorAt(98.6, s.S - 0.8 * d), Blue);

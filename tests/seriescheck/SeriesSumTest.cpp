@@ -23,14 +23,14 @@ public:
     void take(int passes)
     {
         for (int i = 0; i < passes; ++i)
-            TakeTerm(plane, plane.Program, sign_, sum);
+            takeTerm(plane, plane.Program, sign_, sum);
     }
 
     // Passes until the sum settles, as the panel takes them between its event passes.
     void runToEnd()
     {
         do
-            SumToEventPass(plane, plane.Program, sign_, sum);
+            sumToEventPass(plane, plane.Program, sign_, sum);
         while (!Settled(sum));
     }
 
@@ -43,9 +43,9 @@ private:
 
 TEST(SeriesSum, OnlyTheExactTextOneAddsEveryTerm)
 {
-    EXPECT_EQ(SignRuleOf("1"), SignRule::AddEvery);
+    EXPECT_EQ(signRuleOf("1"), SignRule::AddEvery);
     for (const char* text : {"(-1)^n", "", " 1", "1 ", "01", "+1", "-1", "1.0", "I"})
-        EXPECT_EQ(SignRuleOf(text), SignRule::Alternate) << '"' << text << '"';
+        EXPECT_EQ(signRuleOf(text), SignRule::Alternate) << '"' << text << '"';
 }
 
 TEST(SeriesSum, AlternatingSignsFollowThePassNotTheIndex)
@@ -98,7 +98,7 @@ TEST(SeriesSum, LeibnizSeriesEndsWhenNStopsGrowing)
     EXPECT_EQ(series.plane.N, 16'777'216.0f);
     EXPECT_NEAR(series.sum.S, std::numbers::pi, 1e-5);
     EXPECT_NE(series.sum.S, float(std::numbers::pi));
-    EXPECT_EQ(FormatSum(series.sum.S), "3.1415967941");
+    EXPECT_EQ(formatSum(series.sum.S), "3.1415967941");
 }
 
 TEST(SeriesSum, EventPassesAreTheThousandthPassesAfterTheFirst)
@@ -109,15 +109,15 @@ TEST(SeriesSum, EventPassesAreTheThousandthPassesAfterTheFirst)
     } cases[] = {{0, false}, {1, false}, {1000, false}, {1001, true}, {1002, false}, {2000, false}, {2001, true},
                  {16'777'001, true}, {16'777'217, false}};
     for (const auto& c : cases)
-        EXPECT_EQ(IsEventPass(c.p), c.event) << c.p;
+        EXPECT_EQ(isEventPass(c.p), c.event) << c.p;
 }
 
 TEST(SeriesSum, RunsToTheNextEventPassWhenTheSumDoesNotSettle)
 {
     Series series("1", 0, SignRule::Alternate);  // 1, 0, 1, 0, ...
-    SumToEventPass(series.plane, series.plane.Program, SignRule::Alternate, series.sum);
+    sumToEventPass(series.plane, series.plane.Program, SignRule::Alternate, series.sum);
     EXPECT_EQ(series.sum.p, 1001);
-    SumToEventPass(series.plane, series.plane.Program, SignRule::Alternate, series.sum);
+    sumToEventPass(series.plane, series.plane.Program, SignRule::Alternate, series.sum);
     EXPECT_EQ(series.sum.p, 2001);
     EXPECT_EQ(series.sum.S, 1.0f);
 }
@@ -159,7 +159,7 @@ TEST(SeriesSum, IndexIsAWholeNumberWithoutPadding)
         const char* text;
     } cases[] = {{272, "272"}, {0, "0"}, {-5, "-5"}, {16'777'216, "16777216"}, {1e10L, "10000000000"}};
     for (const auto& c : cases)
-        EXPECT_EQ(FormatIndex(c.value), c.text);
+        EXPECT_EQ(formatIndex(c.value), c.text);
 }
 
 TEST(SeriesSum, SumHasTenDecimalsInAtLeastTwelveCharacters)
@@ -179,7 +179,7 @@ TEST(SeriesSum, SumHasTenDecimalsInAtLeastTwelveCharacters)
         {1e-11f, "0.0000000000"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FormatSum(c.value), c.text) << c.value;
+        EXPECT_EQ(formatSum(c.value), c.text) << c.value;
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ int main(int argc, char** argv)
             Bitmap picture(4, 4);
             if (drawn)
                 picture.setPixel(1, 1, Color{0, 0, 200});
-            WriteBmp(value, picture);
+            writeBmp(value, picture);
         } else if (option == "--dialog" || option == "--check" || option == "--print") {
             ++i;
         }

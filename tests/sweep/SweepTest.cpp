@@ -368,7 +368,7 @@ std::vector<std::string> brokenFiles(const fs::path& folder, const std::string& 
         }
         try {
             Bitmap image;
-            ReadBmp(entry.path().string(), image);
+            readBmp(entry.path().string(), image);
         } catch (const std::exception& e) {
             problems.push_back("broken picture " + name + ": " + e.what());
         }
@@ -445,7 +445,7 @@ void placeObstacle(const Case& c, const fs::path& folder)
         fs::create_directory(folder / c.obstacleFile);
     if (c.obstacle == Case::Obstacle::TruncatedPicture) {
         Bitmap picture(8, 8);
-        const std::vector<std::uint8_t> bytes = EncodeBmp(picture);
+        const std::vector<std::uint8_t> bytes = encodeBmp(picture);
         std::ofstream(folder / c.obstacleFile, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size() / 2));
     }

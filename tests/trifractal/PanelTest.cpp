@@ -149,7 +149,7 @@ TEST_F(TrifractalPanel, ALevelReadBeforeTheFocusLeavesIsKeptInRange)
     } cases[] = {{"99", 15}, {"256", 15}, {"271", 15}, {"-3", 0}, {"7", 7}, {"x", 0}};
     for (const auto& c : cases) {
         spinEdit()->setText(QString::fromUtf8(c.typed));
-        EXPECT_EQ(panel.ReadLevel(), c.level) << c.typed;
+        EXPECT_EQ(panel.readLevel(), c.level) << c.typed;
     }
 }
 

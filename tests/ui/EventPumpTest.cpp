@@ -18,7 +18,7 @@ TEST(EventPump, ClickDuringProcessPendingEventsRunsNestedInTheCommand)
 TEST(EventPump, KeyWaitTakesTheScriptsKeysAndRunsTheActionsBetween)
 {
     TestPanel panel;
-    const ScriptResult r = runScript({"--click", "WaitForKeys", "--print", "Stage", "--click", "Count", "--key",
+    const ScriptResult r = runScript({"--click", "waitForKeys", "--print", "Stage", "--click", "Count", "--key",
                                       "--print", "Stage", "--key", "--print", "Stage", "--key", "--print", "Stage"});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, "Stage=stage 1\nStage=stage 2\nStage=stage 3\nStage=done\n");
@@ -28,7 +28,7 @@ TEST(EventPump, KeyWaitTakesTheScriptsKeysAndRunsTheActionsBetween)
 TEST(EventPump, KeyWaitWithoutKeysLeftEndsAtOnce)
 {
     TestPanel panel;
-    const ScriptResult r = runScript({"--click", "WaitForKeys", "--print", "Stage"});
+    const ScriptResult r = runScript({"--click", "waitForKeys", "--print", "Stage"});
     EXPECT_EQ(r.out, "Stage=done\n");
     EXPECT_FALSE(panel.plane->KeyAwaited);
 }

@@ -70,7 +70,7 @@ namespace {
 class BasePanel : public QWidget {
 public:
     int baseClicks = 0;
-    void BaseClick() { ++baseClicks; }
+    void baseClick() { ++baseClicks; }
 };
 
 class DerivedPanel : public BasePanel {};
@@ -81,7 +81,7 @@ TEST(Guard, ConnectsAHandlerOfABaseClass)
 {
     DerivedPanel panel;
     QPushButton button;
-    Guard::connect(&button, &QPushButton::clicked, &panel, &BasePanel::BaseClick);
+    Guard::connect(&button, &QPushButton::clicked, &panel, &BasePanel::baseClick);
     button.click();
     EXPECT_EQ(panel.baseClicks, 1);
 }

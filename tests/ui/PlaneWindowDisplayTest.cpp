@@ -106,7 +106,7 @@ TEST(PlaneWindowDisplay, ZoomLeavesTheBitmapAndWhatIsSavedExact)
         const QString bmp = dir.filePath(QStringLiteral("z%1.bmp").arg(zoom));
         ASSERT_TRUE(f.window->saveShownPicture(bmp));
         Bitmap read;
-        ReadBmp(bmp.toStdString(), read);
+        readBmp(bmp.toStdString(), read);
         EXPECT_EQ(read, before) << zoom;
         const QImage shown = f.window->shownPicture();
         ASSERT_EQ(shown.size(), QSize(31, 17));

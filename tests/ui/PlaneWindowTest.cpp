@@ -115,7 +115,7 @@ TEST(PlaneWindow, SecondLayerCoversTheFirstWhileVisible)
     f.plane->Repaint();
     EXPECT_EQ(colorAt(f.window->grab().toImage(), 10, 10), Blue);
     EXPECT_EQ(colorAt(f.window->shownPicture(), 10, 10), Blue);
-    f.plane->SetImage2Visible(false);
+    f.plane->setImage2Visible(false);
     f.plane->Repaint();
     EXPECT_EQ(colorAt(f.window->grab().toImage(), 10, 10), Red);
     EXPECT_EQ(colorAt(f.window->shownPicture(), 10, 10), Red);
@@ -227,7 +227,7 @@ TEST(PlaneScript, SavePlaneWritesBmpAndPngOfTheShownLayer)
     const ScriptResult r = runScript({"--save-plane", bmp, "--save-plane", png});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     Bitmap read;
-    ReadBmp(bmp.toStdString(), read);
+    readBmp(bmp.toStdString(), read);
     EXPECT_EQ(read, f.plane->Image1());
     const QImage image(png);
     ASSERT_EQ(image.size(), QSize(7, 6));
@@ -270,7 +270,7 @@ TEST(PlaneScript, CommandWaitingForKeysTakesTheScriptKeys)
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(stages, (std::vector<int>{0, 1, 2}));
     Bitmap firstStage;
-    ReadBmp(first.toStdString(), firstStage);
+    readBmp(first.toStdString(), firstStage);
     EXPECT_EQ(firstStage.pixel(0, 0), Red);
     EXPECT_EQ(firstStage.pixel(1, 0), White);
     EXPECT_FALSE(f.plane->KeyAwaited);

@@ -53,7 +53,7 @@ TEST(Program, FieldsFollowTheLocaleButTheCLibraryWritesPoints)
 
 TEST(Program, KeyWaitsAnsweredByScriptKeys)
 {
-    const ScriptResult r = run({"--click", "WaitForKeys", "--print", "Stage", "--key", "--print", "Stage", "--key",
+    const ScriptResult r = run({"--click", "waitForKeys", "--print", "Stage", "--key", "--print", "Stage", "--key",
                                 "--key", "--print", "Stage"});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, "Stage=stage 1\nStage=stage 2\nStage=done\n");

@@ -52,7 +52,7 @@ TEST(SaveShortcut, WritesTheExactBmpOrAPngAsTheNameSays)
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err, "");
     Bitmap read;
-    ReadBmp(bmp.toStdString(), read);
+    readBmp(bmp.toStdString(), read);
     EXPECT_EQ(read, f.plane->Image1());
     const QImage image(png, "PNG");
     ASSERT_EQ(image.size(), QSize(9, 5));

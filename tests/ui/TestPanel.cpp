@@ -133,7 +133,7 @@ TestPanel::TestPanel()
         Stage->setText(SavePictureDialog1.execute() ? "save " + SavePictureDialog1.fileName : "save cancelled");
     });
 
-    Guard::connect(addButton("WaitForKeys"), &QPushButton::clicked, this, &TestPanel::WaitForKeys);
+    Guard::connect(addButton("waitForKeys"), &QPushButton::clicked, this, &TestPanel::waitForKeys);
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(3600 * 1000);   // never on its own during a test: only --no-wait ticks
@@ -152,7 +152,7 @@ TestPanel::TestPanel()
         std::snprintf(written, sizeof written, "%.1f", 1.5);
         numbers->setText(QLocale::system().decimalPoint() + QString(" ") + written);
     });
-    Guard::connect(addButton("DrawAxes"), &QPushButton::clicked, this, &TestPanel::DrawAxes);
+    Guard::connect(addButton("drawAxes"), &QPushButton::clicked, this, &TestPanel::drawAxes);
     Guard::connect(addButton("Pause"), &QPushButton::clicked, this, [this] {
         EventPump::pause(100000);   // no test waits this long: only under --no-wait
         log.push_back("paused");
@@ -175,7 +175,7 @@ TestPanel::~TestPanel()
     delete Draw2D;
 }
 
-void TestPanel::WaitForKeys()
+void TestPanel::waitForKeys()
 {
     for (int stage = 1; stage <= 3; ++stage) {
         Stage->setText(QString("stage %1").arg(stage));
@@ -206,7 +206,7 @@ void TestPanel::Nest()
     log.push_back("after " + std::to_string(clicks));
 }
 
-void TestPanel::DrawAxes()
+void TestPanel::drawAxes()
 {
     plane->SetPlaneSize(512, 512);
     plane->ClearPlane(255, 255, 255);

@@ -56,8 +56,8 @@ public:
 
 private:
     QPushButton* addButton(const char* name);
-    void WaitForKeys();
+    void waitForKeys();
     void Roll();
     void Nest();
-    void DrawAxes();
+    void drawAxes();
 };

@@ -263,7 +263,7 @@ TEST(WheeltraceProgram, ScriptSavesTheFinishedTrace)
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.err, "");
     Bitmap saved;
-    ReadBmp(file.toStdString(), saved);
+    readBmp(file.toStdString(), saved);
     ASSERT_EQ(saved.width(), 600);
     EXPECT_EQ(saved.pixel(465, 280), (Color{255, 85, 75}));
     // The trace's outermost point, (R + r + p r, 0) rotated by a quarter turn: (0, 26).

@@ -48,8 +48,8 @@ protected:
     {
         circle.Inside = inside;
         circle.Positive = positive;
-        circle.TakeCourse(courseOf(d));
-        circle.DrawStartFigure();
+        circle.takeCourse(courseOf(d));
+        circle.drawStartFigure();
     }
 
     const Bitmap& picture() const { return plane.Image1(); }
@@ -86,7 +86,7 @@ class Refusals : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(Refusals, ZeroRadiiAndSpeedsAreRefusedBeforeAnyDrawing)
 {
-    const auto refusal = CourseRefusal(courseOf(GetParam().course));
+    const auto refusal = courseRefusal(courseOf(GetParam().course));
     if (GetParam().refusal == nullptr)
         EXPECT_FALSE(refusal.has_value()) << *refusal;
     else
@@ -174,7 +174,7 @@ TEST_F(Wheel, DrawingTheWheelTwiceInNotXorRestoresThePicture)
     const Bitmap before = picture();
     // Somewhere across the fixed circle's outline, where figures overlap.
     const WorldPoint centre{3, 15, 1}, mark{3, 19, 1};
-    circle.PrevTip = circle.PenTip(centre, mark);
+    circle.PrevTip = circle.penTip(centre, mark);
     circle.DrawWheel(centre, mark, Green);
     EXPECT_NE(picture(), before);
     circle.DrawWheel(centre, mark, Green);
@@ -185,12 +185,12 @@ TEST_F(Wheel, FirstPositionOfARollingCancelsTheStartFigure)
 {
     setUpCourse();
     Rolling rolling(circle);
-    rolling.ShowPosition();
+    rolling.showPosition();
     // The wheel's outline, its diameters and its arm vanish during the first tick, but
     // where two of them cross (drawn twice in the not-xor mode).
     for (auto [x, y] : {std::pair{465, 280}, {500, 330}, {480, 300}, {530, 300}, {555, 300}})
         EXPECT_EQ(picture().pixel(x, y), White) << x << "," << y;
-    rolling.MoveOn();
+    rolling.moveOn();
     // The fixed circle, drawn once more one pixel wide over its green outline.
     EXPECT_EQ(picture().pixel(140, 300), (Color{255, 85, 55}));
     EXPECT_EQ(picture().pixel(141, 300), Green);
@@ -207,11 +207,11 @@ TEST_F(Wheel, RollingErasesEverythingButItsTrace)
     Rolling rolling(circle);
     int steps = 0;
     do {
-        rolling.ShowPosition();
-        rolling.MoveOn();
+        rolling.showPosition();
+        rolling.moveOn();
         ++steps;
     } while (!rolling.Finished());
-    rolling.DrawEndFigure();
+    rolling.drawEndFigure();
     ASSERT_EQ(steps % 2, 0) << "the fixed circle must be drawn an even number of times";
     circle.DrawWheel(circle.WheelCentre, circle.WheelMark, RollingCircle::EndColour);
 
@@ -229,10 +229,10 @@ TEST_F(Wheel, EndFigureFallsOnTheStartFigure)
     setUpCourse();
     Rolling rolling(circle);
     do {
-        rolling.ShowPosition();
-        rolling.MoveOn();
+        rolling.showPosition();
+        rolling.moveOn();
     } while (!rolling.Finished());
-    rolling.DrawEndFigure();
+    rolling.drawEndFigure();
     // NOT((0, 170, 0) XOR (0, 0, 180)): the outline, both diameters and the arm.
     for (auto [x, y] : {std::pair{465, 280}, {500, 330}, {480, 300}, {530, 300}, {462, 290}})
         EXPECT_EQ(picture().pixel(x, y), (Color{255, 85, 75})) << x << "," << y;
@@ -267,8 +267,8 @@ TEST_P(Rollings, FollowTheClosedFormsAndCountTheirSteps)
     EXPECT_NEAR(rolling.Step, step, 1e-15);
     int k = 0;
     do {
-        rolling.ShowPosition();
-        rolling.MoveOn();
+        rolling.showPosition();
+        rolling.moveOn();
         ++k;
         const double theta = k * step / R;
         const double orbit = c.inside ? R - r : R + r;
@@ -310,8 +310,8 @@ TEST_F(Wheel, DefaultRollingEndsWhereItBegan)
         const WorldPoint centre = circle.WheelCentre, mark = circle.WheelMark;
         Rolling rolling(circle);
         do {
-            rolling.ShowPosition();
-            rolling.MoveOn();
+            rolling.showPosition();
+            rolling.moveOn();
         } while (!rolling.Finished());
         expectNear(circle.WheelCentre, centre.x, centre.y, positive ? "centre, +" : "centre, -", 320);
         expectNear(circle.WheelMark, mark.x, mark.y, positive ? "mark, +" : "mark, -", 320);
@@ -323,8 +323,8 @@ TEST_F(Wheel, ClockwiseRollingGoesBelowTheAxisFirst)
 {
     setUpCourse({}, false, false);
     Rolling rolling(circle);
-    rolling.ShowPosition();
-    rolling.MoveOn();
+    rolling.showPosition();
+    rolling.moveOn();
     EXPECT_LT(circle.WheelCentre.y, 0);
 }
 
@@ -334,12 +334,12 @@ TEST_F(Wheel, InsideToggledDuringARollingKeepsTheOrbit)
 {
     setUpCourse();
     Rolling rolling(circle);
-    rolling.ShowPosition();
-    rolling.MoveOn();
+    rolling.showPosition();
+    rolling.moveOn();
     circle.Inside = true;
     for (int i = 0; i < 10; ++i) {
-        rolling.ShowPosition();
-        rolling.MoveOn();
+        rolling.showPosition();
+        rolling.moveOn();
     }
     EXPECT_NEAR(std::hypot(circle.WheelCentre.x, circle.WheelCentre.y), 20, 1e-9);
     // The mark keeps its distance r from the centre.
@@ -353,7 +353,7 @@ TEST_F(Wheel, ZeroRadiusFaultsAtTheFirstStepAfterShowingIt)
     circle.WheelRadius = 0;
     Rolling rolling(circle);
     try {
-        rolling.ShowPosition();
+        rolling.showPosition();
         FAIL() << "no fault";
     } catch (const Fault& fault) {
         EXPECT_EQ(fault.kind(), FaultKind::DivisionByZero);
