@@ -544,7 +544,7 @@ private:
     {
         checkFinite(argument);
         const std::size_t slot = (firstSlot_ + sites_[table]++) % RecentValues::Slots;
-        const auto offset = static_cast<std::int32_t>(offsetof(RecentValues, slots) +
+        const auto offset = static_cast<std::int32_t>(offsetof(RecentValues, table) +
                                                       sizeof(RecentValues::Slot) * (table * RecentValues::Slots + slot));
         const x86::Mem key = x86::qword_ptr(recent_, offset), value = x86::qword_ptr(recent_, offset + 8);
         const asmjit::Label miss = a_.newLabel(), done = a_.newLabel();

@@ -45,7 +45,7 @@ struct RecentValues {
         std::uint64_t argument = NoArgument;
         double value = 0;
     };
-    Slot slots[Functions][Slots];
+    Slot table[Functions][Slots];  // not "slots": Qt defines that word as a macro
 };
 
 // This thread's block; constant-initialised, so reaching it costs no initialisation check.
