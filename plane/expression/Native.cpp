@@ -785,7 +785,8 @@ std::shared_ptr<const NativeCode> generateNativeCode(const PostfixProgram& progr
     for (std::size_t i = 0; program.Items[i].Code != Code::End; ++i)
         if (infallibleHelperOf(program.Items[i].Code))
             ++sites[recentTableOf(program.Items[i].Code)];
-    const std::size_t firstSlot = nextSlot.fetch_add(std::max<std::size_t>(1, *std::max_element(sites, sites + RecentValues::Functions)));
+    const std::size_t busiest = *std::max_element(sites, sites + RecentValues::Functions);
+    const std::size_t firstSlot = nextSlot.fetch_add(std::max<std::size_t>(1, busiest), std::memory_order_relaxed);
     Generator(program, code, depth, firstSlot).generate();
     if (failure.failed)
         return nullptr;
