@@ -7,7 +7,8 @@
 //   exact        the formula written in C++ with the engine's semantics: each operation in long
 //                double, its result stored through a volatile double (no domain checks): the limit,
 // and prints the time per evaluation (per_eval) and the ratios ours / exact (goal <= 1.3 for
-// the arithmetic formulas) and ours / muparser (goal <= 1, <= 1.5 with the functions). Then
+// the arithmetic formulas) and ours / muparser (goal <= 1, <= 1.5 with the functions; none for
+// the scattered points, printed so that the cost without repeated arguments shows). Then
 // the cost of a failing sample (a domain error) beside a succeeding one (goal <= 2).
 // Usage: bench_expression [FILTER] [Google Benchmark options]; FILTER picks benchmarks by name.
 #include "PeerBench.h"
@@ -17,7 +18,9 @@
 #include <muParser.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -44,7 +47,17 @@ struct Workload {
     bool series = false;
     double exactGoal = 1.3;  // ours / exact; 0: no goal (the functions are no arithmetic)
     double muparserGoal = 1;
+    // Pseudo-random points of the window instead of a grid: no argument repeats, so no
+    // function value of an earlier sample can be taken again.
+    bool scattered = false;
 };
+
+double trigExact(double x, double y)
+{
+    const double s = stored(std::sin(static_cast<long double>(x)));
+    const double c = stored(std::cos(static_cast<long double>(y)));
+    return add(mul(s, c), stored(std::sqrt(static_cast<long double>(add(mul(x, x), mul(y, y))))));
+}
 
 const Workload workloads[] = {
     {"folium", "x^3+y^3-9*x*y", 657, 652, -6, 6, -6, 6,
@@ -63,13 +76,10 @@ const Workload workloads[] = {
     // Every operation but one a division: the interpreter's test for double rounding shows.
     {"divisions", "x/y+y/x-1/(x*y)", 500, 500, 0.25, 4.25, -3, 3,
      [](double x, double y) { return sub(add(div(x, y), div(y, x)), div(1, mul(x, y))); }},
-    {"trig", "sin(x)*cos(y)+sqrt(x*x+y*y)", 300, 300, -6, 6, -6, 6,
-     [](double x, double y) {
-         const double s = stored(std::sin(static_cast<long double>(x)));
-         const double c = stored(std::cos(static_cast<long double>(y)));
-         return add(mul(s, c), stored(std::sqrt(static_cast<long double>(add(mul(x, x), mul(y, y))))));
-     },
-     false, 0, 1.5},
+    // Along a row of the grid cos(y) stays the same.
+    {"trig", "sin(x)*cos(y)+sqrt(x*x+y*y)", 300, 300, -6, 6, -6, 6, trigExact, false, 0, 1.5},
+    // The same formula where x and y change at every sample: the cost of every call.
+    {"trig-scattered", "sin(x)*cos(y)+sqrt(x*x+y*y)", 90000, 1, -6, 6, -6, 6, trigExact, false, 0, 0, true},
     // Half of this grid fails: x < 0 is a domain error of the engine (muparser and the exact
     // loop answer NaN there).
     {"domain-error-grid", "sqrt(x)*y", 600, 600, -3, 3, -3, 3,
@@ -94,12 +104,28 @@ void countEvaluations(benchmark::State& state, double evaluations)
         benchmark::Counter(evaluations, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// The same pseudo-random points for every peer: x and y drawn apart from the window.
+std::vector<double> scattered(int count, double from, double to, std::uint64_t seed)
+{
+    std::mt19937_64 random(seed);
+    std::uniform_real_distribution<double> coordinate(from, to);
+    std::vector<double> values(count);
+    for (double& value : values)
+        value = coordinate(random);
+    return values;
+}
+
+// A scattered workload is one row whose every sample has a y of its own (ys[i] beside xs[i]).
 struct Grid {
     std::vector<double> xs, ys;
     explicit Grid(const Workload& w)
-        : xs(w.series ? steps(w.columns, 0, w.columns - 1) : steps(w.columns, w.x1, w.x2)), ys(steps(w.rows, w.y1, w.y2))
+        : xs(w.series      ? steps(w.columns, 0, w.columns - 1)
+             : w.scattered ? scattered(w.columns, w.x1, w.x2, 1)
+                           : steps(w.columns, w.x1, w.x2)),
+          ys(w.scattered ? scattered(w.columns, w.y1, w.y2, 2) : steps(w.rows, w.y1, w.y2))
     {
     }
+
 };
 
 template <typename Evaluate>
@@ -113,7 +139,15 @@ void engineBenchmark(benchmark::State& state, const Workload& w, Evaluate evalua
     VariableBlock variables;
     for (auto _ : state) {
         double sum = 0;
-        for (int j = 0; j < w.rows; ++j) {
+        if (w.scattered) {
+            for (int i = 0; i < w.columns; ++i) {
+                variables.X = grid.xs[i];
+                variables.Y = grid.ys[i];
+                const double value = evaluate(program, error, variables);
+                sum += error.empty() ? value : 0;
+            }
+        }
+        for (int j = 0; j < w.rows && !w.scattered; ++j) {
             variables.Y = grid.ys[j];
             for (int i = 0; i < w.columns; ++i) {
                 (w.series ? variables.N : variables.X) = grid.xs[i];
@@ -148,7 +182,14 @@ void muparser(benchmark::State& state, const Workload& w)
     parser.Eval();
     for (auto _ : state) {
         double sum = 0;
-        for (int j = 0; j < w.rows; ++j) {
+        if (w.scattered) {
+            for (int i = 0; i < w.columns; ++i) {
+                x = grid.xs[i];
+                y = grid.ys[i];
+                sum += parser.Eval();
+            }
+        }
+        for (int j = 0; j < w.rows && !w.scattered; ++j) {
             y = grid.ys[j];
             for (int i = 0; i < w.columns; ++i) {
                 (w.series ? n : x) = grid.xs[i];
@@ -165,7 +206,11 @@ void exact(benchmark::State& state, const Workload& w)
     const Grid grid(w);
     for (auto _ : state) {
         double sum = 0;
-        for (int j = 0; j < w.rows; ++j)
+        if (w.scattered) {
+            for (int i = 0; i < w.columns; ++i)
+                sum += w.exact(grid.xs[i], grid.ys[i]);
+        }
+        for (int j = 0; j < w.rows && !w.scattered; ++j)
             for (int i = 0; i < w.columns; ++i)
                 sum += w.exact(grid.xs[i], grid.ys[j]);
         sink = sum;

@@ -7,6 +7,7 @@
 #include <asmjit/x86.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -14,6 +15,8 @@
 #include <optional>
 #include <vector>
 #endif
+
+thread_local constinit RecentValues recentValues;
 
 #if ENGINE_NATIVE_CODE
 
@@ -86,6 +89,18 @@ InfallibleHelper infallibleHelperOf(unsigned char code)
     }
 }
 
+// The function's table in RecentValues.
+std::size_t recentTableOf(unsigned char code)
+{
+    switch (code) {
+    case Code::Sin: return 0;
+    case Code::Cos: return 1;
+    default: return 2;
+    }
+}
+
+static_assert(sizeof(RecentValues::Slot) == 16 && offsetof(RecentValues::Slot, value) == 8);
+
 FunctionHelper functionHelperOf(unsigned char code)
 {
     switch (code) {
@@ -117,8 +132,6 @@ constexpr std::uint16_t DefaultControlWord = 0x037F;
 // infinite or NaN.
 constexpr std::uint64_t NonFiniteShifted = 0xFFE0000000000000;
 constexpr std::uint64_t SignBit = 0x8000000000000000;
-// A NaN's bits: a helper is only ever called with a finite argument.
-constexpr std::uint64_t NotAnArgument = 0x7FF8000000000001;
 
 std::uint64_t bitsOf(double value)
 {
@@ -212,18 +225,21 @@ public:
 // or a helper's fault ends the run, the values computed before it and not yet used are
 // checked too, for an overflow that came first.
 //
-// Register use: vars_ holds the variable block, result_ the result pointer and nonFinite_ the
-// bound above (kept across calls where the code calls); rax, rcx and rdx are scratch. The
-// frame is [rsp]: the caller's control word, then one slot per stack position.
+// Register use: vars_ holds the variable block, result_ the result pointer, nonFinite_ the
+// bound above and r14 the thread's RecentValues (kept across calls where the code calls); rax,
+// rcx and rdx are scratch. The frame is [rsp]: the caller's control word, then one slot per
+// stack position.
 class Generator {
 public:
-    Generator(const PostfixProgram& program, asmjit::CodeHolder& code, std::size_t depth, std::uint64_t* recent)
-        : program_(program), a_(&code), calls_(mayCall(program)), recent_(recent)
+    // The calls of each function use the slots from firstSlot on (modulo the slot count).
+    Generator(const PostfixProgram& program, asmjit::CodeHolder& code, std::size_t depth, std::size_t firstSlot)
+        : program_(program), a_(&code), calls_(mayCall(program)), firstSlot_(firstSlot)
     {
         operands_.reserve(depth);
         const std::size_t slots = 1 + depth;
-        // With three registers pushed the frame keeps rsp 16-aligned for the calls.
-        frameSize_ = calls_ ? (8 * slots + 15) / 16 * 16 : 8 * slots;
+        // With four registers pushed (and the return address) the frame keeps rsp 16-aligned
+        // for the calls.
+        frameSize_ = calls_ ? (8 * slots + 8 + 15) / 16 * 16 - 8 : 8 * slots;
         if (calls_) {
             vars_ = x86::rbx, result_ = x86::r12, nonFinite_ = x86::r13;
         } else {
@@ -327,7 +343,7 @@ private:
         case Code::Sqrt: return squareRoot(argument);
         default:
             if (const InfallibleHelper helper = infallibleHelperOf(code))
-                return callInfallible(helper, argument);
+                return callInfallible(helper, recentTableOf(code), argument);
             return call(functionHelperOf(code), argument);
         }
     }
@@ -521,27 +537,29 @@ private:
         finishCall(reinterpret_cast<const void*>(helper), 1);
     }
 
-    // With the site's last argument (its bits: -0 is not 0) the last value is taken again:
-    // along a row of a grid, cos(y) is the same for the whole row.
-    void callInfallible(InfallibleHelper helper, const Operand& argument)
+    // When the slot of this call holds its argument (the bits: -0 is not 0) its value is
+    // taken again: along a row of a grid, cos(y) is the same for the whole row. Otherwise the
+    // call, and the slot refilled.
+    void callInfallible(InfallibleHelper helper, std::size_t table, const Operand& argument)
     {
         checkFinite(argument);
-        const std::uint64_t entry = reinterpret_cast<std::uint64_t>(recent_ + 2 * sites_++);
+        const std::size_t slot = (firstSlot_ + sites_[table]++) % RecentValues::Slots;
+        const auto offset = static_cast<std::int32_t>(offsetof(RecentValues, table) +
+                                                      sizeof(RecentValues::Slot) * (table * RecentValues::Slots + slot));
+        const x86::Mem key = x86::qword_ptr(recent_, offset), value = x86::qword_ptr(recent_, offset + 8);
         const asmjit::Label miss = a_.newLabel(), done = a_.newLabel();
         a_.mov(x86::rax, memory(argument));
         const Operand result = destination(1);
-        a_.mov(x86::rcx, asmjit::imm(entry));
-        a_.cmp(x86::rax, x86::qword_ptr(x86::rcx));
+        a_.cmp(x86::rax, key);
         a_.jne(miss);
-        a_.movsd(x86::xmm0, x86::qword_ptr(x86::rcx, 8));
+        a_.movsd(x86::xmm0, value);
         a_.jmp(done);
         a_.bind(miss);
-        a_.mov(x86::qword_ptr(x86::rcx), x86::rax);
+        a_.mov(key, x86::rax);
         a_.movq(x86::xmm0, x86::rax);
         a_.mov(x86::rax, asmjit::imm(reinterpret_cast<std::uint64_t>(helper)));
         a_.call(x86::rax);
-        a_.mov(x86::rcx, asmjit::imm(entry));
-        a_.movsd(x86::qword_ptr(x86::rcx, 8), x86::xmm0);
+        a_.movsd(value, x86::xmm0);
         a_.bind(done);
         a_.movsd(memory(result), x86::xmm0);
         operands_.push_back(result);
@@ -605,8 +623,10 @@ private:
             a_.push(x86::rbx);
             a_.push(x86::r12);
             a_.push(x86::r13);
+            a_.push(recent_);
             a_.mov(x86::rbx, x86::rdi);
             a_.mov(x86::r12, x86::rsi);
+            a_.mov(recent_, x86::rdx);
         }
         a_.sub(x86::rsp, asmjit::imm(frameSize_));
         a_.mov(nonFinite_, asmjit::imm(NonFiniteShifted));
@@ -646,6 +666,7 @@ private:
         a_.bind(controlWordRestored_);
         a_.add(x86::rsp, asmjit::imm(frameSize_));
         if (calls_) {
+            a_.pop(recent_);
             a_.pop(x86::r13);
             a_.pop(x86::r12);
             a_.pop(x86::rbx);
@@ -706,8 +727,9 @@ private:
     const PostfixProgram& program_;
     x86::Assembler a_;
     bool calls_;
-    std::uint64_t* recent_;  // two words per call site of an infallible helper
-    std::size_t sites_ = 0;
+    std::size_t firstSlot_;
+    std::size_t sites_[RecentValues::Functions] = {};  // the calls generated so far, by function
+    const x86::Gp recent_ = x86::r14;
     std::size_t frameSize_ = 0;
     x86::Gp vars_, result_, nonFinite_;
     std::vector<Operand> operands_;
@@ -723,7 +745,7 @@ private:
 
 // Copies the assembled code into memory of its own: written while only writable, then made
 // only readable and executable.
-std::shared_ptr<const NativeCode> place(asmjit::CodeHolder& code, std::unique_ptr<std::uint64_t[]> recent)
+std::shared_ptr<const NativeCode> place(asmjit::CodeHolder& code)
 {
     using asmjit::VirtMem::MemoryFlags;
     if (code.flatten() != asmjit::kErrorOk || code.resolveUnresolvedLinks() != asmjit::kErrorOk)
@@ -739,7 +761,7 @@ std::shared_ptr<const NativeCode> place(asmjit::CodeHolder& code, std::unique_pt
         return nullptr;
     }
     asmjit::VirtMem::flushInstructionCache(memory, size);
-    return std::make_shared<const NativeCode>(memory, size, reinterpret_cast<NativeCode::Entry>(memory), std::move(recent));
+    return std::make_shared<const NativeCode>(memory, size, reinterpret_cast<NativeCode::Entry>(memory));
 }
 
 }  // namespace
@@ -756,18 +778,19 @@ std::shared_ptr<const NativeCode> generateNativeCode(const PostfixProgram& progr
     if (code.init(asmjit::Environment::host()) != asmjit::kErrorOk)
         return nullptr;
     code.setErrorHandler(&failure);
-    // The last argument and value of each call site of sin, cos and arctan; no argument
-    // matches a NaN before the first call.
-    std::size_t sites = 0;
+    // Programs take turns through the slots, so that those run side by side (the parts of a
+    // split grid formula) mostly meet their own arguments in them.
+    static std::atomic<std::size_t> nextSlot{0};
+    std::size_t sites[RecentValues::Functions] = {};
     for (std::size_t i = 0; program.Items[i].Code != Code::End; ++i)
-        sites += infallibleHelperOf(program.Items[i].Code) != nullptr;
-    auto recent = std::make_unique<std::uint64_t[]>(2 * sites + 2);
-    for (std::size_t i = 0; i < sites; ++i)
-        recent[2 * i] = NotAnArgument;
-    Generator(program, code, depth, recent.get()).generate();
+        if (infallibleHelperOf(program.Items[i].Code))
+            ++sites[recentTableOf(program.Items[i].Code)];
+    const std::size_t busiest = *std::max_element(sites, sites + RecentValues::Functions);
+    const std::size_t firstSlot = nextSlot.fetch_add(std::max<std::size_t>(1, busiest), std::memory_order_relaxed);
+    Generator(program, code, depth, firstSlot).generate();
     if (failure.failed)
         return nullptr;
-    return place(code, std::move(recent));
+    return place(code);
 }
 
 bool nativeCodeIsBuiltIn() { return true; }

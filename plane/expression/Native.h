@@ -28,29 +28,48 @@ constexpr std::uint32_t Interpret = 64;
 constexpr std::uint32_t ofFault(FaultKind kind) { return FirstFault + static_cast<std::uint32_t>(kind); }
 }  // namespace nativeStatus
 
+// The last arguments and values of sin, cos and arctan met by machine code on this thread.
+// Each call of one of them in the code looks at one slot of its function's table and skips
+// the call when the slot holds its argument (y stays the same along a row of a grid), else
+// calls and refills the slot. A slot is a pure cache: the key is the function (its table)
+// and the argument's bits (-0 is not 0), the value is that function's value there, so every
+// program on the thread may share the slots and a mismatch only costs a call. The block
+// belongs to the thread, so no two threads ever write the same one.
+struct RecentValues {
+    static constexpr std::size_t Functions = 3;  // sin, cos, arctan
+    static constexpr std::size_t Slots = 16;     // per function
+    // A NaN's bits: the code only ever calls the functions with finite arguments.
+    static constexpr std::uint64_t NoArgument = 0x7FF8000000000001;
+
+    struct Slot {
+        std::uint64_t argument = NoArgument;
+        double value = 0;
+    };
+    Slot table[Functions][Slots];  // not "slots": Qt defines that word as a macro
+};
+
+// This thread's block; constant-initialised, so reaching it costs no initialisation check.
+extern thread_local constinit RecentValues recentValues;
+
 // The machine code of one program, in memory of its own that is never writable and
 // executable at once (written, then made read-only and executable). Programs share it when
-// they are copied; the memory goes with the last copy.
-//
-// Each call of sin, cos or arctan in the code keeps its last argument and value in a small
-// writable block of its own and skips the call when the argument comes again (y stays the
-// same along a row of a grid). The values are the same either way, but a run writes that
-// block: one program and its copies are run by one thread at a time, as every program of the
-// suite does.
+// they are copied; the memory goes with the last copy. The code itself writes nothing but
+// its own stack, the caller's result and the calling thread's RecentValues, so any number of
+// threads may run one program, or copies of it, at once.
 class NativeCode {
 public:
-    using Entry = std::uint32_t (*)(const VariableBlock* variables, double* result);
+    using Entry = std::uint32_t (*)(const VariableBlock* variables, double* result, RecentValues* recent);
 
-    NativeCode(void* memory, std::size_t size, Entry entry, std::unique_ptr<std::uint64_t[]> recent = nullptr)
-        : memory_(memory), size_(size), entry_(entry), recent_(std::move(recent))
-    {
-    }
+    NativeCode(void* memory, std::size_t size, Entry entry) : memory_(memory), size_(size), entry_(entry) {}
     ~NativeCode();
     NativeCode(const NativeCode&) = delete;
     NativeCode& operator=(const NativeCode&) = delete;
 
     // The result means something only when the status is nativeStatus::Done.
-    std::uint32_t run(const VariableBlock& variables, double& result) const { return entry_(&variables, &result); }
+    std::uint32_t run(const VariableBlock& variables, double& result) const
+    {
+        return entry_(&variables, &result, &recentValues);
+    }
 
     const void* address() const { return memory_; }
     std::size_t size() const { return size_; }
@@ -59,7 +78,6 @@ private:
     void* memory_;
     std::size_t size_;
     Entry entry_;
-    std::unique_ptr<std::uint64_t[]> recent_;  // written by the code: see below
 };
 
 // The program's machine code, or null where none is made: a build without the code generator
