@@ -57,7 +57,7 @@ Outcome native(const PostfixProgram& program, const VariableBlock& variables)
 
 Outcome reference(const PostfixProgram& program, const VariableBlock& variables)
 {
-    return outcomeOf([&](std::string& error) { return EvaluateItems(program, error, variables); });
+    return outcomeOf([&](std::string& error) { return evaluateItems(program, error, variables); });
 }
 
 std::ostream& operator<<(std::ostream& out, const Outcome& outcome)
