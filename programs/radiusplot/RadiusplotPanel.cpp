@@ -201,9 +201,10 @@ void TControl_Panel::ChangeColor()
 {
     if (ColorDialog1.execute()) {
         const std::uint32_t c = ColorDialog1.color().value();
-        plane().Red = c % 256;
-        plane().Green = (c / 256) % 256;
-        plane().Blue = c / 65536;
+        // A byte each, as the colour's value stores them (the store keeps the low byte).
+        plane().Red = static_cast<std::uint8_t>(c % 256);
+        plane().Green = static_cast<std::uint8_t>((c / 256) % 256);
+        plane().Blue = static_cast<std::uint8_t>(c / 65536);
     }
     plane().FrameColor = ColorDialog1.color();
     showColor(*ColorIndicator, ColorDialog1.color());
