@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Rounding{"CarryIntoSmallestExponent", 0x1p-128L - 0x1p-170L, 0x1p-128L},
                       Rounding{"FarBelowIsZero", 0x1p-16000L, 0},
                       Rounding{"LargestValue", 0x1.fffffffffep126L, 0x1.fffffffffep126L}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(SixByteRealTest, AboveTheLargestExponentIsAnOverflow)
 {

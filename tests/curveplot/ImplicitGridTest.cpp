@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"NegativeInTopRow", {{1, 0, -1}}, {"....", ".X..", "...."}},
         // Column W - 1 has no cell of its own: its values are only right neighbours.
         CellCase{"NegativeInLastColumns", {{3, 1, -1}, {4, 1, -1}}, {"....", "..X.", "...."}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(ImplicitGrid, ProductTooLargeForDoubleIsAnOverflowFault)
 {

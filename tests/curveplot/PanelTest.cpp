@@ -254,7 +254,7 @@ TEST_F(CurvePlot, EveryMotionFrameShowsItsOwnCurveOnly)
     std::vector<int> curveRows;
     onFrame = [&] {
         for (int k = 1; k <= 3; ++k)
-            if (rowHas(RowOfY0 - std::lrint(652.0 / 18 * k), DarkBlue))
+            if (rowHas(RowOfY0 - static_cast<int>(std::lrint(652.0 / 18 * k)), DarkBlue))
                 curveRows.push_back(k);
     };
     run({"--set", "EditFce=k", "--set", "EditK2=3", "--check", "CheckBox1=on", "--click", "ButtonF"});
@@ -363,7 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"StepLostInRounding", {"--set", "EditDefX1=10^20", "--set", "EditDefX2=10^21"}, "ButtonF", tooMany},
                       RefusalCase{"FarEndOfGraph", {"--set", "EditDefX2=10^9"}, "ButtonF", tooMany},
                       RefusalCase{"StepOfTLostInRounding", {"--set", "Editt1=10^17", "--set", "Editt2=10^17+100"}, "ButtonX", tooMany}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // --- Parametric and polar curves -----------------------------------------------------------
 

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         SamplingCase{"ZeroStep", 0, 0, 1, MaximumSegments + 1},
         SamplingCase{"StepLostInRounding", 1e20, defaultStep, 2e20, MaximumSegments + 1},
         SamplingCase{"FarEnd", -8, defaultStep, 1e9, MaximumSegments + 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Sampling, BoundedWalksAreAcceptedAndEndlessOnesRefused)
 {

@@ -75,7 +75,7 @@ TEST_P(DesktopEntry, IconIsAWellFormedScalableSvg)
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, DesktopEntry, ::testing::ValuesIn(programs),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& testCase) { return std::string(testCase.param); });
 
 TEST(DesktopInstall, EveryProgramIsInstalledWithItsEntryAndIcon)
 {

@@ -131,8 +131,8 @@ TEST_P(OperationTest, MatchesExtendedArithmeticAtTheEdgesOfTheRange)
 }
 
 INSTANTIATE_TEST_SUITE_P(FourOperations, OperationTest, ::testing::Values('+', '-', '*', '/'),
-                         [](const auto& info) {
-                             switch (info.param) {
+                         [](const auto& testCase) {
+                             switch (testCase.param) {
                              case '+': return std::string("Add");
                              case '-': return std::string("Subtract");
                              case '*': return std::string("Multiply");

@@ -202,8 +202,8 @@ TEST(X87DifferentialShortProductTest, MatchesTheX87WhereTheFactorIsShort)
 }
 
 INSTANTIATE_TEST_SUITE_P(FourOperations, X87DifferentialTest, ::testing::Values('+', '-', '*', '/'),
-                         [](const auto& info) {
-                             switch (info.param) {
+                         [](const auto& testCase) {
+                             switch (testCase.param) {
                              case '+': return std::string("Add");
                              case '-': return std::string("Subtract");
                              case '*': return std::string("Multiply");

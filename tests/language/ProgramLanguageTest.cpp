@@ -203,6 +203,6 @@ TEST_P(ProgramLanguage, CzechLeavesNoEnglish)
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramLanguage, ::testing::ValuesIn(programCases),
-                         [](const ::testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ProgramCase>& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

@@ -92,10 +92,10 @@ TEST_F(Levelsets, ConstantFormulaShowsTheAxesOnly)
     // The second pass's scales lie over the first pass's axes.
     EXPECT_EQ(shown().pixel(125, 100), (Color{255, 50, 50}));
     EXPECT_EQ(shown().pixel(300, 438), (Color{255, 50, 50}));
-    for (int r = 0; r < 500; ++r)
+    for (int row = 0; row < 500; ++row)
         for (int c = 0; c < 500; ++c) {
-            const Color p = shown().pixel(c, r);
-            ASSERT_TRUE(p.G == p.B && p.R >= p.G) << "pixel " << c << "," << r << " is not of the axes";
+            const Color p = shown().pixel(c, row);
+            ASSERT_TRUE(p.G == p.B && p.R >= p.G) << "pixel " << c << "," << row << " is not of the axes";
         }
 }
 

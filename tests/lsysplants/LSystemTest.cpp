@@ -49,7 +49,7 @@ TEST_P(SubstituteTable, RewritesEveryFAndGOnceFromTheOldString)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SubstituteTable, testing::ValuesIn(substituteCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct PresetLength {
     const char* name;
@@ -78,7 +78,7 @@ TEST_P(PresetLengthTable, TenSubstitutionsGiveTheKnownLength)
 }
 
 INSTANTIATE_TEST_SUITE_P(Presets, PresetLengthTable, testing::ValuesIn(presetLengths),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Substitute, Plant3AtTenHasTheKnownNumberOfDrawingSteps)
 {

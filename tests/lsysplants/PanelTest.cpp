@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         AxiomPicture{"SquareBracketsAndBlanksAreIgnored", "F[+] F", run({450, 226}, {450, 450}) + run({226, 225}, {450, 225})},
         AxiomPicture{"UnmatchedClosingBracketChangesNothing", ")F)", run({450, 226}, {450, 450})},
         AxiomPicture{"OnlyTheAxiomAtNZero", "G", run({450, 226}, {450, 450})}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(LsysplantsPanel, DrawWithoutClearDrawsOverThePreviousPicture)
 {

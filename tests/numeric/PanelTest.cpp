@@ -30,7 +30,7 @@ ScriptResult script(const QStringList& arguments)
     return runScript(arguments);
 }
 
-const auto byN = [](const auto& info) { return testNameOf(info.param.n); };
+const auto byN = [](const auto& testCase) { return testNameOf(testCase.param.n); };
 
 std::string text(const char* name)
 {
@@ -296,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"EditN=2147483648", "'2147483648' is not a valid integer value"},
                     RefusedCase{"EditN=1073741824", SeriesTooLongMessage},
                     RefusedCase{"EditN=2147483647", SeriesTooLongMessage}),
-    [](const auto& info) { return testNameOf(std::string(info.param.n).substr(6)); });
+    [](const auto& testCase) { return testNameOf(std::string(testCase.param.n).substr(6)); });
 
 // --- the formula pictures --------------------------------------------------------------
 

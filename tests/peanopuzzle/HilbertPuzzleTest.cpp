@@ -185,8 +185,8 @@ TEST_F(Construction, WholeConstructionEndsWith4096PointsFillingTheGrid)
     for (int k = 0; k <= 4095; ++k) {
         const WorldPoint& p = plane.Points1[k];
         const double column = (p.x + 2) / 0.0625 - 0.5, row = (p.y + 2) / 0.0625 - 0.5;
-        ASSERT_NEAR(column, std::lround(column), 1e-9) << k;
-        ASSERT_NEAR(row, std::lround(row), 1e-9) << k;
+        ASSERT_NEAR(column, std::round(column), 1e-9) << k;
+        ASSERT_NEAR(row, std::round(row), 1e-9) << k;
         cells.insert({std::lround(column), std::lround(row)});
         if (k > 0) {
             ASSERT_NEAR(std::hypot(p.x - plane.Points1[k - 1].x, p.y - plane.Points1[k - 1].y), 0.0625, 1e-9) << k;

@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"OffsetPastTheEnd", [](auto& b) { setWord(b, 10, 0xFFFFFFF0u); }, "its pixel data would start inside the headers or past the end"},
         Damage{"OffsetLeavingTooLittle", [](auto& b) { setWord(b, 10, 60); }, "its pixel data is shorter than its width and height need"},
         Damage{"WrongImageSize", [](auto& b) { setWord(b, 34, 99); }, "the image size in its header does not match its width and height"}),
-    [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Damage>& testCase) { return std::string(testCase.param.name); });
 
 TEST(BmpDecoding, AcceptsAZeroImageSize)
 {

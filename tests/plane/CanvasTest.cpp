@@ -155,7 +155,7 @@ Bitmap noise(int width, int height, unsigned seed)
     std::mt19937 random(seed);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            bitmap.setPixel(x, y, Color::fromValue(random()));
+            bitmap.setPixel(x, y, Color::fromValue(static_cast<std::uint32_t>(random())));
     return bitmap;
 }
 

@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{"ThrowInput", "Soubor nelze zapsat"},
                       std::pair{"ThrowStd", "vector::at"},
                       std::pair{"ThrowOther", "Unknown error"}),
-    [](const auto& info) { return std::string(info.param.first); });
+    [](const auto& testCase) { return std::string(testCase.param.first); });
 
 TEST(Guard, FaultKeepsWhatTheCommandDidBeforeIt)
 {

@@ -93,4 +93,4 @@ TEST_P(ProgramHelp, NamesEveryControlAndExitsWithZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Built, ProgramHelp, ::testing::ValuesIn(builtPrograms),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });

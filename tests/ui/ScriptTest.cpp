@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QStringList{"--dialog"}, QStringList{"--dialog", "#12345"}, QStringList{"--dialog", "#GG0000"},
                       QStringList{"--save-plane"}, QStringList{"--frobnicate"}, QStringList{"Edit1"},
                       QStringList{"--click", "Count", "--set"}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& testCase) { return "case" + std::to_string(testCase.index); });
 
 TEST(ScriptParse, KeepsOrderAndSplitsAtTheFirstEquals)
 {
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Actions, ImpossibleAction,
                          ::testing::Values(QStringList{"--set", "ComboBox2=Smrk"}, QStringList{"--set", "Count=1"},
                                            QStringList{"--set", "TrackBar1=fast"}, QStringList{"--check", "Edit1=on"},
                                            QStringList{"--check", "Count=on"}, QStringList{"--print", "Nothing"}),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& testCase) { return "case" + std::to_string(testCase.index); });
 
 TEST(Script, PlaneOptionsWithoutAPlaneWindowGiveStatusTwo)
 {

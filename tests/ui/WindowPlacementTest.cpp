@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"PanelShrinksToTheScreenNotBelowItsMinimum", QRect(0, 0, 1280, 60),
                       {panel({0, 0, 443, 768})},
                       {{0, 0, 443, 80}}}),
-    [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<PlacementCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST(Placement, KeepOnScreenShrinksThenMovesIn)
 {

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Wheeltrace, TopOfTheWindow,
                          testing::Values(WindowCase{"EditX1", "-30", "30.00"}, WindowCase{"EditX2", "20", "20.00"},
                                          WindowCase{"EditY1", "-60.5", "-0.50"},
                                          WindowCase{"EditY1", "1e3", "1060.00"}),
-                         [](const auto& info) { return std::string(info.param.field) + std::to_string(info.index); });
+                         [](const auto& testCase) { return std::string(testCase.param.field) + std::to_string(testCase.index); });
 
 // Leaving a window field whose text is not a number reports nothing and leaves Y2;
 // "Setting" reports it before it erases the plane, and so does "Start", which runs it.
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"EditV2", "1e300", "Floating point overflow"},
                     RefusedCase{"EditP", "1,5", "'1,5' is not a valid floating point value"},
                     RefusedCase{"EditN", "", "'' is not a valid floating point value"}),
-    [](const auto& info) { return std::string(info.param.field) + std::to_string(info.index); });
+    [](const auto& testCase) { return std::string(testCase.param.field) + std::to_string(testCase.index); });
 
 TEST_F(WheeltracePanel, EmptyWindowFaultsWithThePlaneErased)
 {

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"NegativeSpeedRollsBackwards", {.speed = -2}, nullptr},
                     RefusalCase{"NegativeRadius", {.R = -16}, nullptr},
                     RefusalCase{"ZeroPenAndTurns", {.p = 0, .N = 0}, nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // --- Start positions ------------------------------------------------------------------------
 
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"InsidePenBeyondTheRim", true, 1.5, {12, 0, 1}, {8, 0, 1}, {6, 0, 1}, {360, 460}},
         StartCase{"InsidePenOnTheMark", true, 1, {12, 0, 1}, {8, 0, 1}, {8, 0, 1}, {380, 460}},
         StartCase{"InsidePenAtTheCentre", true, 0, {12, 0, 1}, {8, 0, 1}, {12, 0, 1}, {420, 460}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(Wheel, StartFigureIsGreenOnWhiteWithWhiteInsides)
 {
@@ -300,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RollCase{"NoTurnsMakesOneStep", false, true, {.N = 0}, 1},
                     // A step longer than the whole course.
                     RollCase{"OneStepCoversAllTurns", false, true, {.R = 1, .speed = 100}, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(Wheel, DefaultRollingEndsWhereItBegan)
 {
