@@ -7,7 +7,8 @@
 #   NAME_panel  PANEL: the panel(s) apart from main, so that the program tests drive the real
 #               ones; links NAME_core (when there is one) and ui.
 #   NAME        the executable: MAIN (NAME_main.cpp by default) linked to the panel, or to
-#               PANEL_TARGET, a panel library that several programs share.
+#               PANEL_TARGET, a panel library that several programs share; installed by
+#               suite_install_program.
 # Include paths are from the repository root (#include "programs/NAME/Unit.h"). NAME must
 # be one of SUITE_PROGRAMS, the suite's list of its programs.
 function(suite_program name)
@@ -28,7 +29,7 @@ function(suite_program name)
   if(arg_CORE)
     add_library(${name}_core STATIC ${arg_CORE})
     target_link_libraries(${name}_core PUBLIC ${arg_CORE_LINKS})
-    target_include_directories(${name}_core PUBLIC ${CMAKE_SOURCE_DIR})
+    target_include_directories(${name}_core PUBLIC ${PROJECT_SOURCE_DIR})
     target_compile_options(${name}_core PRIVATE ${SUITE_STRICT_WARNINGS})
   endif()
 
@@ -40,7 +41,7 @@ function(suite_program name)
       target_link_libraries(${panel} PUBLIC ${name}_core)
     endif()
     target_link_libraries(${panel} PUBLIC ui)
-    target_include_directories(${panel} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_include_directories(${panel} PUBLIC ${PROJECT_SOURCE_DIR})
     target_compile_options(${panel} PRIVATE ${SUITE_STRICT_WARNINGS})
   endif()
   if(NOT panel)
@@ -50,4 +51,12 @@ function(suite_program name)
   add_executable(${name} ${arg_MAIN})
   target_link_libraries(${name} PRIVATE ${panel})
   target_compile_options(${name} PRIVATE ${SUITE_STRICT_WARNINGS})
+  suite_install_program(${name})
+endfunction()
+
+# suite_install_program(NAME): the install rules of a program of the suite (and of the
+# launcher): the executable into the bin folder. Its menu entry and icon are installed by
+# desktop/, beside them.
+function(suite_install_program name)
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()

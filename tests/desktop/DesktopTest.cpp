@@ -93,7 +93,15 @@ TEST(DesktopInstall, EveryProgramIsInstalledWithItsEntryAndIcon)
     const QString rules = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(rules.contains("foreach(program IN LISTS SUITE_PROGRAMS"));
     EXPECT_TRUE(rules.contains("if(TARGET ${program})"));
-    EXPECT_TRUE(rules.contains("install(TARGETS ${program}"));
+    // Each program is installed where it is made (suite_program), the launcher beside its target.
+    QFile programRules(desktopFile("../cmake/SuiteProgram.cmake"));
+    ASSERT_TRUE(programRules.open(QIODevice::ReadOnly));
+    const QString suiteProgram = QString::fromUtf8(programRules.readAll());
+    EXPECT_TRUE(suiteProgram.contains("install(TARGETS ${name}"));
+    EXPECT_TRUE(suiteProgram.contains("  suite_install_program(${name})"));
+    QFile launcherRules(desktopFile("../programs/mathsuite/CMakeLists.txt"));
+    ASSERT_TRUE(launcherRules.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(launcherRules.readAll()).contains("suite_install_program(mathsuite)"));
     EXPECT_TRUE(rules.contains("${CMAKE_INSTALL_DATADIR}/applications"));
     EXPECT_TRUE(rules.contains("${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"));
 }
