@@ -55,8 +55,24 @@ function(suite_program name)
 endfunction()
 
 # suite_install_program(NAME): the install rules of a program of the suite (and of the
-# launcher): the executable into the bin folder. Its menu entry and icon are installed by
-# desktop/, beside them.
+# launcher): the executable into the bin folder and its manual page, made from its --help
+# (cmake/HelpToMan.cmake) with the English comment of its menu entry as its one-line summary.
+# The menu entry and icon are installed by desktop/, beside them.
 function(suite_install_program name)
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  if(CMAKE_CROSSCOMPILING)
+    return()  # the page needs the program run on the build machine
+  endif()
+  set(entry ${PROJECT_SOURCE_DIR}/desktop/${name}.desktop)
+  file(STRINGS ${entry} summary REGEX "^Comment=")
+  string(REPLACE "Comment=" "" summary "${summary}")
+  set(page ${PROJECT_BINARY_DIR}/man/${name}.1.gz)
+  add_custom_command(OUTPUT ${page}
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DNAME=${name} -DSUMMARY=${summary}
+            -DVERSION=${PROJECT_VERSION} -DOUTPUT=${page} -P ${PROJECT_SOURCE_DIR}/cmake/HelpToMan.cmake
+    DEPENDS ${name} ${entry} ${PROJECT_SOURCE_DIR}/cmake/HelpToMan.cmake
+    COMMENT "Writing the manual page of ${name}"
+    VERBATIM)
+  add_custom_target(${name}_manual_page ALL DEPENDS ${page})
+  install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endfunction()
