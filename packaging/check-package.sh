@@ -5,7 +5,7 @@
 #   packaging/check-package.sh BUILD_DIR PROGRAM...
 # (CTest runs it as the test "package"; lintian, when it is installed, must find no error.)
 set -euo pipefail
-build=$1
+build=$(cd "$1" && pwd)  # absolute: the programs run from a folder of their own
 shift
 programs=("$@")
 id_prefix=cz.mathsuite
