@@ -36,6 +36,7 @@ struct ShownTexts {
     QString help;
     std::set<QString> captions;
     std::map<QString, QString> byControl;  // the named controls' captions
+    std::set<QString> items;               // what lists offer (the launcher's languages)
 };
 
 QString unescaped(QString text)
@@ -89,6 +90,8 @@ ShownTexts shownTexts(const BuiltProgram& program, const char* language, const s
                 shown.help = unescaped(match.captured(4));
             continue;
         }
+        if (property == QLatin1String("item"))
+            shown.items.insert(match.captured(4));
         const bool isCaption = property == QLatin1String("title")
                                || (property == QLatin1String("text") && !dataNames.contains(control)
                                    && control != QLatin1String("QLineEdit"));
@@ -214,7 +217,7 @@ TEST_P(ShownHelp, FillsEveryPlaceholderWithTheTextsOfThePanelAndTheEngineInEachL
         EXPECT_FALSE(namesCaption(shown["cs"].help, caption)) << "the Czech help names " << caption.toStdString();
 
     // English help is English, but for what the English panel itself shows (a name of a language).
-    const QString english = withoutTexts(shown["en"].help, shown["en"].captions);
+    const QString english = withoutTexts(withoutTexts(shown["en"].help, shown["en"].captions), shown["en"].items);
     static const QRegularExpression czechWord(QStringLiteral("\\w*[áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ]\\w*"));
     EXPECT_FALSE(hasCzechLetter(english)) << czechWord.match(english).captured().toStdString();
 }
