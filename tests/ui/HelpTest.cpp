@@ -15,11 +15,15 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -175,6 +179,50 @@ TEST(HelpPlaceholders, FillsEachPlaceholderAndMarksTheOnesWithoutAText)
         EXPECT_EQ(filled.unresolved, c.unresolved) << c.page;
     }
     EXPECT_EQ(HelpPlaceholders::withoutAccelerator(QStringLiteral("&Draw && go")), QStringLiteral("Draw & go"));
+}
+
+// The live texts: a control's caption without its accelerator, a field's label (its buddy
+// before the label laid out in front of it), a group's title, a message in the language of
+// the run; nothing for a name no window has.
+TEST(HelpPlaceholders, LooksUpTheTextsTheWindowsShowNow)
+{
+    QWidget panel;
+    auto* layout = new QVBoxLayout(&panel);
+    auto* group = new QGroupBox(QStringLiteral("&Window"), &panel);
+    auto* row = new QHBoxLayout(group);
+    auto* before = new QLabel(QStringLiteral("x ="), group);
+    auto* field = new QLineEdit(group);
+    field->setObjectName(QStringLiteral("EditX"));
+    auto* other = new QLineEdit(group);
+    other->setObjectName(QStringLiteral("EditY"));
+    auto* buddy = new QLabel(QStringLiteral("&y ="), group);
+    buddy->setBuddy(other);
+    for (QWidget* widget : std::initializer_list<QWidget*>{before, field, other, buddy})
+        row->addWidget(widget);
+    auto* button = new QPushButton(QStringLiteral("&Draw"), &panel);
+    button->setObjectName(QStringLiteral("Button1"));
+    layout->addWidget(group);
+    layout->addWidget(button);
+
+    const struct {
+        const char* kind;
+        const char* argument;
+        std::optional<QString> text;
+    } cases[] = {
+        {"caption", "Button1", QStringLiteral("Draw")},
+        {"caption", "Button9", std::nullopt},
+        {"label", "EditX", QStringLiteral("x =")},
+        {"label", "EditY", QStringLiteral("y =")},
+        {"group", "EditX", QStringLiteral("Window")},
+        {"group", "Button1", std::nullopt},
+        {"message", "BadLogarithm", QStringLiteral("Nepřípustný argument logaritmu")},
+        {"message", "NoSuchMessage", std::nullopt},
+        {"shown", "Scale", QStringLiteral("Scale")},
+        {"nokind", "Button1", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HelpPlaceholders::liveText(QString::fromLatin1(c.kind), QString::fromLatin1(c.argument)), c.text)
+            << c.kind << ":" << c.argument;
 }
 
 // The picture window's section names every command of its menu that has a key.
