@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -78,26 +79,71 @@ QLayout* layoutHolding(QLayout* layout, const QWidget* widget)
     return nullptr;
 }
 
+QLayout* layoutOf(QWidget* widget)
+{
+    for (QWidget* holder = widget->parentWidget(); holder; holder = holder->parentWidget())
+        if (QLayout* layout = layoutHolding(holder->layout(), widget))
+            return layout;
+    return nullptr;
+}
+
+std::optional<QString> labelText(QLayoutItem* item)
+{
+    auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+    if (!label || label->text().isEmpty())
+        return std::nullopt;
+    return HelpPlaceholders::withoutAccelerator(label->text());
+}
+
 // The label that names a field: its buddy label, or else the nearest label laid out before
 // it (the panels put a field's label in front of it).
 std::optional<QString> fieldLabel(const QString& name)
 {
     QWidget* field = namedControl(name);
-    if (!field || !field->window())
+    if (!field)
         return std::nullopt;
     for (const QLabel* label : field->window()->findChildren<QLabel*>())
         if (label->buddy() == field && !label->text().isEmpty())
             return HelpPlaceholders::withoutAccelerator(label->text());
-    for (QWidget* holder = field->parentWidget(); holder; holder = holder->parentWidget()) {
-        QLayout* layout = layoutHolding(holder->layout(), field);
-        if (!layout)
-            continue;
-        for (int i = layout->indexOf(field) - 1; i >= 0; --i)
-            if (auto* label = qobject_cast<QLabel*>(layout->itemAt(i)->widget()); label && !label->text().isEmpty())
-                return HelpPlaceholders::withoutAccelerator(label->text());
-        return std::nullopt;
-    }
+    QLayout* layout = layoutOf(field);
+    for (int i = layout ? layout->indexOf(field) - 1 : -1; i >= 0; --i)
+        if (std::optional<QString> text = labelText(layout->itemAt(i)))
+            return text;
     return std::nullopt;
+}
+
+// The label laid out right after the field: its unit ("segments", "*r").
+std::optional<QString> labelAfter(const QString& name)
+{
+    QWidget* field = namedControl(name);
+    QLayout* layout = field ? layoutOf(field) : nullptr;
+    return layout ? labelText(layout->itemAt(layout->indexOf(field) + 1)) : std::nullopt;
+}
+
+// The heading over the field: the label in the grid's row above it (over a field in a row
+// of its own, the row above that row).
+std::optional<QString> heading(const QString& name)
+{
+    QWidget* field = namedControl(name);
+    QLayout* layout = field ? layoutOf(field) : nullptr;
+    int index = layout ? layout->indexOf(field) : -1;
+    while (layout && !qobject_cast<QGridLayout*>(layout)) {
+        auto* outer = qobject_cast<QLayout*>(layout->parent());
+        index = -1;
+        for (int i = 0; outer && i < outer->count(); ++i)
+            if (outer->itemAt(i)->layout() == layout)
+                index = i;
+        layout = outer;
+    }
+    auto* grid = qobject_cast<QGridLayout*>(layout);
+    if (!grid || index < 0)
+        return std::nullopt;
+    int row = 0;
+    int column = 0;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    return row > 0 ? labelText(grid->itemAtPosition(row - 1, column)) : std::nullopt;
 }
 
 // The title of the group that holds the control.
@@ -247,6 +293,10 @@ std::optional<QString> liveText(const QString& kind, const QString& argument)
         return caption(argument);
     if (kind == QLatin1String("label"))
         return fieldLabel(argument);
+    if (kind == QLatin1String("after"))
+        return labelAfter(argument);
+    if (kind == QLatin1String("heading"))
+        return heading(argument);
     if (kind == QLatin1String("group"))
         return groupTitle(argument);
     if (kind == QLatin1String("menu"))

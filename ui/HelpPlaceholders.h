@@ -14,6 +14,8 @@
 //     {caption:NAME}   the caption of the control whose objectName is NAME (a button's,
 //                      a label's or a check box's text, a group's title), without its '&'
 //     {label:NAME}     the label of the field NAME (its buddy, or the label laid out before it)
+//     {heading:NAME}   the label over the field NAME (the row above it in its grid)
+//     {after:NAME}     the label laid out right after the field NAME (its unit)
 //     {group:NAME}     the title of the group that holds the control NAME
 //     {shown:TEXT}     a caption written in the page's own language, for a control that has
 //                      no name to look it up by; shown as it is, and the help's test checks

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,7 +93,7 @@ TEST(HelpPages, EveryProgramHasItsPagesAndNoOtherPageExists)
 
 TEST(HelpPages, EachPageIsAboutItsProgramAndNamesTextsOnlyThroughKnownPlaceholders)
 {
-    static const QRegularExpression placeholder(QStringLiteral("^(caption|label|group|shown|menu|text|box):.+$|^message:.+$"));
+    static const QRegularExpression placeholder(QStringLiteral("^(caption|label|heading|after|group|shown|menu|text|box):.+$|^message:.+$"));
     for (const ProgramHelp& help : programs())
         for (const QString& language : languages) {
             SCOPED_TRACE(std::string(help.program) + " " + language.toStdString());
@@ -201,8 +202,22 @@ TEST(HelpPlaceholders, LooksUpTheTextsTheWindowsShowNow)
         row->addWidget(widget);
     auto* button = new QPushButton(QStringLiteral("&Draw"), &panel);
     button->setObjectName(QStringLiteral("Button1"));
+    // A heading over a field of the grid, and over a row that is a layout of its own.
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("Course"), &panel), 0, 0, 1, 2);
+    auto* radius = new QLineEdit(&panel);
+    radius->setObjectName(QStringLiteral("EditR"));
+    grid->addWidget(radius, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Length of the pen"), &panel), 2, 0, 1, 2);
+    auto* pen = new QHBoxLayout;
+    auto* length = new QLineEdit(&panel);
+    length->setObjectName(QStringLiteral("EditP"));
+    pen->addWidget(length);
+    pen->addWidget(new QLabel(QStringLiteral("*r"), &panel));
+    grid->addLayout(pen, 3, 0, 1, 2);
     layout->addWidget(group);
     layout->addWidget(button);
+    layout->addLayout(grid);
 
     const struct {
         const char* kind;
@@ -214,6 +229,12 @@ TEST(HelpPlaceholders, LooksUpTheTextsTheWindowsShowNow)
         {"label", "EditX", QStringLiteral("x =")},
         {"label", "EditY", QStringLiteral("y =")},
         {"group", "EditX", QStringLiteral("Window")},
+        {"heading", "EditR", QStringLiteral("Course")},
+        {"heading", "EditP", QStringLiteral("Length of the pen")},
+        {"heading", "EditX", std::nullopt},
+        {"after", "EditP", QStringLiteral("*r")},
+        {"after", "EditY", QStringLiteral("y =")},
+        {"label", "EditP", std::nullopt},
         {"group", "Button1", std::nullopt},
         {"message", "BadLogarithm", QStringLiteral("Nepřípustný argument logaritmu")},
         {"message", "NoSuchMessage", std::nullopt},
