@@ -44,12 +44,18 @@ QString page(const QString& program, const QString& language)
     return text;
 }
 
+QStringList sections()
+{
+    return {QStringLiteral("formulas"), QStringLiteral("picture")};
+}
+
 QStringList programs()
 {
     QSet<QString> names;
     for (const QString& file : QDir(QStringLiteral(":/help")).entryList(QDir::Files))
         names.insert(file.section(QLatin1Char('.'), 0, 0));
-    names.remove(QStringLiteral("formulas"));
+    for (const QString& section : sections())
+        names.remove(section);
     QStringList sorted(names.begin(), names.end());
     sorted.sort();
     return sorted;

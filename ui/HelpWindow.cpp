@@ -2,12 +2,14 @@
 
 #include "ui/Guard.h"
 #include "ui/HelpPages.h"
+#include "ui/HelpPlaceholders.h"
 #include "ui/Language.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -31,6 +33,13 @@ public:
     }
 };
 
+// The page's own title, in the page's language.
+QString pageTitle(const QString& html)
+{
+    static const QRegularExpression title(QStringLiteral("<title>([^<]*)</title>"));
+    return title.match(html).captured(1);
+}
+
 }  // namespace
 
 HelpWindow::HelpWindow() : browser_(new QTextBrowser(this))
@@ -50,9 +59,16 @@ void HelpWindow::showPage(const QString& program, const QString& language)
     program_ = program;
     language_ = language;
     const QString page = HelpPages::page(program, language);
-    browser_->setHtml(page.isEmpty() ? QCoreApplication::translate("HelpWindow", "There is no help for this program.")
-                                     : page);
-    setWindowTitle(QCoreApplication::translate("HelpWindow", "Help: %1").arg(program));
+    if (page.isEmpty()) {
+        browser_->setPlainText(QCoreApplication::translate("HelpWindow", "There is no help for this program."));
+        setWindowTitle(QCoreApplication::translate("HelpWindow", "Help: %1").arg(program));
+        return;
+    }
+    // Filled now, not when the program started: a caption may have changed since.
+    const QString html = HelpPlaceholders::fill(page, HelpPlaceholders::liveText).html;
+    browser_->setHtml(html);
+    const QString title = pageTitle(html);
+    setWindowTitle(title.isEmpty() ? program : title);
 }
 
 void HelpWindow::open()

@@ -14,7 +14,8 @@
 //                        edit's text, a combo box's text, on/off for a check box or radio
 //                        button, a track bar's position, a group's or a window's caption)
 //   --print-texts        print every text the shown windows show, one line each (see
-//                        VisibleTexts.h)
+//                        VisibleTexts.h), the text of an open help window included
+//   --open-help          open the help window, as F1 does
 //   --save-plane FILE    write what the plane window shows as a 24-bit BMP (PNG for *.png)
 //   --save-frames DIR    from here on write every picture the plane window shows into DIR
 //                        as frame-00001.png, ... (see FrameRecorder.h)

@@ -114,6 +114,8 @@ constexpr ScriptOption options[] = {
      readOperand<Kind::Print, isName>},
     {"--print-texts", nullptr, nullptr, "print every text the shown windows show, one line each",
      readAlone<Kind::PrintTexts>},
+    {"--open-help", nullptr, nullptr, "open the help window, as F1 does (--print-texts then prints its text too)",
+     readAlone<Kind::OpenHelp>},
     {"--save-plane", "FILE", "a file name", "write what the plane window shows as a 24-bit BMP (PNG for *.png)",
      readOperand<Kind::SavePlane, isFileName>},
     {"--save-frames", "DIR", "a folder",

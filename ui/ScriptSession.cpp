@@ -1,6 +1,7 @@
 #include "ui/ScriptSession.h"
 
 #include "ui/FrameRecorder.h"
+#include "ui/HelpWindow.h"
 #include "ui/PlaneWindow.h"
 #include "ui/ScriptWidgets.h"
 #include "ui/VisibleTexts.h"
@@ -146,6 +147,9 @@ bool ScriptSession::runCommand(const ScriptAction& action)
         return savePlane(action.text);
     case Kind::PrintTexts:
         return printTexts();
+    case Kind::OpenHelp:
+        HelpWindow::open();
+        return true;
     case Kind::Set:
     case Kind::Check:
     case Kind::Click:

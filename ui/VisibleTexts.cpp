@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <algorithm>
@@ -41,6 +42,9 @@ void addControl(QStringList& lines, const QString& where, const QWidget* widget)
     } else if (auto* combo = qobject_cast<const QComboBox*>(widget)) {
         for (int i = 0; i < combo->count(); ++i)
             add(lines, where, "item", combo->itemText(i));
+    } else if (auto* document = qobject_cast<const QTextEdit*>(widget)) {
+        // The help window's page, so that a script can check what it says.
+        add(lines, where, "plainText", document->toPlainText());
     }
     add(lines, where, "toolTip", widget->toolTip());
     add(lines, where, "accessibleName", widget->accessibleName());

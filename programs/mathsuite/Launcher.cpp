@@ -2,6 +2,7 @@
 
 #include "PairTranslator.h"
 #include "ProgramTile.h"
+#include "ui/HelpWindow.h"
 #include "ui/ScriptMode.h"
 
 #include <QApplication>
@@ -70,6 +71,7 @@ Launcher::Launcher(const LauncherTable& table, const QString& programFolder, Pro
       czech_(std::make_unique<PairTranslator>(table.allPairs()))
 {
     setObjectName(QStringLiteral("Launcher"));
+    HelpWindow::setProgram(QStringLiteral("mathsuite"));
     scaleFontToScreen();
     QIcon windowIcon;
     for (int side : {16, 32, 48, 64, 128})

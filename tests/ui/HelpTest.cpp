@@ -1,25 +1,36 @@
 // The help: a page per program and language, the shared formula section in the formula
 // programs' pages, and F1 / "?" opening the page of the running program.
 #include "plane/Plane.h"
+#include "plane/expression/Arithmetic.h"
+#include "plane/expression/Compile.h"
 #include "plane/expression/Translate.h"
+#include "tests/support/FaultText.h"
 #include "ui/HelpPages.h"
+#include "ui/HelpPlaceholders.h"
 #include "ui/HelpWindow.h"
 #include "ui/Language.h"
 #include "ui/PlaneWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace {
@@ -27,28 +38,17 @@ namespace {
 struct ProgramHelp {
     const char* program;
     bool readsFormulas;
-    std::vector<const char*> captions;  // every button, check box and radio button as the panel shows it
+    bool hasPicture;
 };
 
 const std::vector<ProgramHelp>& programs()
 {
     static const std::vector<ProgramHelp> table{
-        {"curveplot", true, {"barva", "stop", "vymaž", "ulož", "konec", "f(x) =", "x =", "y =", "r =", "0 =", "pohyb",
-                             "souřadné osy", "stupnice na okraji", "bez souřadných os", "pauza mezi snímky (ms)"}},
-        {"radiusplot", true, {"Kresli", "Vymaž", "Konec", "Barva", "prostá parametrizace", "parametrizace obloukem",
-                              "parametrizace plochou", "zobraz osy", "zobraz plochy"}},
-        {"familyplot", true, {"Draw", "Exit", "Show Coor. Axes"}},
-        {"levelsets", true, {"Draw", "Stop", "Exit"}},
-        {"zeroset", true, {"Draw", "Stop", "Clear", "Exit"}},
-        {"wheeltrace", false, {"Setting", "Start", "Exit", "Circle out", "Circle in"}},
-        {"lsysplants", true, {"Draw", "Stop", "Clear", "Exit", "Sierp. Curve", "Plant 1", "Plant 2", "Plant 3", "Plant 4"}},
-        {"trifractal", false, {"Draw", "Exit"}},
-        {"peanopuzzle", false, {"Draw", "Exit"}},
-        {"halfcircles", false, {"Start"}},
-        {"seriescheck", true, {"Sečítej", "Stop", "Konec", "znázornit graficky"}},
-        {"mulcalc", false, {"Počítej", "Konec"}},
-        {"sumorder", false, {"Počítej", "Konec"}},
-        {"termsum", false, {"Počítej", "Konec"}},
+        {"curveplot", true, true},    {"radiusplot", true, true},   {"familyplot", true, true},
+        {"levelsets", true, true},    {"zeroset", true, true},      {"wheeltrace", false, true},
+        {"lsysplants", true, true},   {"trifractal", false, true},  {"peanopuzzle", false, true},
+        {"halfcircles", false, true}, {"seriescheck", true, true},  {"mulcalc", false, false},
+        {"sumorder", false, false},   {"termsum", false, false},    {"mathsuite", false, false},
     };
     return table;
 }
@@ -91,16 +91,18 @@ TEST(HelpPages, EveryProgramHasItsPagesAndNoOtherPageExists)
     EXPECT_TRUE(HelpPages::page(QStringLiteral("nosuchprogram"), QStringLiteral("en")).isEmpty());
 }
 
-TEST(HelpPages, EachPageNamesEveryControlOfItsPanel)
+TEST(HelpPages, EachPageIsAboutItsProgramAndNamesTextsOnlyThroughKnownPlaceholders)
 {
+    static const QRegularExpression placeholder(QStringLiteral("^(caption|label|heading|after|group|shown|menu|text|box):.+$|^message:.+$"));
     for (const ProgramHelp& help : programs())
         for (const QString& language : languages) {
-            const QString text = plainText(HelpPages::page(QString::fromLatin1(help.program), language));
-            ASSERT_GT(text.size(), 500) << help.program << " " << language.toStdString();
-            EXPECT_TRUE(text.contains(QString::fromLatin1(help.program)));
-            for (const char* caption : help.captions)
-                EXPECT_TRUE(text.contains(QString::fromUtf8(caption))) << help.program << " " << language.toStdString()
-                                                                        << ": " << caption;
+            SCOPED_TRACE(std::string(help.program) + " " + language.toStdString());
+            const QString page = HelpPages::page(QString::fromLatin1(help.program), language);
+            ASSERT_GT(plainText(page).size(), 500);
+            EXPECT_TRUE(plainText(page).contains(QString::fromLatin1(help.program)));
+            for (const QString& name : HelpPlaceholders::placeholdersIn(page))
+                EXPECT_TRUE(placeholder.match(name).hasMatch()) << name.toStdString();
+            EXPECT_EQ(page.contains(QStringLiteral("id=\"picture\"")), help.hasPicture);
         }
 }
 
@@ -112,16 +114,152 @@ TEST(HelpPages, FormulaProgramsIncludeTheFormulaLanguageWithEveryFunction)
         const QString section = plainText(HelpPages::page(QStringLiteral("formulas"), language));
         for (const QString& name : functions)
             EXPECT_TRUE(section.contains(name.toLower() + QLatin1Char('('))) << name.toStdString();
-        for (const char* message : {"Chybny vyraz", "Chybne cislo", "Chybný výraz", "Dělení nulou",
-                                    "Nepřípustný základ reálné mocniny", "Nepřípustný argument logaritmu",
-                                    "Nedefinovaný tangens", "Záporný argument odmocniny", "Nepřípustný argument arcsin",
-                                    "Nepřípustný argument arccos", "Nepřípustný argument faktoriálu"})
-            EXPECT_TRUE(section.contains(QString::fromUtf8(message))) << message;
+        // The table of messages lists every message of the engine once, in the engine's order.
+        // (The fields' own messages follow the table.)
+        QStringList fieldMessages;
+        for (const HelpPlaceholders::EngineMessage& message : HelpPlaceholders::fieldMessages())
+            fieldMessages << QStringLiteral("message:") + QString::fromLatin1(message.key);
+        QStringList listed;
+        for (const QString& name : HelpPlaceholders::placeholdersIn(HelpPages::page(QStringLiteral("formulas"), language)))
+            if (name.startsWith(QLatin1String("message:")) && !fieldMessages.contains(name))
+                listed << name.mid(8);
+        QStringList engine;
+        for (const HelpPlaceholders::EngineMessage& message : HelpPlaceholders::engineMessages())
+            engine << QString::fromLatin1(message.key);
+        EXPECT_EQ(listed, engine) << language.toStdString();
         for (const ProgramHelp& help : programs()) {
             const QString page = HelpPages::page(QString::fromLatin1(help.program), language);
             EXPECT_FALSE(page.contains(QStringLiteral("<!--include"))) << help.program;
             EXPECT_EQ(plainText(page).contains(section.section(QLatin1Char('\n'), 0, 0)), help.readsFormulas)
                 << help.program << " " << language.toStdString();
+        }
+    }
+}
+
+// The help's list of messages is the engine's: every domain error, both compile errors and
+// every fault that an evaluation can raise.
+TEST(HelpPages, TheMessagesOfTheFormulaSectionAreAllTheEngineCanGive)
+{
+    std::set<std::string> engine{std::string(BadExpressionText), std::string(BadNumberText)};
+    for (auto error = static_cast<int>(engine::DomainError::BadExpression);
+         error <= static_cast<int>(engine::DomainError::BadFactorial); ++error)
+        engine.insert(std::string(engine::textOf(static_cast<engine::DomainError>(error))));
+    for (FaultKind kind : {FaultKind::InvalidOperation, FaultKind::DivisionByZero, FaultKind::Overflow,
+                           FaultKind::RangeCheck, FaultKind::IntegerOverflow})
+        engine.insert(faultText([kind] { throwFault(kind); }));
+    std::set<std::string> help;
+    for (const HelpPlaceholders::EngineMessage& message : HelpPlaceholders::engineMessages())
+        help.insert(message.original);
+    EXPECT_EQ(help, engine);
+}
+
+// Placeholders are filled with the live texts; one without a text stays visible.
+TEST(HelpPlaceholders, FillsEachPlaceholderAndMarksTheOnesWithoutAText)
+{
+    const auto lookup = [](const QString& kind, const QString& argument) -> std::optional<QString> {
+        if (kind == QLatin1String("caption") && argument == QLatin1String("Button1"))
+            return QStringLiteral("Draw <now>");
+        if (kind == QLatin1String("box"))
+            return QStringLiteral("[") + argument + QStringLiteral("]");
+        return std::nullopt;
+    };
+    const struct {
+        const char* page;
+        const char* html;
+        QStringList unresolved;
+    } cases[] = {
+        {"Click <b>{caption:Button1}</b>.", "Click <b>Draw &lt;now&gt;</b>.", {}},
+        {"{caption:Button9} and {caption:Button1}", "[?caption:Button9?] and Draw &lt;now&gt;", {"caption:Button9"}},
+        {"“{box:Pro t1 &lt; t2}”", "“[Pro t1 &lt; t2]”", {}},
+        {"{nokind:x}", "[?nokind:x?]", {"nokind:x"}},
+        {"a {b} {c:} d", "a {b} {c:} d", {}},
+    };
+    for (const auto& c : cases) {
+        const HelpPlaceholders::FilledPage filled = HelpPlaceholders::fill(QString::fromUtf8(c.page), lookup);
+        EXPECT_EQ(filled.html, QString::fromUtf8(c.html)) << c.page;
+        EXPECT_EQ(filled.unresolved, c.unresolved) << c.page;
+    }
+    EXPECT_EQ(HelpPlaceholders::withoutAccelerator(QStringLiteral("&Draw && go")), QStringLiteral("Draw & go"));
+}
+
+// The live texts: a control's caption without its accelerator, a field's label (its buddy
+// before the label laid out in front of it), a group's title, a message in the language of
+// the run; nothing for a name no window has.
+TEST(HelpPlaceholders, LooksUpTheTextsTheWindowsShowNow)
+{
+    QWidget panel;
+    auto* layout = new QVBoxLayout(&panel);
+    auto* group = new QGroupBox(QStringLiteral("&Window"), &panel);
+    auto* row = new QHBoxLayout(group);
+    auto* before = new QLabel(QStringLiteral("x ="), group);
+    auto* field = new QLineEdit(group);
+    field->setObjectName(QStringLiteral("EditX"));
+    auto* other = new QLineEdit(group);
+    other->setObjectName(QStringLiteral("EditY"));
+    auto* buddy = new QLabel(QStringLiteral("&y ="), group);
+    buddy->setBuddy(other);
+    for (QWidget* widget : std::initializer_list<QWidget*>{before, field, other, buddy})
+        row->addWidget(widget);
+    auto* button = new QPushButton(QStringLiteral("&Draw"), &panel);
+    button->setObjectName(QStringLiteral("Button1"));
+    // A heading over a field of the grid, and over a row that is a layout of its own.
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("Course"), &panel), 0, 0, 1, 2);
+    auto* radius = new QLineEdit(&panel);
+    radius->setObjectName(QStringLiteral("EditR"));
+    grid->addWidget(radius, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Length of the pen"), &panel), 2, 0, 1, 2);
+    auto* pen = new QHBoxLayout;
+    auto* length = new QLineEdit(&panel);
+    length->setObjectName(QStringLiteral("EditP"));
+    pen->addWidget(length);
+    pen->addWidget(new QLabel(QStringLiteral("*r"), &panel));
+    grid->addLayout(pen, 3, 0, 1, 2);
+    layout->addWidget(group);
+    layout->addWidget(button);
+    layout->addLayout(grid);
+
+    const struct {
+        const char* kind;
+        const char* argument;
+        std::optional<QString> text;
+    } cases[] = {
+        {"caption", "Button1", QStringLiteral("Draw")},
+        {"caption", "Button9", std::nullopt},
+        {"label", "EditX", QStringLiteral("x =")},
+        {"label", "EditY", QStringLiteral("y =")},
+        {"group", "EditX", QStringLiteral("Window")},
+        {"heading", "EditR", QStringLiteral("Course")},
+        {"heading", "EditP", QStringLiteral("Length of the pen")},
+        {"heading", "EditX", std::nullopt},
+        {"after", "EditP", QStringLiteral("*r")},
+        {"after", "EditY", QStringLiteral("y =")},
+        {"label", "EditP", std::nullopt},
+        {"group", "Button1", std::nullopt},
+        {"message", "BadLogarithm", QStringLiteral("Nepřípustný argument logaritmu")},
+        {"message", "NoSuchMessage", std::nullopt},
+        {"shown", "Scale", QStringLiteral("Scale")},
+        {"nokind", "Button1", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HelpPlaceholders::liveText(QString::fromLatin1(c.kind), QString::fromLatin1(c.argument)), c.text)
+            << c.kind << ":" << c.argument;
+}
+
+// The picture window's section names every command of its menu that has a key.
+TEST(HelpPages, ThePictureSectionNamesEveryCommandOfThePictureWindow)
+{
+    Plane plane(PlaneProfile::curveplot());
+    PlaneWindow window(plane);
+    for (const QString& language : languages) {
+        const QStringList named = HelpPlaceholders::placeholdersIn(HelpPages::page(QStringLiteral("picture"), language));
+        for (const QAction* action : window.actions()) {
+            // Named by its first key; the others (Ctrl+= beside Ctrl++) are told in words.
+            const QString keys = action->shortcut().toString(QKeySequence::PortableText);
+            if (!keys.isEmpty()) {
+                EXPECT_TRUE(named.contains(QStringLiteral("menu:") + keys))
+                    << action->text().toStdString() << " " << language.toStdString();
+            }
         }
     }
 }

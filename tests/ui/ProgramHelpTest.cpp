@@ -1,4 +1,5 @@
 #include "tests/support/ProgramRun.h"
+#include "tests/ui/BuiltProgramList.h"
 
 #include <QRegularExpression>
 
@@ -11,19 +12,6 @@
 #include <vector>
 
 namespace {
-
-struct BuiltProgram {
-    const char* name;
-    const char* path;
-};
-
-// Written by suite_write_built_programs; the launcher when it is built.
-const std::vector<BuiltProgram> builtPrograms = {
-#include "BuiltPrograms.inc"
-#ifdef MATHSUITE_PATH
-    {"mathsuite", MATHSUITE_PATH},
-#endif
-};
 
 QStringList linesOf(const std::string& text)
 {
