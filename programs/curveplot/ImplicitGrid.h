@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plane/GridBands.h"
 #include "plane/Plane.h"
 
 #include <cstddef>
@@ -36,8 +37,9 @@ enum class GridFill { Complete, EngineError };
 // Evaluates plane.Program at every grid point, column by column from the left, each column
 // from the bottom row up, with the plane's X and Y walking the grid and K as it is. Stops
 // at the first point after which ErrorText holds a text (EngineError); the grid is then
-// incomplete and must not be drawn.
-GridFill fillImplicitGrid(Plane& plane, ImplicitGrid& grid);
+// incomplete and must not be drawn. The columns are shared out among `threads` threads;
+// the grid, X, Y, ErrorText and the fault thrown are those of that walk on one thread.
+GridFill fillImplicitGrid(Plane& plane, ImplicitGrid& grid, int threads = gridThreads());
 
 // Sets pixel (i, r + 1) in the plane's drawing colour for every cell where F changes sign
 // between the grid point (i, r + 1) and its upper neighbour (product p) or its right

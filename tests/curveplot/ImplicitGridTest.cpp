@@ -174,12 +174,12 @@ WalkEnd referenceWalk(Plane& plane, int W, int H)
     return end;
 }
 
-WalkEnd gridWalk(Plane& plane, int W, int H)
+WalkEnd gridWalk(Plane& plane, int W, int H, int threads)
 {
     WalkEnd end;
     ImplicitGrid grid(W, H);
     try {
-        const GridFill fill = fillImplicitGrid(plane, grid);
+        const GridFill fill = fillImplicitGrid(plane, grid, threads);
         end.error = plane.ErrorText;
         EXPECT_EQ(fill == GridFill::Complete, end.error.empty());
     } catch (const Fault& fault) {
@@ -210,19 +210,81 @@ TEST(ImplicitGrid, FillByPartsEndsExactlyAsThePlainWalk)
     const double windows[][4] = {{-3, 3, -2, 2}, {0.25, 4.25, 0.5, 3.5}, {-1, 2, -2, 2}};
     for (const char* formula : formulas) {
         for (const auto& w : windows) {
-            auto reference = smallPlane(8, 6, w[0], w[1], w[2], w[3]);
-            auto plane = smallPlane(8, 6, w[0], w[1], w[2], w[3]);
-            compile(*reference, formula);
-            compile(*plane, formula);
-            reference->K = plane->K = 3;
-            const WalkEnd expected = referenceWalk(*reference, 8, 6);
-            WalkEnd actual = gridWalk(*plane, 8, 6);
-            if (!expected.error.empty() || !expected.fault.empty())
-                actual.values = expected.values;  // an unfinished grid holds no defined values
-            EXPECT_EQ(actual, expected) << formula << " over x " << w[0] << ".." << w[1] << ", error '"
-                                        << actual.error << "' / '" << expected.error << "', fault '"
-                                        << actual.fault << "' / '" << expected.fault << "'";
+            for (const int threads : {1, 4}) {
+                auto reference = smallPlane(8, 6, w[0], w[1], w[2], w[3]);
+                auto plane = smallPlane(8, 6, w[0], w[1], w[2], w[3]);
+                compile(*reference, formula);
+                compile(*plane, formula);
+                reference->K = plane->K = 3;
+                const WalkEnd expected = referenceWalk(*reference, 8, 6);
+                WalkEnd actual = gridWalk(*plane, 8, 6, threads);
+                if (!expected.error.empty() || !expected.fault.empty())
+                    actual.values = expected.values;  // an unfinished grid holds no defined values
+                EXPECT_EQ(actual, expected) << formula << " over x " << w[0] << ".." << w[1] << " on " << threads
+                                            << " threads, error '" << actual.error << "' / '" << expected.error
+                                            << "', fault '" << actual.fault << "' / '" << expected.fault << "'";
+            }
         }
+    }
+}
+
+// Two failures far apart on a grid of 65 columns, so that on several threads they lie in
+// different bands, the later one in the middle of its column: the one that the walk meets
+// first in scan order ends the fill, whatever the thread of the later band met first. With
+// a text left in ErrorText the fill takes its plain path, without one its path by parts.
+TEST(ImplicitGrid, FirstFailureInScanOrderEndsTheFillOnAnyNumberOfThreads)
+{
+    struct FailureCase {
+        const char* formula;
+        double x, y;  // where the walk ends
+    };
+    const FailureCase cases[] = {
+        {"1/(((x-9)^2+(y-3)^2)*((x-50)^2+(y-2)^2))", 9, 3},                 // two domain errors
+        {"1/((x-9)^2+(y-3)^2)+exp(800/((x-50)^2+(y-2)^2+1))", 9, 3},        // error, then fault
+        {"exp(800/((x-9)^2+(y-3)^2+1))+1/((x-50)^2+(y-2)^2)", 9, 3},        // fault, then error
+        {"exp(800/(((x-9)^2+(y-3)^2)*((x-50)^2+(y-4)^2)+1))", 9, 3},        // two faults
+        {"exp(800/(((x-50)^2+(y-3)^2)*((x-51)^2+(y-4)^2)+1))+ln(x-40)", 0, 0},  // everywhere up to 40
+        {"1/((x-64)^2+(y-5)^2)", 64, 5},                                     // the last point
+    };
+    for (const FailureCase& c : cases) {
+        for (const char* left : {"", "Dělení nulou"}) {
+            auto reference = smallPlane(64, 6, 0, 64, 0, 6);
+            compile(*reference, c.formula);
+            reference->ErrorText = left;
+            const WalkEnd expected = referenceWalk(*reference, 64, 6);
+            EXPECT_EQ(expected.x, c.x) << c.formula;
+            EXPECT_EQ(expected.y, c.y) << c.formula;
+            for (const int threads : {1, 4}) {
+                auto plane = smallPlane(64, 6, 0, 64, 0, 6);
+                compile(*plane, c.formula);
+                plane->ErrorText = left;
+                WalkEnd actual = gridWalk(*plane, 64, 6, threads);
+                actual.values = expected.values;  // an unfinished grid holds no defined values
+                EXPECT_EQ(actual, expected) << c.formula << " on " << threads << " threads, left '" << left
+                                            << "', error '" << actual.error << "' / '" << expected.error
+                                            << "', fault '" << actual.fault << "' / '" << expected.fault << "'";
+            }
+        }
+    }
+}
+
+// The step after the last column overflows: the fill ends with the fault once the grid is
+// complete, with X at the last column and Y above its top row, as the command's walk ends.
+TEST(ImplicitGrid, OverflowOfTheStepAfterTheLastColumnFaultsOnAnyNumberOfThreads)
+{
+    const double x1 = 1.7e308, hx = 6e305;  // x1 + 16 hx lies below the largest double, x1 + 17 hx beyond
+    double lastColumn = x1;
+    for (int i = 0; i < 16; ++i)
+        lastColumn = static_cast<double>(static_cast<long double>(lastColumn) + hx);
+    for (const int threads : {1, 4}) {
+        auto plane = smallPlane(16, 3, x1, x1, 0, 3);
+        plane->HX = hx;
+        compile(*plane, "x-y");
+        const WalkEnd end = gridWalk(*plane, 16, 3, threads);
+        EXPECT_EQ(end.fault, "Floating point overflow") << threads << " threads";
+        EXPECT_EQ(end.error, "") << threads << " threads";
+        EXPECT_EQ(end.x, lastColumn) << threads << " threads";
+        EXPECT_EQ(end.y, 3) << threads << " threads";
     }
 }
 
