@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plane/Color.h"
+#include "plane/GridBands.h"
 #include "plane/Plane.h"
 #include "programs/levelsets/LevelCurves.h"
 
@@ -38,9 +39,11 @@ using RowCheck = std::function<bool()>;
 // Fills the grid from the values of f at the pixels, Y from Y2 down by HY per row and X
 // from X1 up by HX per column, both by repeated addition in the plane's fields. A sample
 // whose evaluation reports an error gets NoBandClass. Answers false when `afterRow` ended
-// it early.
+// it early. The rows are shared out among `threads` threads; the grid, the plane's X and Y
+// and the fault thrown are those of the walk of one thread, and `afterRow` runs on the
+// calling thread after each row in order, with X and Y as that walk leaves them there.
 bool ClassifyGrid(Plane& plane, const PostfixProgram& program, BandRule rule, BandGrid& grid,
-                  const RowCheck& afterRow = {});
+                  const RowCheck& afterRow = {}, int threads = gridThreads());
 
 // Marks the border pixels into Image1 in one colour (the zero level).
 void MarkEdges(Plane& plane, const BandGrid& grid, Color color);
