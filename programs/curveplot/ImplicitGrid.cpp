@@ -29,8 +29,9 @@ struct ColumnStop {
     std::string error;
 };
 
-// What one thread needs of its own to walk columns.
-struct Worker {
+// What one thread needs of its own to walk columns, written at every point: on cache lines
+// of its own, or the threads would fight over the lines they share.
+struct alignas(128) Worker {
     VariableBlock variables;
     std::string error;
 };
@@ -210,27 +211,46 @@ namespace {
 // half-way point, far faster than a trip through the x87 for each of the grid's cells.
 inline double storedProduct(double a, double b) { return engine::multiply(a, b); }
 
+// Whether the cell of grid point (i, r + 1) sets its pixel; throws the overflow fault of a
+// product too large for 64 bits.
+bool cellIsSet(const ImplicitGrid& grid, int i, int r)
+{
+    const double above = grid.at(i, r), below = grid.at(i, r + 1), right = grid.at(i + 1, r + 1);
+    // Most cells lie away from the curve: three values of one sign (0 counted with the
+    // positive ones) make no negative product, and values under 2^500 make no overflow, so
+    // such a cell is no pixel and needs neither product.
+    constexpr double Small = 0x1p500;
+    const bool oneSign = (above >= 0) == (below >= 0) && (below >= 0) == (right >= 0);
+    if (oneSign && std::fabs(above) < Small && std::fabs(below) < Small && std::fabs(right) < Small)
+        return false;
+    const double p = storedProduct(above, below);
+    const double q = storedProduct(below, right);
+    return (p < 0 || q < 0) && p > -100 && q > -100;
+}
+
 }  // namespace
 
-// The cells are visited column by column, along the grid's memory; every pixel gets the
-// same colour, so the order of the cells does not change the picture.
-void drawImplicitGrid(Plane& plane, const ImplicitGrid& grid)
+// The cells are tested column by column in bands on the threads, along the grid's memory;
+// the pixels are then set on the calling thread, column by column. Every pixel gets the
+// same colour, so the order of the cells does not change the picture; a fault leaves the
+// pixels of the cells before it, as the walk of one thread does.
+void drawImplicitGrid(Plane& plane, const ImplicitGrid& grid, int threads)
 {
     const int W = grid.width(), H = grid.height();
-    for (int i = 0; i <= W - 2; ++i) {
-        for (int r = 0; r <= H - 2; ++r) {
-            const double above = grid.at(i, r), below = grid.at(i, r + 1), right = grid.at(i + 1, r + 1);
-            // Most cells lie away from the curve: three values of one sign (0 counted with
-            // the positive ones) make no negative product, and values under 2^500 make no
-            // overflow, so such a cell is no pixel and needs neither product.
-            constexpr double Small = 0x1p500;
-            const bool oneSign = (above >= 0) == (below >= 0) && (below >= 0) == (right >= 0);
-            if (oneSign && std::fabs(above) < Small && std::fabs(below) < Small && std::fabs(right) < Small)
-                continue;
-            const double p = storedProduct(above, below);
-            const double q = storedProduct(below, right);
-            if ((p < 0 || q < 0) && p > -100 && q > -100)
-                plane.PutPixel(i, r + 1, plane.Red, plane.Green, plane.Blue);
-        }
-    }
+    std::vector<std::vector<int>> setRows(static_cast<std::size_t>(std::max(W - 1, 0)));
+    LineWalk cells;
+    cells.walkLine = [&](std::size_t i, int) {
+        std::vector<int>& rows = setRows[i];
+        for (int r = 0; r <= H - 2; ++r)
+            if (cellIsSet(grid, static_cast<int>(i), r))
+                rows.push_back(r);
+        return true;
+    };
+    const WalkOutcome outcome = walkInBands(setRows.size(), threads, cells);
+    const std::size_t drawn = outcome.end == WalkEnd::Complete ? setRows.size() : outcome.line + 1;
+    for (std::size_t i = 0; i < drawn; ++i)
+        for (const int r : setRows[i])
+            plane.PutPixel(static_cast<int>(i), r + 1, plane.Red, plane.Green, plane.Blue);
+    if (outcome.fault)
+        std::rethrow_exception(outcome.fault);
 }

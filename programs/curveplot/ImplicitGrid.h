@@ -45,4 +45,5 @@ GridFill fillImplicitGrid(Plane& plane, ImplicitGrid& grid, int threads = gridTh
 // between the grid point (i, r + 1) and its upper neighbour (product p) or its right
 // neighbour (product q), unless one of the products is -100 or below: -100 < min(p, q) < 0.
 // Column W - 1 and row 0 are never set; an exact zero sets nothing through its products.
-void drawImplicitGrid(Plane& plane, const ImplicitGrid& grid);
+// The cells are tested on `threads` threads; the picture and the fault are those of one.
+void drawImplicitGrid(Plane& plane, const ImplicitGrid& grid, int threads = gridThreads());

@@ -55,7 +55,9 @@ bool allFinite(const std::vector<double>& values)
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
-struct Worker {
+// What one thread needs of its own to walk rows, written at every point: on cache lines of
+// its own, or the threads would fight over the lines they share.
+struct alignas(128) Worker {
     VariableBlock variables;
     std::string error;
 };
@@ -162,19 +164,45 @@ bool ClassifyGrid(Plane& plane, const PostfixProgram& program, BandRule rule, Ba
     return RowWalk(plane, program, rule, grid, threads).run(afterRow);
 }
 
-void MarkEdges(Plane& plane, const BandGrid& grid, Color color)
+namespace {
+
+// Calls mark(c, r) for every border pixel in the order of MarkEdges, on the calling thread;
+// the mask is tested in bands of rows on the threads.
+template <typename Mark>
+void markInBands(const BandGrid& grid, Mark&& mark, int threads)
 {
-    MarkEdges(grid, [&](int c, int r) { plane.PutPixel(PixelPoint{c, r}, color.R, color.G, color.B); });
+    constexpr int FirstRow = 2;
+    const int rows = std::max(grid.height() - 3, 0);  // FirstRow .. H-2
+    std::vector<std::vector<int>> columns(static_cast<std::size_t>(rows));
+    LineWalk lines;
+    lines.walkLine = [&](std::size_t line, int) {
+        markRow(grid, FirstRow + static_cast<int>(line), [&](int c) { columns[line].push_back(c); });
+        return true;
+    };
+    walkInBands(columns.size(), threads, lines);
+    for (std::size_t line = 0; line < columns.size(); ++line)
+        for (const int c : columns[line])
+            mark(c, FirstRow + static_cast<int>(line));
 }
 
-void markLevels(Plane& plane, const BandGrid& grid)
+}  // namespace
+
+void MarkEdges(Plane& plane, const BandGrid& grid, Color color, int threads)
+{
+    markInBands(grid, [&](int c, int r) { plane.PutPixel(PixelPoint{c, r}, color.R, color.G, color.B); }, threads);
+}
+
+void markLevels(Plane& plane, const BandGrid& grid, int threads)
 {
     const Bitmap& zeroLevel = plane.Image2();
-    MarkEdges(grid, [&](int c, int r) {
-        const bool zeroLine = zeroLevel.contains(c, r) && zeroLevel.pixel(c, r).G == ZeroLineColor.G;
-        const Color color = zeroLine ? ZeroLineColor : LevelColor;
-        plane.PutPixel(PixelPoint{c, r}, color.R, color.G, color.B);
-    });
+    markInBands(
+        grid,
+        [&](int c, int r) {
+            const bool zeroLine = zeroLevel.contains(c, r) && zeroLevel.pixel(c, r).G == ZeroLineColor.G;
+            const Color color = zeroLine ? ZeroLineColor : LevelColor;
+            plane.PutPixel(PixelPoint{c, r}, color.R, color.G, color.B);
+        },
+        threads);
 }
 
 void drawAxesAndScales(Plane& plane, Color color)

@@ -45,12 +45,13 @@ using RowCheck = std::function<bool()>;
 bool ClassifyGrid(Plane& plane, const PostfixProgram& program, BandRule rule, BandGrid& grid,
                   const RowCheck& afterRow = {}, int threads = gridThreads());
 
-// Marks the border pixels into Image1 in one colour (the zero level).
-void MarkEdges(Plane& plane, const BandGrid& grid, Color color);
+// Marks the border pixels into Image1 in one colour (the zero level). The mask is tested on
+// `threads` threads, the pixels are put on the calling thread in the order of one.
+void MarkEdges(Plane& plane, const BandGrid& grid, Color color, int threads = gridThreads());
 
 // Marks the border pixels of all levels: dark green where Image2 holds the zero line
-// (its green component is 70), light blue elsewhere.
-void markLevels(Plane& plane, const BandGrid& grid);
+// (its green component is 70), light blue elsewhere. Threads as for MarkEdges.
+void markLevels(Plane& plane, const BandGrid& grid, int threads = gridThreads());
 
 // The axes through the origin with their scales, in the colour (first pass, zeroset).
 void drawAxesAndScales(Plane& plane, Color color);

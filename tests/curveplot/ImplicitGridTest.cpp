@@ -1,10 +1,12 @@
 #include "ImplicitGrid.h"
 
 #include "common/Fault.h"
+#include "tests/support/FaultText.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 #include <memory>
@@ -138,6 +140,51 @@ TEST(ImplicitGrid, ProductTooLargeForDoubleIsAnOverflowFault)
         for (int r = 0; r < 3; ++r)
             grid.at(i, r) = 1e200;
     EXPECT_THROW(drawImplicitGrid(*plane, grid), Fault);
+}
+
+// The cell test written out plainly, every product formed (80 bits, stored as 64) and an
+// infinite one taken as the overflow fault that ends the drawing.
+std::vector<std::string> referenceDrawing(const ImplicitGrid& grid, bool& faulted)
+{
+    const int W = grid.width(), H = grid.height();
+    std::vector<std::string> rows(static_cast<std::size_t>(H), std::string(static_cast<std::size_t>(W), '.'));
+    faulted = false;
+    for (int i = 0; i <= W - 2; ++i) {
+        for (int r = 0; r <= H - 2; ++r) {
+            const double p = static_cast<double>(static_cast<long double>(grid.at(i, r)) * grid.at(i, r + 1));
+            const double q = static_cast<double>(static_cast<long double>(grid.at(i, r + 1)) * grid.at(i + 1, r + 1));
+            if (std::isinf(p) || std::isinf(q)) {
+                faulted = true;
+                return rows;
+            }
+            if ((p < 0 || q < 0) && p > -100 && q > -100)
+                rows[static_cast<std::size_t>(r + 1)][static_cast<std::size_t>(i)] = 'X';
+        }
+    }
+    return rows;
+}
+
+// A grid of 65 x 20 values with sign changes of every size, and where `huge` is set, two
+// values whose product overflows in column 45: the pixels before it are drawn, then the fault.
+TEST(ImplicitGrid, DrawingIsThePlainCellTestOnAnyNumberOfThreads)
+{
+    for (const bool huge : {false, true}) {
+        ImplicitGrid grid(64, 20);
+        for (int i = 0; i <= 64; ++i)
+            for (int r = 0; r < 20; ++r)
+                grid.at(i, r) = (i - 30.5) * (r - 7.5) * (i % 7 == 0 ? 40 : 0.1) - 0.3;
+        if (huge)
+            grid.at(45, 12) = grid.at(45, 13) = 1e200;
+        bool faulted = false;
+        const std::vector<std::string> expected = referenceDrawing(grid, faulted);
+        EXPECT_EQ(faulted, huge);
+        for (const int threads : {1, 4}) {
+            auto plane = smallPlane(64, 20, 0, 64, 0, 20);
+            const std::string fault = faultText([&] { drawImplicitGrid(*plane, grid, threads); });
+            EXPECT_EQ(fault, huge ? "Floating point overflow" : "no fault") << threads << " threads";
+            EXPECT_EQ(picture(*plane), expected) << threads << " threads";
+        }
+    }
 }
 
 // The walk written out plainly: one whole evaluation per point, in the command's order.
