@@ -2,9 +2,9 @@
 
 #include "Sampling.h"
 
-#include "plane/expression/Arithmetic.h"
 #include "plane/GridBands.h"
 #include "plane/GridPartTable.h"
+#include "plane/expression/Arithmetic.h"
 #include "plane/expression/GridSplit.h"
 
 #include <algorithm>
