@@ -5,10 +5,17 @@
 // Then a motion of 20 frames (k = 1 .. 20, each frame filled, drawn, erased and its axes
 // redrawn, as the command does with "pohyb") of the curve sin(x)*cos(y)-0.2+k/100 beside the
 // same 20 frames of the folium: what the functions cost against plain arithmetic (goal <= 2).
+// These compare ours with the engine on one thread, so they run on one thread (SUITE_THREADS=1).
+// Then one frame of the trig curve sin(x)*cos(y)-0.2+k/100 (the grid filled, its cells
+// tested and drawn) on 2 and on 4 threads beside the same on one: the grid's bands on several
+// cores (goals: 1.7 and 3.5 times as fast, that is at most 0.59 and 0.29 of the time on one
+// thread). On a shared machine pin the process to distinct cores:
+//   taskset -c 2-5 bench_curveplot trig/threads
 // Usage: bench_curveplot [FILTER] [Google Benchmark options].
 #include "ImplicitGrid.h"
 #include "PeerBench.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -55,10 +62,17 @@ void bareEvaluation(benchmark::State& state)
     benchmark::DoNotOptimize(sink);
 }
 
-void implicitFrame(benchmark::State& state)
+// The grids of what follows run on this many threads, as a user sets them.
+void useThreads(int threads)
 {
+    ::setenv("SUITE_THREADS", std::to_string(threads).c_str(), 1);
+}
+
+void implicitFrame(benchmark::State& state, const char* formula, int threads)
+{
+    useThreads(threads);
     Plane plane(PlaneProfile::curveplot());
-    prepare(plane, "x^3+y^3-9*x*y");
+    prepare(plane, formula);
     ImplicitGrid grid(Width, Height);
     for (auto _ : state) {
         if (fillImplicitGrid(plane, grid) == GridFill::Complete)
@@ -68,9 +82,10 @@ void implicitFrame(benchmark::State& state)
         state.SkipWithError(plane.ErrorText.c_str());
 }
 
-// The 20 frames of a motion of `formula`, k = 1 .. 20.
-void motion(benchmark::State& state, const char* formula)
+// The 20 frames of a motion of `formula`, k = 1 .. 20, on `threads` threads.
+void motion(benchmark::State& state, const char* formula, int threads)
 {
+    useThreads(threads);
     Plane plane(PlaneProfile::curveplot());
     prepare(plane, formula);
     ImplicitGrid grid(Width, Height);
@@ -92,14 +107,21 @@ void motion(benchmark::State& state, const char* formula)
 
 int main(int argc, char** argv)
 {
-    bestOfThree(benchmark::RegisterBenchmark("curveplot/implicit-frame/folium", implicitFrame))->Unit(benchmark::kMillisecond);
+    bestOfThree(benchmark::RegisterBenchmark("curveplot/implicit-frame/folium", implicitFrame, "x^3+y^3-9*x*y", 1))
+        ->Unit(benchmark::kMillisecond);
     bestOfThree(benchmark::RegisterBenchmark("curveplot/implicit-frame/folium/peer:bare-evaluation", bareEvaluation))
         ->Unit(benchmark::kMillisecond);
-    bestOfThree(benchmark::RegisterBenchmark("curveplot/motion20/trig", motion, "sin(x)*cos(y)-0.2+k/100"))
+    const char* const trig = "sin(x)*cos(y)-0.2+k/100";
+    bestOfThree(benchmark::RegisterBenchmark("curveplot/motion20/trig", motion, trig, 1))->Unit(benchmark::kMillisecond);
+    bestOfThree(benchmark::RegisterBenchmark("curveplot/motion20/peer:folium", motion, "x^3+y^3-9*x*y", 1))
         ->Unit(benchmark::kMillisecond);
-    bestOfThree(benchmark::RegisterBenchmark("curveplot/motion20/peer:folium", motion, "x^3+y^3-9*x*y"))
-        ->Unit(benchmark::kMillisecond);
+    for (const int threads : {1, 2, 4})
+        bestOfThree(benchmark::RegisterBenchmark(("curveplot/implicit-frame/trig/threads:" + std::to_string(threads)).c_str(),
+                                                 implicitFrame, trig, threads))
+            ->Unit(benchmark::kMillisecond);
     return runWithPeers(argc, argv,
                         {{"curveplot/implicit-frame/folium", "curveplot/implicit-frame/folium/peer:bare-evaluation", 1.3},
-                         {"curveplot/motion20/trig", "curveplot/motion20/peer:folium", 2}});
+                         {"curveplot/motion20/trig", "curveplot/motion20/peer:folium", 2},
+                         {"curveplot/implicit-frame/trig/threads:2", "curveplot/implicit-frame/trig/threads:1", 1 / 1.7},
+                         {"curveplot/implicit-frame/trig/threads:4", "curveplot/implicit-frame/trig/threads:1", 1 / 3.5}});
 }

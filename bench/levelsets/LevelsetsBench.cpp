@@ -1,6 +1,10 @@
 // A default levelsets picture (500 x 500, two passes: 500,000 evaluations and the edge mask
 // twice) beside the bare evaluation of the same formula at the same 500,000 points
-// (goal: at most 1.5 times as long).
+// (goal: at most 1.5 times as long), both on one thread (SUITE_THREADS=1). Then the drawing
+// on 2 and on 4 threads beside the same on one: the grid's bands on several cores (goals:
+// 1.7 and 3.5 times as fast, that is at most 0.59 and 0.29 of the time on one thread). On a
+// shared machine pin the process to distinct cores:
+//   taskset -c 2-5 bench_levelsets threads
 //   bench_levelsets [FILTER]
 #include "programs/levelsets/LevelCommands.h"
 
@@ -8,6 +12,7 @@
 
 #include <QCoreApplication>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -75,14 +80,29 @@ void bare(benchmark::State& state)
         benchmark::DoNotOptimize(bareEvaluation(picture()));
 }
 
+// The grids of what follows run on this many threads, as a user sets them.
+void useThreads(int threads)
+{
+    ::setenv("SUITE_THREADS", std::to_string(threads).c_str(), 1);
+}
+
 void drawing(benchmark::State& state)
 {
+    useThreads(1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(wholeDrawing(picture(), {}));
+}
+
+void drawingOnThreads(benchmark::State& state, int threads)
+{
+    useThreads(threads);
     for (auto _ : state)
         benchmark::DoNotOptimize(wholeDrawing(picture(), {}));
 }
 
 void drawingLettingEventsIn(benchmark::State& state)
 {
+    useThreads(1);
     const RowCheck pump = [] {
         QCoreApplication::processEvents();
         return true;
@@ -102,7 +122,13 @@ int main(int argc, char** argv)
     add("levelsets/default500/drawing", drawing);
     add("levelsets/default500/drawingLettingEventsIn", drawingLettingEventsIn);
     add("levelsets/default500/peer:bareEvaluation", bare);
+    for (const int threads : {1, 2, 4})
+        bestOfThree(benchmark::RegisterBenchmark(("levelsets/default500/threads:" + std::to_string(threads)).c_str(), drawingOnThreads,
+                                                 threads))
+            ->Unit(benchmark::kMillisecond);
     return runWithPeers(argc, argv,
                         {{"levelsets/default500/drawing", "levelsets/default500/peer:bareEvaluation", 1.5},
-                         {"levelsets/default500/drawingLettingEventsIn", "levelsets/default500/peer:bareEvaluation", 1.5}});
+                         {"levelsets/default500/drawingLettingEventsIn", "levelsets/default500/peer:bareEvaluation", 1.5},
+                         {"levelsets/default500/threads:2", "levelsets/default500/threads:1", 1 / 1.7},
+                         {"levelsets/default500/threads:4", "levelsets/default500/threads:1", 1 / 3.5}});
 }

@@ -2,11 +2,16 @@
 
 #include "Sampling.h"
 
+#include "plane/GridBands.h"
+#include "plane/GridPartTable.h"
 #include "plane/expression/Arithmetic.h"
 #include "plane/expression/GridSplit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <exception>
 #include <optional>
+#include <string>
 #include <vector>
 
 ImplicitGrid::ImplicitGrid(int width, int height)
@@ -17,22 +22,33 @@ ImplicitGrid::ImplicitGrid(int width, int height)
 
 namespace {
 
-// The walk as the command makes it, one whole evaluation per point.
-GridFill fillPointByPoint(Plane& plane, ImplicitGrid& grid)
+// Where the walk stood when a column ended it: the plane's X, Y and ErrorText as the walk
+// of one thread leaves them there.
+struct ColumnStop {
+    double x = 0, y = 0;
+    std::string error;
+};
+
+// What one thread needs of its own to walk columns, written at every point: on cache lines
+// of its own, or the threads would fight over the lines they share.
+struct alignas(128) Worker {
+    VariableBlock variables;
+    std::string error;
+};
+
+// The x of every column and of the step after the last, by the walk's repeated addition.
+// Unchecked here: the walk faults at the step that reaches infinity (see stepBeyond).
+std::vector<double> columnSamples(const Plane& plane, int width)
 {
-    plane.X = plane.X1;
-    for (int i = 0; i <= grid.width(); ++i) {
-        plane.Y = plane.Y1;
-        for (int r = grid.height() - 1; r >= 0; --r) {
-            grid.at(i, r) = plane.EvaluateExpression(plane.Program, plane.ErrorText);
-            if (!plane.ErrorText.empty())
-                return GridFill::EngineError;
-            plane.Y = nextSample(plane.Y, plane.HY);
-        }
-        plane.X = nextSample(plane.X, plane.HX);
-    }
-    return GridFill::Complete;
+    std::vector<double> xs(static_cast<std::size_t>(width) + 2);
+    xs[0] = plane.X1;
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i)
+        xs[i + 1] = static_cast<double>(static_cast<long double>(xs[i]) + plane.HX);
+    return xs;
 }
+
+// The step from column i to the next, which faults where the walk's would.
+void stepBeyond(const std::vector<double>& xs, std::size_t i, double step) { static_cast<void>(nextSample(xs[i], step)); }
 
 // The y of each row (from the bottom row up) and the one after the top row, as the walk
 // forms them; empty when the walk would overflow (the point-by-point fill then faults where
@@ -50,81 +66,142 @@ std::vector<double> rowSamples(const Plane& plane, int height)
     return ys;
 }
 
-// The values of the step parts in every row, and whether all of them exist there.
-struct RowTable {
-    std::vector<double> values;  // row by row, one value per part
-    std::vector<char> valid;
-};
-
-RowTable rowTable(const GridSplit& split, VariableBlock variables, const std::vector<double>& ys)
-{
-    RowTable table;
-    const std::size_t parts = split.stepParts.size();
-    table.values.resize((ys.size() - 1) * parts);
-    table.valid.resize(ys.size() - 1, 1);
-    for (std::size_t row = 0; row + 1 < ys.size(); ++row) {
-        variables.Y = ys[row];
-        for (std::size_t p = 0; p < parts; ++p) {
-            const std::optional<double> value = evaluatePart(split.stepParts[p], variables);
-            table.values[row * parts + p] = value.value_or(0);
-            table.valid[row] &= value.has_value();
-        }
+// The grid's columns shared out among threads; each column is walked as the command walks
+// it, with X, Y and the error text of the thread's own, and the fill ends where the walk of
+// one thread would.
+class ColumnWalk {
+public:
+    ColumnWalk(Plane& plane, ImplicitGrid& grid, int threads)
+        : plane_(plane), grid_(grid), threads_(std::max(threads, 1)), xs_(columnSamples(plane, grid.width())),
+          stops_(static_cast<std::size_t>(grid.width()) + 1),
+          workers_(static_cast<std::size_t>(threads_), Worker{plane.variables(), plane.ErrorText})
+    {
     }
-    return table;
-}
 
-// The same walk, each part of the formula evaluated once per column or once per row; where a
-// part fails, the point gets the whole formula, which reports the failure as the walk would.
-GridFill fillBySplit(Plane& plane, ImplicitGrid& grid, const GridSplit& split, const std::vector<double>& ys)
-{
-    VariableBlock variables = plane.variables();
-    const RowTable table = rowTable(split, variables, ys);
-    const std::size_t parts = split.stepParts.size();
-    std::vector<double*> stepSlots;
-    for (const GridPart& part : split.stepParts)
-        stepSlots.push_back(&variableOf(variables, part.letter));
-    plane.X = plane.X1;
-    for (int i = 0; i <= grid.width(); ++i) {
-        variables.X = plane.X;
-        bool columnValid = true;
-        for (const GridPart& part : split.lineParts) {
-            const std::optional<double> value = evaluatePart(part, variables);
-            variableOf(variables, part.letter) = value.value_or(0);
-            columnValid &= value.has_value();
-        }
-        for (int r = grid.height() - 1, row = 0; r >= 0; --r, ++row) {
-            plane.Y = ys[row];
-            if (columnValid && table.valid[row]) [[likely]] {
-                variables.Y = ys[row];
-                const double* values = table.values.data() + row * parts;
-                for (std::size_t p = 0; p < parts; ++p)
-                    *stepSlots[p] = values[p];
-                grid.at(i, r) = EvaluateExpression(split.rest, plane.ErrorText, variables);
-            } else {
-                grid.at(i, r) = plane.EvaluateExpression(plane.Program, plane.ErrorText);
+    // The walk as the command makes it, one whole evaluation per point.
+    GridFill pointByPoint()
+    {
+        return walk([this](std::size_t i, Worker& worker) {
+            double y = plane_.Y1;
+            try {
+                for (int r = grid_.height() - 1; r >= 0; --r) {
+                    worker.variables.Y = y;
+                    grid_.at(static_cast<int>(i), r) = EvaluateExpression(plane_.Program, worker.error, worker.variables);
+                    if (!worker.error.empty())
+                        return stop(i, y, worker);
+                    y = nextSample(y, plane_.HY);
+                }
+                stepBeyond(xs_, i, plane_.HX);
+            } catch (...) {
+                stop(i, y, worker);
+                throw;
             }
-            if (!plane.ErrorText.empty())
-                return GridFill::EngineError;
-        }
-        plane.Y = ys.back();
-        plane.X = nextSample(plane.X, plane.HX);
+            return true;
+        });
     }
-    return GridFill::Complete;
-}
+
+    // The same walk, each part of the formula evaluated once per column or once per row;
+    // where a part fails, the point gets the whole formula, which reports the failure as
+    // the walk would.
+    GridFill bySplit(const GridSplit& split, const std::vector<double>& ys)
+    {
+        const StepTable table(split, plane_.variables(), 'Y', std::vector<double>(ys.begin(), ys.end() - 1));
+        return walk([&](std::size_t i, Worker& worker) {
+            VariableBlock& variables = worker.variables;
+            const std::vector<double*> slots = table.slotsIn(variables);
+            const bool columnValid = loadLineParts(split, variables);
+            std::size_t row = 0;
+            try {
+                for (int r = grid_.height() - 1; r >= 0; --r, ++row) {
+                    variables.Y = ys[row];
+                    double& value = grid_.at(static_cast<int>(i), r);
+                    if (columnValid && table.valid(row)) [[likely]] {
+                        table.load(row, slots);
+                        value = EvaluateExpression(split.rest, worker.error, variables);
+                    } else {
+                        // The whole formula reads none of the parts' letters.
+                        value = EvaluateExpression(plane_.Program, worker.error, variables);
+                    }
+                    if (!worker.error.empty())
+                        return stop(i, ys[row], worker);
+                }
+                stepBeyond(xs_, i, plane_.HX);
+            } catch (...) {
+                stop(i, ys[row], worker);
+                throw;
+            }
+            return true;
+        });
+    }
+
+private:
+    template <typename Column>
+    GridFill walk(Column&& column)
+    {
+        const std::string initialError = plane_.ErrorText;
+        LineWalk lines;
+        lines.walkLine = [&](std::size_t i, int index) {
+            Worker& worker = workers_[static_cast<std::size_t>(index)];
+            worker.variables.X = xs_[i];
+            // Each column starts as the walk reaches it: with the text the fill started
+            // with (which only a first column can meet: a text left there ends the walk).
+            worker.error = initialError;
+            return column(i, worker);
+        };
+        const WalkOutcome outcome = walkInBands(xs_.size() - 1, threads_, lines);
+        if (outcome.end == WalkEnd::Complete) {
+            plane_.X = xs_.back();
+            plane_.Y = finalY();
+            if (grid_.height() > 0)
+                plane_.ErrorText.clear();  // the last point succeeded
+            return GridFill::Complete;
+        }
+        const ColumnStop& stop = stops_[outcome.line];
+        plane_.X = stop.x;
+        plane_.Y = stop.y;
+        plane_.ErrorText = stop.error;
+        if (outcome.fault)
+            std::rethrow_exception(outcome.fault);
+        return GridFill::EngineError;
+    }
+
+    bool stop(std::size_t i, double y, const Worker& worker)
+    {
+        stops_[i] = {xs_[i], y, worker.error};
+        return false;
+    }
+
+    // Y after a whole column, by the walk's additions (a complete walk met no overflow).
+    double finalY() const
+    {
+        double y = plane_.Y1;
+        for (int r = 0; r < grid_.height(); ++r)
+            y = static_cast<double>(static_cast<long double>(y) + plane_.HY);
+        return y;
+    }
+
+    Plane& plane_;
+    ImplicitGrid& grid_;
+    int threads_;
+    std::vector<double> xs_;
+    std::vector<ColumnStop> stops_;
+    std::vector<Worker> workers_;
+};
 
 }  // namespace
 
-GridFill fillImplicitGrid(Plane& plane, ImplicitGrid& grid)
+GridFill fillImplicitGrid(Plane& plane, ImplicitGrid& grid, int threads)
 {
+    ColumnWalk walk(plane, grid, threads);
     // A text in ErrorText changes what evaluation does first; the plain walk keeps that.
     if (plane.ErrorText.empty()) {
         const std::vector<double> ys = rowSamples(plane, grid.height());
         if (!ys.empty()) {
             if (const std::optional<GridSplit> split = splitForGrid(plane.Program, 'X', 'Y'))
-                return fillBySplit(plane, grid, *split, ys);
+                return walk.bySplit(*split, ys);
         }
     }
-    return fillPointByPoint(plane, grid);
+    return walk.pointByPoint();
 }
 
 namespace {
@@ -134,27 +211,46 @@ namespace {
 // half-way point, far faster than a trip through the x87 for each of the grid's cells.
 inline double storedProduct(double a, double b) { return engine::multiply(a, b); }
 
+// Whether the cell of grid point (i, r + 1) sets its pixel; throws the overflow fault of a
+// product too large for 64 bits.
+bool cellIsSet(const ImplicitGrid& grid, int i, int r)
+{
+    const double above = grid.at(i, r), below = grid.at(i, r + 1), right = grid.at(i + 1, r + 1);
+    // Most cells lie away from the curve: three values of one sign (0 counted with the
+    // positive ones) make no negative product, and values under 2^500 make no overflow, so
+    // such a cell is no pixel and needs neither product.
+    constexpr double Small = 0x1p500;
+    const bool oneSign = (above >= 0) == (below >= 0) && (below >= 0) == (right >= 0);
+    if (oneSign && std::fabs(above) < Small && std::fabs(below) < Small && std::fabs(right) < Small)
+        return false;
+    const double p = storedProduct(above, below);
+    const double q = storedProduct(below, right);
+    return (p < 0 || q < 0) && p > -100 && q > -100;
+}
+
 }  // namespace
 
-// The cells are visited column by column, along the grid's memory; every pixel gets the
-// same colour, so the order of the cells does not change the picture.
-void drawImplicitGrid(Plane& plane, const ImplicitGrid& grid)
+// The cells are tested column by column in bands on the threads, along the grid's memory;
+// the pixels are then set on the calling thread, column by column. Every pixel gets the
+// same colour, so the order of the cells does not change the picture; a fault leaves the
+// pixels of the cells before it, as the walk of one thread does.
+void drawImplicitGrid(Plane& plane, const ImplicitGrid& grid, int threads)
 {
     const int W = grid.width(), H = grid.height();
-    for (int i = 0; i <= W - 2; ++i) {
-        for (int r = 0; r <= H - 2; ++r) {
-            const double above = grid.at(i, r), below = grid.at(i, r + 1), right = grid.at(i + 1, r + 1);
-            // Most cells lie away from the curve: three values of one sign (0 counted with
-            // the positive ones) make no negative product, and values under 2^500 make no
-            // overflow, so such a cell is no pixel and needs neither product.
-            constexpr double Small = 0x1p500;
-            const bool oneSign = (above >= 0) == (below >= 0) && (below >= 0) == (right >= 0);
-            if (oneSign && std::fabs(above) < Small && std::fabs(below) < Small && std::fabs(right) < Small)
-                continue;
-            const double p = storedProduct(above, below);
-            const double q = storedProduct(below, right);
-            if ((p < 0 || q < 0) && p > -100 && q > -100)
-                plane.PutPixel(i, r + 1, plane.Red, plane.Green, plane.Blue);
-        }
-    }
+    std::vector<std::vector<int>> setRows(static_cast<std::size_t>(std::max(W - 1, 0)));
+    LineWalk cells;
+    cells.walkLine = [&](std::size_t i, int) {
+        std::vector<int>& rows = setRows[i];
+        for (int r = 0; r <= H - 2; ++r)
+            if (cellIsSet(grid, static_cast<int>(i), r))
+                rows.push_back(r);
+        return true;
+    };
+    const WalkOutcome outcome = walkInBands(setRows.size(), threads, cells);
+    const std::size_t drawn = outcome.end == WalkEnd::Complete ? setRows.size() : outcome.line + 1;
+    for (std::size_t i = 0; i < drawn; ++i)
+        for (const int r : setRows[i])
+            plane.PutPixel(static_cast<int>(i), r + 1, plane.Red, plane.Green, plane.Blue);
+    if (outcome.fault)
+        std::rethrow_exception(outcome.fault);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plane/GridBands.h"
 #include "plane/Plane.h"
 
 #include <cstddef>
@@ -36,11 +37,13 @@ enum class GridFill { Complete, EngineError };
 // Evaluates plane.Program at every grid point, column by column from the left, each column
 // from the bottom row up, with the plane's X and Y walking the grid and K as it is. Stops
 // at the first point after which ErrorText holds a text (EngineError); the grid is then
-// incomplete and must not be drawn.
-GridFill fillImplicitGrid(Plane& plane, ImplicitGrid& grid);
+// incomplete and must not be drawn. The columns are shared out among `threads` threads;
+// the grid, X, Y, ErrorText and the fault thrown are those of that walk on one thread.
+GridFill fillImplicitGrid(Plane& plane, ImplicitGrid& grid, int threads = gridThreads());
 
 // Sets pixel (i, r + 1) in the plane's drawing colour for every cell where F changes sign
 // between the grid point (i, r + 1) and its upper neighbour (product p) or its right
 // neighbour (product q), unless one of the products is -100 or below: -100 < min(p, q) < 0.
 // Column W - 1 and row 0 are never set; an exact zero sets nothing through its products.
-void drawImplicitGrid(Plane& plane, const ImplicitGrid& grid);
+// The cells are tested on `threads` threads; the picture and the fault are those of one.
+void drawImplicitGrid(Plane& plane, const ImplicitGrid& grid, int threads = gridThreads());

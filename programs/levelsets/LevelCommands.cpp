@@ -2,9 +2,17 @@
 
 #include "common/FieldReaders.h"
 #include "common/SixByteReal.h"
+#include "plane/GridBands.h"
+#include "plane/GridPartTable.h"
+#include "plane/expression/GridSplit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
 
 double readWindowNumber(std::string_view text)
 {
@@ -29,38 +37,172 @@ void setPixelSteps(Plane& plane)
     plane.HY = static_cast<double>((static_cast<long double>(plane.Y2) - plane.Y1) / plane.Height());
 }
 
-bool ClassifyGrid(Plane& plane, const PostfixProgram& program, BandRule rule, BandGrid& grid, const RowCheck& afterRow)
+namespace {
+
+// The samples of a walk from `start` by repeated addition of `step`, count + 1 of them: the
+// last is the value the walk leaves in its variable. Unchecked, as the walk is.
+std::vector<double> walkSamples(double start, long double step, int count)
 {
+    std::vector<double> samples(static_cast<std::size_t>(count) + 1);
+    samples[0] = start;
+    for (std::size_t i = 0; i + 1 < samples.size(); ++i)
+        samples[i + 1] = static_cast<double>(static_cast<long double>(samples[i]) + step);
+    return samples;
+}
+
+bool allFinite(const std::vector<double>& values)
+{
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+// What one thread needs of its own to walk rows, written at every point: on cache lines of
+// its own, or the threads would fight over the lines they share.
+struct alignas(128) Worker {
+    VariableBlock variables;
     std::string error;
-    plane.Y = plane.Y2;
-    for (int r = 0; r < grid.height(); ++r) {
-        std::uint8_t* cells = grid.row(r);
-        plane.X = plane.X1;
-        for (int c = 0; c < grid.width(); ++c) {
-            const double v = plane.EvaluateExpression(program, error);
-            cells[c] = error.empty() ? classOf(bandIndex(v), rule) : NoBandClass;
-            plane.X = static_cast<double>(static_cast<long double>(plane.X) + plane.HX);
-        }
-        plane.Y = static_cast<double>(static_cast<long double>(plane.Y) - plane.HY);
-        if (afterRow && !afterRow())
-            return false;
+};
+
+// The grid's rows shared out among threads, each row sampled as the walk of one thread
+// samples it, each thread with its own X, Y and error text; the plane's X and Y are left
+// as that walk leaves them. Where the formula splits into parts free of x or of y, each part
+// is evaluated once per row or once per column (a point where one fails takes the whole
+// formula, which fails there as it would).
+class RowWalk {
+public:
+    RowWalk(Plane& plane, const PostfixProgram& program, BandRule rule, BandGrid& grid, int threads)
+        : plane_(plane), program_(program), rule_(rule), grid_(grid), threads_(std::max(threads, 1)),
+          xs_(walkSamples(plane.X1, plane.HX, grid.width())), ys_(walkSamples(plane.Y2, -static_cast<long double>(plane.HY), grid.height())),
+          faultColumns_(static_cast<std::size_t>(grid.height())),
+          workers_(static_cast<std::size_t>(threads_), Worker{plane.variables(), {}})
+    {
+        // Infinite samples reach the interpreter's own handling; the parts are not built for them.
+        if (allFinite(xs_) && allFinite(ys_))
+            split_ = splitForGrid(program, 'Y', 'X');
+        if (split_)
+            table_.emplace(*split_, plane.variables(), 'X', std::vector<double>(xs_.begin(), xs_.end() - 1));
     }
-    return true;
-}
 
-void MarkEdges(Plane& plane, const BandGrid& grid, Color color)
+    bool run(const RowCheck& afterRow)
+    {
+        LineWalk lines;
+        lines.walkLine = [this](std::size_t r, int worker) {
+            walkRow(r, workers_[static_cast<std::size_t>(worker)]);
+            return true;
+        };
+        if (afterRow)
+            lines.afterLine = [&](std::size_t r) {
+                leaveAfterRow(r);
+                return afterRow();
+            };
+        const WalkOutcome outcome = walkInBands(ys_.size() - 1, threads_, lines);
+        switch (outcome.end) {
+        case WalkEnd::Complete:
+            leaveAfterRow(ys_.size() - 2);
+            return true;
+        case WalkEnd::AfterLine:
+            leaveAfterRow(outcome.line);
+            return false;
+        case WalkEnd::InLine:
+            break;
+        }
+        plane_.X = xs_[faultColumns_[outcome.line]];
+        plane_.Y = ys_[outcome.line];
+        std::rethrow_exception(outcome.fault);
+    }
+
+private:
+    void walkRow(std::size_t r, Worker& worker)
+    {
+        VariableBlock& variables = worker.variables;
+        variables.Y = ys_[r];
+        std::uint8_t* cells = grid_.row(static_cast<int>(r));
+        const bool rowValid = split_ && loadLineParts(*split_, variables);
+        const std::vector<double*> slots = table_ ? table_->slotsIn(variables) : std::vector<double*>();
+        std::size_t c = 0;
+        try {
+            for (; c + 1 < xs_.size(); ++c) {
+                variables.X = xs_[c];
+                double v;
+                if (rowValid && table_->valid(c)) [[likely]] {
+                    table_->load(c, slots);
+                    v = EvaluateExpression(split_->rest, worker.error, variables);
+                } else {
+                    // The whole formula reads none of the parts' letters.
+                    v = EvaluateExpression(program_, worker.error, variables);
+                }
+                cells[c] = worker.error.empty() ? classOf(bandIndex(v), rule_) : NoBandClass;
+            }
+        } catch (...) {
+            faultColumns_[r] = c;
+            throw;
+        }
+    }
+
+    void leaveAfterRow(std::size_t r)
+    {
+        plane_.X = xs_.back();
+        plane_.Y = ys_[r + 1];
+    }
+
+    Plane& plane_;
+    const PostfixProgram& program_;
+    BandRule rule_;
+    BandGrid& grid_;
+    int threads_;
+    std::vector<double> xs_, ys_;
+    std::vector<std::size_t> faultColumns_;  // where a row's sampling faulted
+    std::vector<Worker> workers_;
+    std::optional<GridSplit> split_;
+    std::optional<StepTable> table_;
+};
+
+}  // namespace
+
+bool ClassifyGrid(Plane& plane, const PostfixProgram& program, BandRule rule, BandGrid& grid, const RowCheck& afterRow,
+                  int threads)
 {
-    MarkEdges(grid, [&](int c, int r) { plane.PutPixel(PixelPoint{c, r}, color.R, color.G, color.B); });
+    return RowWalk(plane, program, rule, grid, threads).run(afterRow);
 }
 
-void markLevels(Plane& plane, const BandGrid& grid)
+namespace {
+
+// Calls mark(c, r) for every border pixel in the order of MarkEdges, on the calling thread;
+// the mask is tested in bands of rows on the threads.
+template <typename Mark>
+void markInBands(const BandGrid& grid, Mark&& mark, int threads)
+{
+    constexpr int FirstRow = 2;
+    const int rows = std::max(grid.height() - 3, 0);  // FirstRow .. H-2
+    std::vector<std::vector<int>> columns(static_cast<std::size_t>(rows));
+    LineWalk lines;
+    lines.walkLine = [&](std::size_t line, int) {
+        markRow(grid, FirstRow + static_cast<int>(line), [&](int c) { columns[line].push_back(c); });
+        return true;
+    };
+    walkInBands(columns.size(), threads, lines);
+    for (std::size_t line = 0; line < columns.size(); ++line)
+        for (const int c : columns[line])
+            mark(c, FirstRow + static_cast<int>(line));
+}
+
+}  // namespace
+
+void MarkEdges(Plane& plane, const BandGrid& grid, Color color, int threads)
+{
+    markInBands(grid, [&](int c, int r) { plane.PutPixel(PixelPoint{c, r}, color.R, color.G, color.B); }, threads);
+}
+
+void markLevels(Plane& plane, const BandGrid& grid, int threads)
 {
     const Bitmap& zeroLevel = plane.Image2();
-    MarkEdges(grid, [&](int c, int r) {
-        const bool zeroLine = zeroLevel.contains(c, r) && zeroLevel.pixel(c, r).G == ZeroLineColor.G;
-        const Color color = zeroLine ? ZeroLineColor : LevelColor;
-        plane.PutPixel(PixelPoint{c, r}, color.R, color.G, color.B);
-    });
+    markInBands(
+        grid,
+        [&](int c, int r) {
+            const bool zeroLine = zeroLevel.contains(c, r) && zeroLevel.pixel(c, r).G == ZeroLineColor.G;
+            const Color color = zeroLine ? ZeroLineColor : LevelColor;
+            plane.PutPixel(PixelPoint{c, r}, color.R, color.G, color.B);
+        },
+        threads);
 }
 
 void drawAxesAndScales(Plane& plane, Color color)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plane/Color.h"
+#include "plane/GridBands.h"
 #include "plane/Plane.h"
 #include "programs/levelsets/LevelCurves.h"
 
@@ -38,16 +39,19 @@ using RowCheck = std::function<bool()>;
 // Fills the grid from the values of f at the pixels, Y from Y2 down by HY per row and X
 // from X1 up by HX per column, both by repeated addition in the plane's fields. A sample
 // whose evaluation reports an error gets NoBandClass. Answers false when `afterRow` ended
-// it early.
+// it early. The rows are shared out among `threads` threads; the grid, the plane's X and Y
+// and the fault thrown are those of the walk of one thread, and `afterRow` runs on the
+// calling thread after each row in order, with X and Y as that walk leaves them there.
 bool ClassifyGrid(Plane& plane, const PostfixProgram& program, BandRule rule, BandGrid& grid,
-                  const RowCheck& afterRow = {});
+                  const RowCheck& afterRow = {}, int threads = gridThreads());
 
-// Marks the border pixels into Image1 in one colour (the zero level).
-void MarkEdges(Plane& plane, const BandGrid& grid, Color color);
+// Marks the border pixels into Image1 in one colour (the zero level). The mask is tested on
+// `threads` threads, the pixels are put on the calling thread in the order of one.
+void MarkEdges(Plane& plane, const BandGrid& grid, Color color, int threads = gridThreads());
 
 // Marks the border pixels of all levels: dark green where Image2 holds the zero line
-// (its green component is 70), light blue elsewhere.
-void markLevels(Plane& plane, const BandGrid& grid);
+// (its green component is 70), light blue elsewhere. Threads as for MarkEdges.
+void markLevels(Plane& plane, const BandGrid& grid, int threads = gridThreads());
 
 // The axes through the origin with their scales, in the colour (first pass, zeroset).
 void drawAxesAndScales(Plane& plane, Color color);

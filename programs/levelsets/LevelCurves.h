@@ -65,18 +65,24 @@ inline bool onBorder(const std::uint8_t* above, const std::uint8_t* here, const 
         || below[c - 1] == PositiveClass || below[c] == PositiveClass || below[c + 1] == PositiveClass;
 }
 
+// Calls mark(c) for every border pixel of row r (2 .. H-2), columns 2 .. W-2 in order.
+template <typename Mark>
+void markRow(const BandGrid& grid, int r, Mark&& mark)
+{
+    const std::uint8_t* above = grid.row(r - 1);
+    const std::uint8_t* here = grid.row(r);
+    const std::uint8_t* below = grid.row(r + 1);
+    for (int c = 2; c <= grid.width() - 2; ++c)
+        if (onBorder(above, here, below, c))
+            mark(c);
+}
+
 // Calls mark(c, r) for every border pixel, rows 2 .. H-2 outer, columns 2 .. W-2 inner.
 // Rows 0, 1, H-1 and columns 0, 1, W-1 are never marked: the mask starts one cell further
 // in than its 3 x 3 block needs, and the pictures keep that margin.
 template <typename Mark>
 void MarkEdges(const BandGrid& grid, Mark&& mark)
 {
-    for (int r = 2; r <= grid.height() - 2; ++r) {
-        const std::uint8_t* above = grid.row(r - 1);
-        const std::uint8_t* here = grid.row(r);
-        const std::uint8_t* below = grid.row(r + 1);
-        for (int c = 2; c <= grid.width() - 2; ++c)
-            if (onBorder(above, here, below, c))
-                mark(c, r);
-    }
+    for (int r = 2; r <= grid.height() - 2; ++r)
+        markRow(grid, r, [&](int c) { mark(c, r); });
 }

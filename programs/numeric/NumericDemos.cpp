@@ -1,6 +1,7 @@
 #include "programs/numeric/NumericDemos.h"
 
 #include "common/Fault.h"
+#include "programs/numeric/FixedPointSum.h"
 
 #include <limits>
 
@@ -69,8 +70,5 @@ SixByteReal seriesSumLeftToRight(std::int64_t n)
 SixByteReal seriesSumRightToLeft(std::int64_t n)
 {
     checkSeriesLength(n);
-    SixByteSum s;
-    for (std::int64_t a = n; a >= 0; --a)
-        s.add(term(a));
-    return s.value();
+    return seriesSumFromTheEnd(n);
 }

@@ -1,10 +1,12 @@
 #include "ImplicitGrid.h"
 
 #include "common/Fault.h"
+#include "tests/support/FaultText.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 #include <memory>
@@ -140,6 +142,51 @@ TEST(ImplicitGrid, ProductTooLargeForDoubleIsAnOverflowFault)
     EXPECT_THROW(drawImplicitGrid(*plane, grid), Fault);
 }
 
+// The cell test written out plainly, every product formed (80 bits, stored as 64) and an
+// infinite one taken as the overflow fault that ends the drawing.
+std::vector<std::string> referenceDrawing(const ImplicitGrid& grid, bool& faulted)
+{
+    const int W = grid.width(), H = grid.height();
+    std::vector<std::string> rows(static_cast<std::size_t>(H), std::string(static_cast<std::size_t>(W), '.'));
+    faulted = false;
+    for (int i = 0; i <= W - 2; ++i) {
+        for (int r = 0; r <= H - 2; ++r) {
+            const double p = static_cast<double>(static_cast<long double>(grid.at(i, r)) * grid.at(i, r + 1));
+            const double q = static_cast<double>(static_cast<long double>(grid.at(i, r + 1)) * grid.at(i + 1, r + 1));
+            if (std::isinf(p) || std::isinf(q)) {
+                faulted = true;
+                return rows;
+            }
+            if ((p < 0 || q < 0) && p > -100 && q > -100)
+                rows[static_cast<std::size_t>(r + 1)][static_cast<std::size_t>(i)] = 'X';
+        }
+    }
+    return rows;
+}
+
+// A grid of 65 x 20 values with sign changes of every size, and where `huge` is set, two
+// values whose product overflows in column 45: the pixels before it are drawn, then the fault.
+TEST(ImplicitGrid, DrawingIsThePlainCellTestOnAnyNumberOfThreads)
+{
+    for (const bool huge : {false, true}) {
+        ImplicitGrid grid(64, 20);
+        for (int i = 0; i <= 64; ++i)
+            for (int r = 0; r < 20; ++r)
+                grid.at(i, r) = (i - 30.5) * (r - 7.5) * (i % 7 == 0 ? 40 : 0.1) - 0.3;
+        if (huge)
+            grid.at(45, 12) = grid.at(45, 13) = 1e200;
+        bool faulted = false;
+        const std::vector<std::string> expected = referenceDrawing(grid, faulted);
+        EXPECT_EQ(faulted, huge);
+        for (const int threads : {1, 4}) {
+            auto plane = smallPlane(64, 20, 0, 64, 0, 20);
+            const std::string fault = faultText([&] { drawImplicitGrid(*plane, grid, threads); });
+            EXPECT_EQ(fault, huge ? "Floating point overflow" : "no fault") << threads << " threads";
+            EXPECT_EQ(picture(*plane), expected) << threads << " threads";
+        }
+    }
+}
+
 // The walk written out plainly: one whole evaluation per point, in the command's order.
 struct WalkEnd {
     std::vector<std::uint64_t> values;  // the bits of the points filled, in fill order
@@ -174,12 +221,12 @@ WalkEnd referenceWalk(Plane& plane, int W, int H)
     return end;
 }
 
-WalkEnd gridWalk(Plane& plane, int W, int H)
+WalkEnd gridWalk(Plane& plane, int W, int H, int threads)
 {
     WalkEnd end;
     ImplicitGrid grid(W, H);
     try {
-        const GridFill fill = fillImplicitGrid(plane, grid);
+        const GridFill fill = fillImplicitGrid(plane, grid, threads);
         end.error = plane.ErrorText;
         EXPECT_EQ(fill == GridFill::Complete, end.error.empty());
     } catch (const Fault& fault) {
@@ -210,19 +257,81 @@ TEST(ImplicitGrid, FillByPartsEndsExactlyAsThePlainWalk)
     const double windows[][4] = {{-3, 3, -2, 2}, {0.25, 4.25, 0.5, 3.5}, {-1, 2, -2, 2}};
     for (const char* formula : formulas) {
         for (const auto& w : windows) {
-            auto reference = smallPlane(8, 6, w[0], w[1], w[2], w[3]);
-            auto plane = smallPlane(8, 6, w[0], w[1], w[2], w[3]);
-            compile(*reference, formula);
-            compile(*plane, formula);
-            reference->K = plane->K = 3;
-            const WalkEnd expected = referenceWalk(*reference, 8, 6);
-            WalkEnd actual = gridWalk(*plane, 8, 6);
-            if (!expected.error.empty() || !expected.fault.empty())
-                actual.values = expected.values;  // an unfinished grid holds no defined values
-            EXPECT_EQ(actual, expected) << formula << " over x " << w[0] << ".." << w[1] << ", error '"
-                                        << actual.error << "' / '" << expected.error << "', fault '"
-                                        << actual.fault << "' / '" << expected.fault << "'";
+            for (const int threads : {1, 4}) {
+                auto reference = smallPlane(8, 6, w[0], w[1], w[2], w[3]);
+                auto plane = smallPlane(8, 6, w[0], w[1], w[2], w[3]);
+                compile(*reference, formula);
+                compile(*plane, formula);
+                reference->K = plane->K = 3;
+                const WalkEnd expected = referenceWalk(*reference, 8, 6);
+                WalkEnd actual = gridWalk(*plane, 8, 6, threads);
+                if (!expected.error.empty() || !expected.fault.empty())
+                    actual.values = expected.values;  // an unfinished grid holds no defined values
+                EXPECT_EQ(actual, expected) << formula << " over x " << w[0] << ".." << w[1] << " on " << threads
+                                            << " threads, error '" << actual.error << "' / '" << expected.error
+                                            << "', fault '" << actual.fault << "' / '" << expected.fault << "'";
+            }
         }
+    }
+}
+
+// Two failures far apart on a grid of 65 columns, so that on several threads they lie in
+// different bands, the later one in the middle of its column: the one that the walk meets
+// first in scan order ends the fill, whatever the thread of the later band met first. With
+// a text left in ErrorText the fill takes its plain path, without one its path by parts.
+TEST(ImplicitGrid, FirstFailureInScanOrderEndsTheFillOnAnyNumberOfThreads)
+{
+    struct FailureCase {
+        const char* formula;
+        double x, y;  // where the walk ends
+    };
+    const FailureCase cases[] = {
+        {"1/(((x-9)^2+(y-3)^2)*((x-50)^2+(y-2)^2))", 9, 3},                 // two domain errors
+        {"1/((x-9)^2+(y-3)^2)+exp(800/((x-50)^2+(y-2)^2+1))", 9, 3},        // error, then fault
+        {"exp(800/((x-9)^2+(y-3)^2+1))+1/((x-50)^2+(y-2)^2)", 9, 3},        // fault, then error
+        {"exp(800/(((x-9)^2+(y-3)^2)*((x-50)^2+(y-4)^2)+1))", 9, 3},        // two faults
+        {"exp(800/(((x-50)^2+(y-3)^2)*((x-51)^2+(y-4)^2)+1))+ln(x-40)", 0, 0},  // everywhere up to 40
+        {"1/((x-64)^2+(y-5)^2)", 64, 5},                                     // the last point
+    };
+    for (const FailureCase& c : cases) {
+        for (const char* left : {"", "Dělení nulou"}) {
+            auto reference = smallPlane(64, 6, 0, 64, 0, 6);
+            compile(*reference, c.formula);
+            reference->ErrorText = left;
+            const WalkEnd expected = referenceWalk(*reference, 64, 6);
+            EXPECT_EQ(expected.x, c.x) << c.formula;
+            EXPECT_EQ(expected.y, c.y) << c.formula;
+            for (const int threads : {1, 4}) {
+                auto plane = smallPlane(64, 6, 0, 64, 0, 6);
+                compile(*plane, c.formula);
+                plane->ErrorText = left;
+                WalkEnd actual = gridWalk(*plane, 64, 6, threads);
+                actual.values = expected.values;  // an unfinished grid holds no defined values
+                EXPECT_EQ(actual, expected) << c.formula << " on " << threads << " threads, left '" << left
+                                            << "', error '" << actual.error << "' / '" << expected.error
+                                            << "', fault '" << actual.fault << "' / '" << expected.fault << "'";
+            }
+        }
+    }
+}
+
+// The step after the last column overflows: the fill ends with the fault once the grid is
+// complete, with X at the last column and Y above its top row, as the command's walk ends.
+TEST(ImplicitGrid, OverflowOfTheStepAfterTheLastColumnFaultsOnAnyNumberOfThreads)
+{
+    const double x1 = 1.7e308, hx = 6e305;  // x1 + 16 hx lies below the largest double, x1 + 17 hx beyond
+    double lastColumn = x1;
+    for (int i = 0; i < 16; ++i)
+        lastColumn = static_cast<double>(static_cast<long double>(lastColumn) + hx);
+    for (const int threads : {1, 4}) {
+        auto plane = smallPlane(16, 3, x1, x1, 0, 3);
+        plane->HX = hx;
+        compile(*plane, "x-y");
+        const WalkEnd end = gridWalk(*plane, 16, 3, threads);
+        EXPECT_EQ(end.fault, "Floating point overflow") << threads << " threads";
+        EXPECT_EQ(end.error, "") << threads << " threads";
+        EXPECT_EQ(end.x, lastColumn) << threads << " threads";
+        EXPECT_EQ(end.y, 3) << threads << " threads";
     }
 }
 

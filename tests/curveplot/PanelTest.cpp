@@ -664,6 +664,39 @@ TEST(CurvePlotProgram, ScriptSavesTheDefaultGraph)
     EXPECT_EQ(saved.pixel(364, 600), GridGrey);
 }
 
+// The implicit curve's grid on one thread and on four (SUITE_THREADS), bit for bit: the same
+// picture and the same report, also where one failure lies in the middle of an early column
+// (x near -5, upper half) and another fills every column from x = 3 on.
+TEST(CurvePlotProgram, ImplicitCurveIsTheSameOnOneThreadAndOnFour)
+{
+    const char* const earlyZone = "(1-abs(x+5.013))/abs(1-abs(x+5.013))+(y-0.1)/abs(y-0.1)";  // 2 there
+    struct ImplicitCase {
+        QString formula;
+        const char* report;
+    };
+    const ImplicitCase cases[] = {
+        {"x^3+y^3-9*x*y", ""},
+        {"sin(x)*cos(y)-0.2+k/100", ""},
+        {QStringLiteral("exp(400*(%1))+ln(3-x)").arg(earlyZone), "error: Floating point overflow\n"},
+        {QStringLiteral("sqrt(1.5-(%1))+exp(-800*(3-x)/abs(3-x))").arg(earlyZone), "error: Záporný argument odmocniny\n"},
+    };
+    for (const ImplicitCase& c : cases) {
+        Bitmap pictures[2];
+        for (const int threads : {1, 4}) {
+            QTemporaryDir folder;
+            const QString name = folder.filePath("implicit.bmp");
+            const ScriptResult r =
+                runProgram(CURVEPLOT_PATH, {"--set", "EditImpl=" + c.formula, "--set", "EditK2=3", "--click", "Button0",
+                                            "--save-plane", name},
+                           120000, {QStringLiteral("SUITE_THREADS=%1").arg(threads)});
+            EXPECT_EQ(r.exitCode, 0) << r.err;
+            EXPECT_EQ(r.err, c.report) << c.formula.toStdString() << " on " << threads << " threads";
+            readBmp(name.toStdString(), pictures[threads == 1 ? 0 : 1]);
+        }
+        EXPECT_TRUE(pictures[0] == pictures[1]) << c.formula.toStdString();
+    }
+}
+
 // --- Any text in any field ------------------------------------------------------------------
 
 struct FieldUse {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -154,6 +156,111 @@ TEST_F(SmallPlane, RowCheckEndsTheClassificationAfterTheRow)
     EXPECT_FALSE(ClassifyGrid(plane, program, BandRule::Zero, grid, [&] { return ++rows < 2; }));
     EXPECT_EQ(rows, 2);
     EXPECT_EQ(plane.Y, 2);  // two rows sampled, from y = 4 down
+}
+
+// The classification written out plainly, as one thread walks it: the reference for the
+// walk in bands. It shares nothing with ClassifyGrid but the engine and the band index.
+struct Classification {
+    std::vector<std::uint8_t> cells;  // row by row, the cells sampled before the walk ended
+    std::string fault;
+    double x = 0, y = 0;
+    bool operator==(const Classification&) const = default;
+};
+
+Classification referenceClassification(Plane& plane, const PostfixProgram& program, BandRule rule, int W, int H,
+                                       int rowsBeforeStop)
+{
+    Classification result;
+    std::string error;
+    try {
+        plane.Y = plane.Y2;
+        for (int r = 0; r < H; ++r) {
+            plane.X = plane.X1;
+            for (int c = 0; c < W; ++c) {
+                const double v = plane.EvaluateExpression(program, error);
+                result.cells.push_back(error.empty() ? classOf(bandIndex(v), rule) : NoBandClass);
+                plane.X = static_cast<double>(static_cast<long double>(plane.X) + plane.HX);
+            }
+            plane.Y = static_cast<double>(static_cast<long double>(plane.Y) - plane.HY);
+            if (r + 1 == rowsBeforeStop)
+                break;
+        }
+    } catch (const Fault& fault) {
+        result.fault = fault.text();
+    }
+    result.x = plane.X;
+    result.y = plane.Y;
+    return result;
+}
+
+Classification bandsClassification(Plane& plane, const PostfixProgram& program, BandRule rule, int W, int H,
+                                   int rowsBeforeStop, int threads)
+{
+    Classification result;
+    BandGrid grid(W, H);
+    int rows = 0;
+    const RowCheck afterRow = [&] { return ++rows != rowsBeforeStop; };
+    try {
+        const bool complete = ClassifyGrid(plane, program, rule, grid, afterRow, threads);
+        EXPECT_EQ(complete, rows != rowsBeforeStop);
+    } catch (const Fault& fault) {
+        result.fault = fault.text();
+    }
+    // The cells of the rows sampled before the walk ended; a faulting row's are not defined.
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < W; ++c)
+            result.cells.push_back(grid.at(c, r));
+    result.x = plane.X;
+    result.y = plane.Y;
+    return result;
+}
+
+struct ClassificationCase {
+    const char* formula;
+    WindowTexts window;
+    int rowsBeforeStop;  // 0: no stop
+    const char* fault = "";
+};
+
+// On 1 and on 4 threads, with the formula taken apart for the grid or not: the cells, the
+// fault (the first in scan order: a fault later in the grid and one in an earlier band),
+// and X and Y are those of the plain walk.
+TEST_F(SmallPlane, ClassificationInBandsIsThePlainWalkOnAnyNumberOfThreads)
+{
+    const ClassificationCase cases[] = {
+        {"(x/2+y/3)^4-x^2*y", {"-1", "3", "-0.5", "3.5"}, 0},
+        {"sin(x)*cos(y)-0.2", {"-5", "5", "-5", "5"}, 0},
+        {"y-tan(x)", {"-5", "5", "-5", "5"}, 0},
+        {"sqrt(x)+ln(y)-1", {"-1", "3", "-0.5", "3.5"}, 0},  // samples without a value in parts and rest
+        {"1/(x-1)+y", {"0", "4", "0", "4"}, 0},
+        {"(x/2+y/3)^4-x^2*y", {"-1", "3", "-0.5", "3.5"}, 17},
+        // Two faults of the band index, at (9, 30) and (50, 3): the later row's in an earlier band.
+        {"1/((x-9)^2+(y-30)^2+0.000000001)+1/((x-50)^2+(y-3)^2+0.000000001)", {"0", "64", "0", "64"}, 0,
+         "Invalid floating point operation"},
+        // A fault of the engine in row 34 (y = 30) and of the band index in row 61 (y = 3).
+        {"exp(800/((x-9)^2+(y-30)^2+1)^9)+1/((x-50)^2+(y-3)^2+0.000000001)", {"0", "64", "0", "64"}, 0,
+         "Floating point overflow"},
+        {"exp(800/((x-9)^2+(y-30)^2+1)^9)+1/((x-50)^2+(y-3)^2+0.000000001)", {"0", "64", "0", "64"}, 20},
+        {"1", {"0", "64", "0", "64"}, 64},
+    };
+    for (const ClassificationCase& c : cases) {
+        for (const BandRule rule : {BandRule::Zero, BandRule::Band}) {
+            prepare(64, 64, c.window, c.formula);
+            const Classification expected = referenceClassification(plane, program, rule, 64, 64, c.rowsBeforeStop);
+            EXPECT_EQ(expected.fault, c.fault) << c.formula;
+            for (const int threads : {1, 4}) {
+                prepare(64, 64, c.window, c.formula);
+                Classification actual = bandsClassification(plane, program, rule, 64, 64, c.rowsBeforeStop, threads);
+                if (!expected.fault.empty())
+                    actual.cells.resize(std::min(actual.cells.size(), expected.cells.size() / 64 * 64));
+                Classification comparable = expected;
+                comparable.cells.resize(comparable.cells.size() / 64 * 64);
+                EXPECT_EQ(actual, comparable) << c.formula << " on " << threads << " threads, stop after "
+                                              << c.rowsBeforeStop << ", fault '" << actual.fault << "' / '"
+                                              << expected.fault << "'";
+            }
+        }
+    }
 }
 
 TEST_F(SmallPlane, MarkLevelsKeepsTheZeroLineByTheGreenComponentAlone)

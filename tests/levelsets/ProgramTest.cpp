@@ -313,6 +313,68 @@ TEST(LevelsetsProgram, ExitEndsTheProgramAtOnce)
     EXPECT_EQ(r.out, "");
 }
 
+// The picture the built program saves after the script, and what it reported, on a number
+// of threads set through SUITE_THREADS.
+std::pair<Bitmap, ScriptResult> savedOnThreads(const char* program, QStringList script, int threads)
+{
+    QTemporaryDir folder;
+    EXPECT_TRUE(folder.isValid());
+    const QString file = folder.filePath("plane.bmp");
+    script << "--save-plane" << file;
+    const ScriptResult r = runProgram(program, script, 60000, {QStringLiteral("SUITE_THREADS=%1").arg(threads)});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    Bitmap saved;
+    readBmp(file.toStdString(), saved);
+    return {saved, r};
+}
+
+struct ThreadsCase {
+    QStringList script;
+    const char* report;  // what the script's drawings reported
+};
+
+void expectSameOnOneThreadAndOnFour(const char* program, const ThreadsCase& c)
+{
+    const auto [one, oneReport] = savedOnThreads(program, c.script, 1);
+    const auto [four, fourReport] = savedOnThreads(program, c.script, 4);
+    EXPECT_TRUE(one == four) << c.script.join(' ').toStdString();
+    EXPECT_EQ(oneReport.err, c.report) << c.script.join(' ').toStdString();
+    EXPECT_EQ(fourReport.err, c.report) << c.script.join(' ').toStdString();
+}
+
+// Pictures and reports on one thread and on four, bit for bit: the default drawings, and
+// drawings that end with a fault where an earlier row faults too, so that the first in scan
+// order must win over the one that a thread of a later band met first.
+TEST(LevelsetsProgram, DrawsTheSameOnOneThreadAndOnFour)
+{
+    const ThreadsCase cases[] = {
+        {{"--click", "Button1"}, ""},
+        // The band index faults near the top at x about 1, the engine overflows in every row below y = 0.5.
+        {{"--set", "EditEq=exp(-800*(y-0.5)/abs(y-0.5))+exp(50*(y-3)-100*(x-1)^2)", "--click", "Button1"},
+         "error: Invalid floating point operation\n"},
+        {{"--set", "EditEq=exp(-800*(y-0.5)/abs(y-0.5))+x*y", "--click", "Button1"}, "error: Floating point overflow\n"},
+    };
+    for (const ThreadsCase& c : cases)
+        expectSameOnOneThreadAndOnFour(LEVELSETS_PATH, c);
+}
+
+// The band index faults in the rows near the top (y about 4.5) at x about 1, the engine
+// overflows in every row below y = -3.5; without the bump at the top only the overflow is left.
+TEST(ZerosetProgram, DrawsTheSameOnOneThreadAndOnFour)
+{
+    const char* const overflowBelow = "exp(-800*(y+3.5)/abs(y+3.5))";
+    const ThreadsCase cases[] = {
+        {{"--click", "Button1"}, ""},
+        {{"--click", "Button1", "--set", QStringLiteral("EditEq=%1+exp(25*(y-3.5)-100*(x-1)^2)").arg(overflowBelow),
+          "--click", "Button1", "--set", "EditEq=x*x+y*y-4", "--click", "Button1"},
+         "error: Invalid floating point operation\n"},
+        {{"--click", "Button1", "--set", QStringLiteral("EditEq=%1+x*y").arg(overflowBelow), "--click", "Button1"},
+         "error: Floating point overflow\n"},
+    };
+    for (const ThreadsCase& c : cases)
+        expectSameOnOneThreadAndOnFour(ZEROSET_PATH, c);
+}
+
 TEST(ZerosetProgram, SavesWhatItShows)
 {
     QTemporaryDir folder;

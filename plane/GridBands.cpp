@@ -1,0 +1,189 @@
+#include "GridBands.h"
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+int gridThreads()
+{
+    if (const char* text = std::getenv("SUITE_THREADS")) {
+        const std::string_view digits(text);
+        int count = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
+        if (error == std::errc() && end == digits.data() + digits.size() && count >= 1)
+            return count;
+    }
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+namespace {
+
+// More threads than this only cost their start.
+constexpr int MostThreads = 64;
+
+enum LineState : unsigned char { Pending, Walked, Ended };
+
+class BandWalk {
+public:
+    BandWalk(std::size_t lines, int threads, const LineWalk& walk)
+        : walk_(walk), lines_(lines),
+          // Some bands per thread, so that a slow band (a part of the window where the
+          // formula fails or takes long) does not leave the others idle at the end.
+          band_(std::max<std::size_t>(1, lines / (8 * static_cast<std::size_t>(threads)))), limit_(lines),
+          states_(lines), faults_(lines), running_(threads - 1)
+    {
+    }
+
+    // Takes bands in scan order until none is left before the end of the walk.
+    void work(int worker)
+    {
+        for (;;) {
+            const std::size_t first = next_.fetch_add(band_, std::memory_order_relaxed);
+            const std::size_t last = std::min(first + band_, lines_);
+            if (first >= last || first >= limit_.load(std::memory_order_acquire))
+                return;
+            for (std::size_t line = first; line < last && line < limit_.load(std::memory_order_acquire); ++line) {
+                walkOne(line, worker);
+                if (worker == 0)
+                    report();
+                else if (walk_.afterLine)
+                    signalProgress();
+            }
+        }
+    }
+
+    void finishHelper()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            --running_;
+        }
+        progress_.notify_one();
+    }
+
+    // The calling thread, its own bands done: reports lines as the helpers finish them.
+    void awaitHelpers()
+    {
+        std::unique_lock lock(mutex_);
+        while (running_ > 0) {
+            const std::size_t seen = walked_;
+            lock.unlock();
+            report();
+            lock.lock();
+            progress_.wait(lock, [&] { return running_ == 0 || walked_ != seen; });
+        }
+    }
+
+    // Lets the helpers run out of work at once (the calling thread is leaving by an exception).
+    void abandon() { limit_.store(0, std::memory_order_release); }
+
+    WalkOutcome outcome()
+    {
+        report();
+        return outcome_;
+    }
+
+private:
+    void walkOne(std::size_t line, int worker)
+    {
+        bool ended = false;
+        try {
+            ended = !walk_.walkLine(line, worker);
+        } catch (...) {
+            faults_[line] = std::current_exception();
+            ended = true;
+        }
+        if (ended)
+            lowerLimit(line + 1);  // lines after it cannot matter
+        states_[line].store(ended ? Ended : Walked, std::memory_order_release);
+    }
+
+    void lowerLimit(std::size_t limit)
+    {
+        std::size_t current = limit_.load(std::memory_order_relaxed);
+        while (limit < current && !limit_.compare_exchange_weak(current, limit, std::memory_order_acq_rel)) {
+        }
+    }
+
+    void signalProgress()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            ++walked_;
+        }
+        progress_.notify_one();
+    }
+
+    // On the calling thread: the lines walked so far, in scan order, up to the first one
+    // that ends the walk or is not walked yet.
+    void report()
+    {
+        while (!finished_ && reported_ < lines_) {
+            const unsigned char state = states_[reported_].load(std::memory_order_acquire);
+            if (state == Pending)
+                return;
+            if (state == Ended) {
+                outcome_ = {WalkEnd::InLine, reported_, faults_[reported_]};
+                finished_ = true;
+                return;
+            }
+            if (walk_.afterLine && !walk_.afterLine(reported_)) {
+                outcome_ = {WalkEnd::AfterLine, reported_, nullptr};
+                finished_ = true;
+                lowerLimit(reported_ + 1);
+                return;
+            }
+            ++reported_;
+        }
+    }
+
+    const LineWalk& walk_;
+    const std::size_t lines_;
+    const std::size_t band_;
+    std::atomic<std::size_t> next_{0};
+    std::atomic<std::size_t> limit_;  // lines from here on need no walk
+    std::vector<std::atomic<unsigned char>> states_;
+    std::vector<std::exception_ptr> faults_;  // written before the line's state
+
+    std::mutex mutex_;
+    std::condition_variable progress_;
+    int running_;              // helpers still working
+    std::size_t walked_ = 0;   // lines the helpers have finished, under the mutex
+
+    // The calling thread's alone.
+    std::size_t reported_ = 0;
+    bool finished_ = false;
+    WalkOutcome outcome_;
+};
+
+}  // namespace
+
+WalkOutcome walkInBands(std::size_t lines, int threads, const LineWalk& walk)
+{
+    if (lines == 0)
+        return {};
+    threads = static_cast<int>(std::clamp<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), 1,
+                                                       std::min<std::size_t>(lines, MostThreads)));
+    BandWalk bands(lines, threads, walk);
+    std::vector<std::jthread> helpers;
+    try {
+        for (int worker = 1; worker < threads; ++worker)
+            helpers.emplace_back([&bands, worker] {
+                bands.work(worker);
+                bands.finishHelper();
+            });
+        bands.work(0);
+        bands.awaitHelpers();
+    } catch (...) {
+        bands.abandon();
+        throw;  // the helpers are joined on the way out
+    }
+    helpers.clear();
+    return bands.outcome();
+}
