@@ -1,6 +1,7 @@
 #include "plane/BmpFile.h"
 
 #include "common/Fault.h"
+#include "plane/WholeFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -46,23 +47,9 @@ std::string systemReason(int error) { return std::strerror(error); }
     Fault::input("Cannot read the picture \"" + fileName + "\": " + reason);
 }
 
-[[noreturn]] void cannotWrite(const std::string& fileName, int error)
+[[noreturn]] void cannotWrite(const std::string& fileName, const std::string& reason)
 {
-    Fault::input("Cannot write the picture \"" + fileName + "\": " + systemReason(error));
-}
-
-bool writeAll(int fd, const std::vector<std::uint8_t>& bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
+    Fault::input("Cannot write the picture \"" + fileName + "\": " + reason);
 }
 
 class FileDescriptor {
@@ -86,21 +73,6 @@ public:
 private:
     int fd_;
 };
-
-std::string folderOf(const std::string& fileName)
-{
-    const std::size_t slash = fileName.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : fileName.substr(0, slash);
-}
-
-mode_t creationMode()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
 
 }  // namespace
 
@@ -177,28 +149,8 @@ bool decodeBmp(const std::uint8_t* data, std::size_t size, Bitmap& image, std::s
 
 void writeBmp(const std::string& fileName, const Bitmap& image)
 {
-    const std::vector<std::uint8_t> bytes = encodeBmp(image);
-    std::string temporary = folderOf(fileName) + "/.bmp-XXXXXX";
-    FileDescriptor fd(::mkstemp(temporary.data()));
-    if (fd.get() < 0)
-        cannotWrite(fileName, errno);
-    const auto abandon = [&](int error) {
-        ::close(fd.release());
-        ::unlink(temporary.c_str());
-        cannotWrite(fileName, error);
-    };
-    if (::fchmod(fd.get(), creationMode()) != 0 || !writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0)
-        abandon(errno);
-    if (::close(fd.release()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        cannotWrite(fileName, error);
-    }
-    if (::rename(temporary.c_str(), fileName.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        cannotWrite(fileName, error);
-    }
+    if (const std::optional<std::string> reason = writeWholeFile(fileName, encodeBmp(image)))
+        cannotWrite(fileName, *reason);
 }
 
 void readBmp(const std::string& fileName, Bitmap& image)

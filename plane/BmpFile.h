@@ -20,9 +20,9 @@ std::vector<std::uint8_t> encodeBmp(const Bitmap& image);
 // refusal returns false with a clear reason in `error` and leaves `image` unchanged.
 bool decodeBmp(const std::uint8_t* data, std::size_t size, Bitmap& image, std::string& error);
 
-// Writes the file whole or not at all: the bytes go to a temporary file in the same
-// folder that is renamed into place. A failure throws Fault (FaultKind::Input) with the
-// file's name and the system's reason; an existing file is then left as it was.
+// Writes the file whole or not at all (writeWholeFile). A failure throws Fault
+// (FaultKind::Input) with the file's name and the reason; an existing file is then left as
+// it was.
 void writeBmp(const std::string& fileName, const Bitmap& image);
 
 // Reads a picture that writeBmp wrote. Anything that is not a regular file (a folder, a

@@ -58,6 +58,10 @@
         <source>The program %1 could not be started: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The language could not be stored: the settings file %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Message</name>

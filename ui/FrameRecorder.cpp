@@ -1,9 +1,9 @@
 #include "ui/FrameRecorder.h"
 
+#include "ui/PictureSaving.h"
 #include "ui/PlaneWindow.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace FrameRecorder {
 namespace {
@@ -63,12 +63,10 @@ void offer(const PlaneWindow& window)
     if (picture.isNull() || picture == s.last)
         return;
     const QString name = s.folder.filePath(QStringLiteral("frame-%1.png").arg(s.written + 1, 5, 10, QChar(u'0')));
-    QSaveFile file(name);
-    const bool saved = file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG") && file.commit();
-    if (!saved) {
+    if (const std::optional<QString> reason = savePng(picture, name)) {
         // The number stays free: the next frame tries it again.
         if (s.failure.isEmpty())
-            s.failure = name;
+            s.failure = name + QStringLiteral(": ") + *reason;
         return;
     }
     ++s.written;

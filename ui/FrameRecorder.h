@@ -27,8 +27,8 @@ void offer(const PlaneWindow& window);
 // The frames written since start().
 int framesWritten();
 
-// The first frame that could not be written since the last call ("" when none): the
-// script stops with status 1 and names it.
+// The first frame that could not be written since the last call, "NAME: REASON" ("" when
+// none): the script stops with status 1 and names it.
 QString takeFailure();
 
 }  // namespace FrameRecorder

@@ -37,10 +37,18 @@ InterfaceLanguage storedLanguage()
     return languageFromName(name).value_or(InterfaceLanguage::Original);
 }
 
-void storeLanguage(InterfaceLanguage language)
+bool storeLanguage(InterfaceLanguage language)
 {
     QSettings settings = suiteSettings();
     settings.setValue(QStringLiteral("interface/language"), languageName(language));
+    // Only the written file tells: setValue succeeds even where nothing can be kept.
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+QString languageSettingsFile()
+{
+    return suiteSettings().fileName();
 }
 
 QString twoLanguageCode()

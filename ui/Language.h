@@ -17,9 +17,11 @@ std::optional<InterfaceLanguage> languageFromName(const QString& name);
 
 // The language every program of the suite starts in, kept in the suite's settings
 // (organisation and application "mathsuite", key "interface/language"); Original when
-// nothing is stored or what is stored is not a language.
+// nothing is stored or what is stored is not a language. storeLanguage is false when the
+// settings file could not be read or written (a folder in its place, no permission).
 InterfaceLanguage storedLanguage();
-void storeLanguage(InterfaceLanguage language);
+bool storeLanguage(InterfaceLanguage language);
+QString languageSettingsFile();
 
 // "cs" or "en": the language of texts that exist only in these two (help pages, the
 // launcher). Original follows the desktop's locale: Czech there, English elsewhere.

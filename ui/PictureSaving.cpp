@@ -2,32 +2,60 @@
 
 #include "common/Fault.h"
 #include "plane/BmpFile.h"
+#include "plane/WholeFile.h"
 #include "ui/BitmapImage.h"
 #include "ui/Dialogs.h"
 #include "ui/MessageBoxes.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QImageWriter>
 
-bool savePicture(const Bitmap& picture, const QString& fileName)
+#include <span>
+
+namespace {
+
+std::optional<QString> writeBytes(const QString& fileName, std::span<const std::uint8_t> bytes)
 {
-    if (picture.width() == 0 || picture.height() == 0)
-        return false;
-    if (fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
-        QSaveFile file(fileName);
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
-        if (!wrapBitmap(picture).save(&file, "PNG"))
-            return false;
-        return file.commit();
-    }
-    try {
-        writeBmp(fileName.toStdString(), picture);
-        return true;
-    } catch (const Fault&) {
-        return false;
-    }
+    if (const std::optional<std::string> reason = writeWholeFile(fileName.toStdString(), bytes))
+        return QString::fromStdString(*reason);
+    return std::nullopt;
+}
+
+std::string cannotWriteText(const QString& fileName, const QString& reason)
+{
+    return "Cannot write the picture \"" + fileName.toStdString() + "\": " + reason.toStdString();
+}
+
+}  // namespace
+
+std::optional<QString> savePng(const QImage& picture, const QString& fileName)
+{
+    // Encoded in memory first, so that the file itself is written by the one checked path.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "PNG");
+    if (picture.isNull() || !writer.write(picture))
+        return writer.errorString();
+    return writeBytes(fileName, std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                          static_cast<std::size_t>(bytes.size())));
+}
+
+std::optional<QString> savePicture(const Bitmap& picture, const QString& fileName)
+{
+    // An empty picture is no picture: the PNG writer refuses it with its own reason.
+    const bool empty = picture.width() == 0 || picture.height() == 0;
+    if (empty || fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        return savePng(wrapBitmap(picture), fileName);
+    return writeBytes(fileName, encodeBmp(picture));
+}
+
+void writePicture(const Bitmap& picture, const QString& fileName)
+{
+    if (const std::optional<QString> reason = savePicture(picture, fileName))
+        Fault::input(cannotWriteText(fileName, *reason));
 }
 
 void savePictureWithDialog(const Bitmap& picture, QWidget* parent, QString& folder)
@@ -43,6 +71,6 @@ void savePictureWithDialog(const Bitmap& picture, QWidget* parent, QString& fold
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += dialog.selectedFilter == bmp ? QStringLiteral(".bmp") : QStringLiteral(".png");
     folder = QFileInfo(fileName).absolutePath();
-    if (!savePicture(picture, fileName))
-        showFaultBox("Cannot write the picture \"" + fileName.toStdString() + "\"");
+    if (const std::optional<QString> reason = savePicture(picture, fileName))
+        showFaultBox(cannotWriteText(fileName, *reason));
 }

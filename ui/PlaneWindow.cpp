@@ -162,7 +162,7 @@ QImage PlaneWindow::shownPicture() const
     return wrapBitmap(shownBitmap()).copy();
 }
 
-bool PlaneWindow::saveShownPicture(const QString& fileName) const
+std::optional<QString> PlaneWindow::saveShownPicture(const QString& fileName) const
 {
     return savePicture(shownBitmap(), fileName);
 }

@@ -65,8 +65,8 @@ public:
     QImage shownPicture() const;
     const Bitmap& shownBitmap() const;
     // Writes the shown picture whole or not at all: a 24-bit BMP, or PNG when the name
-    // ends in ".png". False when it cannot be written.
-    bool saveShownPicture(const QString& fileName) const;
+    // ends in ".png". Returns why it could not be written; nothing when it was written.
+    std::optional<QString> saveShownPicture(const QString& fileName) const;
     // Ctrl+S: asks for a file (PNG or BMP; a name without an extension takes the chosen
     // type's) and writes the shown picture; a failure shows the error box. The script's
     // --dialog answers the dialog.

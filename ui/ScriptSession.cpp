@@ -220,7 +220,7 @@ bool ScriptSession::savePlane(const QString& fileName)
     auto* window = qobject_cast<PlaneWindow*>(planeWindow());
     if (!window)
         return fail("--save-plane: the program has no plane window");
-    if (!window->saveShownPicture(fileName))
-        return fail("--save-plane: cannot write " + fileName, 1);
+    if (const std::optional<QString> reason = window->saveShownPicture(fileName))
+        return fail("--save-plane: cannot write " + fileName + ": " + *reason, 1);
     return true;
 }

@@ -1,13 +1,12 @@
 #include "CurveplotPanel.h"
 
-#include "common/Fault.h"
-#include "plane/BmpFile.h"
 #include "ui/ClickLabel.h"
 #include "ui/ColorIndicator.h"
 #include "ui/Controls.h"
 #include "ui/EventPump.h"
 #include "ui/Guard.h"
 #include "ui/HelpWindow.h"
+#include "ui/PictureSaving.h"
 #include "ui/PlaneWindow.h"
 #include "ui/SpinEdit.h"
 #include "ui/SuiteApplication.h"
@@ -275,13 +274,7 @@ void TControl_Panel::Save()
 {
     if (!SavePictureDialog1.execute())
         return;
-    const QString& fileName = SavePictureDialog1.fileName;
-    if (fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
-        if (!Draw2D->saveShownPicture(fileName))
-            Fault::input("Soubor " + fileName.toStdString() + " nelze zapsat.");
-        return;
-    }
-    writeBmp(fileName.toStdString(), plane->Image1());
+    writePicture(plane->Image1(), SavePictureDialog1.fileName);
 }
 
 void TControl_Panel::Button5Click()

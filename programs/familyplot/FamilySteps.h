@@ -8,6 +8,18 @@
 // The most members a family may have: more would keep the program drawing for hours.
 constexpr long long MostMembers = 2147483647;
 
+// How the drawing's walk of k from c1 by `step` up to c2 ends, found without drawing and
+// without walking the members one at a time: after `members` members (one whose drawing
+// faults included), with more than `most` members (`members` is then some count above
+// `most`), or never (k stops growing while it is at most c2).
+struct ParameterWalk {
+    enum class End { Ends,
+                     MoreThanMost,
+                     NeverEnds } end;
+    long long members;
+};
+ParameterWalk walkParameter(double c1, double c2, double step, int n, int capacity, long long most);
+
 // Refuses (Fault::input), before anything is drawn, a walk of k from c1 by `step` that
 // would never pass c2: a step of 0 or below while k is still at most c2 after a member, a
 // step too small to change k while k is at most c2, or more than MostMembers members.

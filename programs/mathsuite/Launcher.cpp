@@ -200,12 +200,16 @@ void Launcher::fitToScreen(const QScrollArea& scroll)
 
 void Launcher::chooseLanguage(InterfaceLanguage language)
 {
-    storeLanguage(language);
+    const bool stored = storeLanguage(language);
     if (languageBox_->currentIndex() != indexOf(language)) {
         const QSignalBlocker quiet(languageBox_);
         languageBox_->setCurrentIndex(indexOf(language));
     }
     applyLanguage(language);
+    // Said in the language just chosen, which this run keeps.
+    if (!stored)
+        warn(tr("The language could not be stored: the settings file %1 cannot be written.")
+                 .arg(QDir::toNativeSeparators(languageSettingsFile())));
 }
 
 void Launcher::applyLanguage(InterfaceLanguage language)

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -695,6 +697,55 @@ TEST(CurvePlotProgram, ImplicitCurveIsTheSameOnOneThreadAndOnFour)
         }
         EXPECT_TRUE(pictures[0] == pictures[1]) << c.formula.toStdString();
     }
+}
+
+// A save that fails half-way (a file-size limit stands for a full disk or a quota) keeps
+// the old picture whole and leaves no temporary file, whatever the format; --save-plane
+// then ends the script with status 1 and the reason, the save dialog's "ulož" shows the
+// reason in the error box.
+TEST(CurvePlotProgram, FailedSaveKeepsTheOldPictureAndSaysWhy)
+{
+    QTemporaryDir folder;
+    ProgramSetup setup;
+    setup.workingFolder = folder.path();
+    setup.fileSizeLimit = 4096;
+    const auto oldPictureKept = [&](const QString& name) {
+        QFile file(folder.filePath(name));
+        return file.open(QIODevice::ReadOnly) && file.readAll() == "old picture";
+    };
+    const QStringList names{"good.png", "good.bmp"};
+    for (const QString& name : names) {
+        QFile old(folder.filePath(name));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old picture");
+    }
+    for (const QString& name : names) {
+        const ProgramOutcome saved =
+            runProgramWith(CURVEPLOT_PATH, {"--no-wait", "--click", "ButtonF", "--save-plane", name}, setup);
+        EXPECT_EQ(saved.exitCode, 1) << saved.err;
+        EXPECT_NE(saved.err.find("cannot write " + name.toStdString() + ": File too large"), std::string::npos)
+            << saved.err;
+        EXPECT_TRUE(oldPictureKept(name)) << name.toStdString();
+
+        const ProgramOutcome dialog =
+            runProgramWith(CURVEPLOT_PATH, {"--no-wait", "--click", "ButtonF", "--dialog", name, "--click", "Button1"}, setup);
+        EXPECT_EQ(dialog.err, "error: Cannot write the picture \"" + name.toStdString() + "\": File too large\n");
+        EXPECT_TRUE(oldPictureKept(name)) << name.toStdString();
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+              QStringList({"good.bmp", "good.png"}));
+}
+
+// A FIFO in the file's place stays a FIFO: the save is refused before anything is written.
+TEST(CurvePlotProgram, SaveOverAFifoIsRefused)
+{
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath("fifo.bmp");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const ScriptResult r = runProgram(CURVEPLOT_PATH, {"--save-plane", fifo});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("cannot write " + fifo.toStdString() + ": it is not a regular file"), std::string::npos) << r.err;
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
 }
 
 // --- Any text in any field ------------------------------------------------------------------

@@ -9,7 +9,9 @@
 
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <ostream>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -68,8 +70,18 @@ INSTANTIATE_TEST_SUITE_P(
                     WalkCheck{1e-7, 0, -1, 500, NeverPasses},    // replaced by -0.9999999, then down for ever
                     WalkCheck{1e20, 1e20, 0.1, 500, NeverMoves},
                     WalkCheck{TwoTo53 - 4, TwoTo53 + 8, 1, 500, NeverMoves},  // stalls at 2^53
-                    WalkCheck{-1e20, 0, 0.1, 500, TooMany},
+                    WalkCheck{-1e20, 0, 0.1, 500, NeverMoves},   // -1e20 + 0.1 = -1e20
+                    WalkCheck{1e16, 2e16, 1, 500, NeverMoves},   // 1e16 + 1 rounds back to 1e16
                     WalkCheck{0, 1e10, 1, 500, TooMany},
+                    // Exactly 2147483647 members, and one more, counted across the binades
+                    // on both sides of 0, with 0 itself replaced by the next value.
+                    WalkCheck{1, 2147483647, 1, 500, "no fault"},
+                    WalkCheck{1, 2147483648, 1, 500, TooMany},
+                    WalkCheck{-1073741823.5, 1073741822.5, 1, 500, "no fault"},
+                    WalkCheck{-1073741823.5, 1073741823.5, 1, 500, TooMany},
+                    WalkCheck{-1073741824, 1073741823, 1, 500, "no fault"},  // k = 0 becomes 1
+                    WalkCheck{-1073741824, 1073741824, 1, 500, TooMany},
+                    WalkCheck{1, 1e17, 1, 500, TooMany},         // would stall at 2^53, much later
                     // The first member ends the drawing with a fault: that walk does end.
                     WalkCheck{0, 4, 0, 500, "no fault"},         // k = 0 divides by zero
                     WalkCheck{0.5, 4, 0, 0, "no fault"},         // n = 0 divides by zero
@@ -77,6 +89,71 @@ INSTANTIATE_TEST_SUITE_P(
                     WalkCheck{0.5, 4, 0, 1600, "no fault"},      // 802 samples, one more than fit
                     WalkCheck{0.5, 4, 0, 1598, NeverPasses},     // 801 samples fit
                     WalkCheck{1e308, 1.7e308, 1e308, 500, "no fault"}));  // k + step overflows
+
+namespace reference {
+
+// The drawing's walk of k one member at a time, from the rules alone: each sum formed in
+// 80 bits and stored in 64, a k closer to 0 than 1e-6 replaced once by k + step, and
+// k = 0 the only member that faults (n = 500).
+ParameterWalk walk(double c1, double c2, double step, long long most)
+{
+    const auto sum = [&](double k) { return static_cast<double>(static_cast<long double>(k) + step); };
+    const auto member = [&](double k) { return std::fabs(static_cast<long double>(k)) < 1e-6L ? sum(k) : k; };
+    double k = member(c1);
+    for (long long members = 1;; ++members) {
+        if (k == 0)
+            return {ParameterWalk::End::Ends, members};
+        const double next = sum(k);
+        if (!(next <= c2))
+            return {ParameterWalk::End::Ends, members};
+        if (!(next > k))
+            return next == k && member(next) == 0 ? ParameterWalk{ParameterWalk::End::Ends, members + 1}
+                                                   : ParameterWalk{ParameterWalk::End::NeverEnds, members};
+        if (members == most)
+            return {ParameterWalk::End::MoreThanMost, members + 1};
+        k = member(next);
+    }
+}
+
+}  // namespace reference
+
+// The counted walk against the walk member by member, where the rounding of k + step
+// matters most: steps of a few units in the last place (ties included, which go to even),
+// walks across powers of 2 and across 0, and the limit of members met exactly.
+TEST(FamilySteps, CountedWalkMatchesTheWalkMemberByMember)
+{
+    std::mt19937_64 random(24);
+    const double fractions[] = {0.25, 0.5, 0.75, 1, 1.25, 1.5, 2, 2.5, 3, 3.5, 0.5000001, 0.4999999, 1000.5, 4096.75};
+    int compared = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const int exponent = static_cast<int>(random() % 80) - 40;
+        const double magnitude = std::ldexp(1.0 + static_cast<double>(random() % 1000) / 1000, exponent);
+        const double unit = std::ldexp(1.0, std::ilogb(magnitude) - 52);
+        double step = unit * fractions[random() % std::size(fractions)];
+        // Some walks cross 0: a step near the start's own size.
+        if (random() % 8 == 0)
+            step = magnitude / static_cast<double>(1 + random() % 5000);
+        const double c1 = random() % 2 ? magnitude : -magnitude;
+        // Close below a power of 2, so that the walk changes binade.
+        const double start = random() % 4 == 0 ? std::nextafter(std::ldexp(c1 > 0 ? 1.0 : -1.0, exponent), 0.0) - 40 * step : c1;
+        const double c2 = static_cast<double>(static_cast<long double>(start) + step * static_cast<double>(random() % 30000));
+        const ParameterWalk expected = reference::walk(start, c2, step, 1'000'000'000);
+        if (expected.end != ParameterWalk::End::Ends)
+            continue;
+        ++compared;
+        const ParameterWalk counted = walkParameter(start, c2, step, 500, 801, 1'000'000'000);
+        ASSERT_EQ(counted.end, ParameterWalk::End::Ends) << start << " .. " << c2 << " step " << step;
+        ASSERT_EQ(counted.members, expected.members) << start << " .. " << c2 << " step " << step;
+        // The limit met exactly, and one member more than it allows.
+        EXPECT_EQ(walkParameter(start, c2, step, 500, 801, expected.members).end, ParameterWalk::End::Ends);
+        if (expected.members > 1) {
+            EXPECT_EQ(walkParameter(start, c2, step, 500, 801, expected.members - 1).end,
+                      ParameterWalk::End::MoreThanMost)
+                << start << " .. " << c2 << " step " << step;
+        }
+    }
+    EXPECT_GT(compared, 1500);
+}
 
 TEST(FamilySteps, NextParameterIsTheExtendedSumAndOverflowsAsThePlatformDoes)
 {

@@ -11,11 +11,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSettings>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -163,6 +166,48 @@ TEST_F(LauncherTest, ChoosingALanguageStoresItForThePrograms)
     EXPECT_EQ(later.findChild<QComboBox*>("LanguageBox")->currentText(), "Čeština");
     EXPECT_EQ(later.windowTitle(), "mathsuite — Matematika");
     EXPECT_EQ(interfaceLanguage(), InterfaceLanguage::Czech);
+}
+
+// A folder where the settings file should be, or a file where its folder should be: the
+// choice holds for this run, and the launcher says that it was not kept (in the language
+// chosen).
+TEST_F(LauncherTest, ALanguageThatCannotBeStoredIsReported)
+{
+    const QString file = languageSettingsFile();
+    const QString folder = QFileInfo(file).path();
+    const std::function<void()> blockers[] = {
+        [&] {
+            QFile::remove(file);
+            ASSERT_TRUE(QDir().mkpath(file));
+        },
+        [&] {
+            ASSERT_TRUE(QDir(folder).removeRecursively());
+            QFile inTheWay(folder);
+            ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
+        },
+    };
+    for (const auto& block : blockers) {
+        block();
+        Launcher launcher(builtInLauncherTable(), programs.path(), recorder());
+        launcher.show();
+        const std::string shown = QDir::toNativeSeparators(file).toStdString();
+        ScriptResult r = runScript({"--set", QStringLiteral("LanguageBox=English")});
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.err, "error: The language could not be stored: the settings file " + shown + " cannot be written.\n");
+        EXPECT_EQ(interfaceLanguage(), InterfaceLanguage::English);
+        r = runScript({"--set", QStringLiteral("LanguageBox=Čeština")});
+        EXPECT_EQ(r.err, "error: Jazyk se nepodařilo uložit: do souboru nastavení " + shown + " nelze zapisovat.\n");
+        EXPECT_EQ(launcher.windowTitle(), "mathsuite — Matematika");
+        QFile::remove(folder);
+        QDir(folder).removeRecursively();
+        launcher.chooseLanguage(InterfaceLanguage::Original);
+    }
+    // Once the way is clear the choice is kept again, without a word.
+    Launcher launcher(builtInLauncherTable(), programs.path(), recorder());
+    launcher.show();
+    const ScriptResult r = runScript({"--set", QStringLiteral("LanguageBox=English")});
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(storedLanguage(), InterfaceLanguage::English);
 }
 
 TEST_F(LauncherTest, AClickStartsTheProgramsOwnBinaryWithoutArguments)

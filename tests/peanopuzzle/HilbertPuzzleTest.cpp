@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -260,6 +262,16 @@ TEST_F(Construction, AnUnwritableBackgroundFileEndsTheConstruction)
     const std::string fault = faultText([&] { puzzle.Step(0); });
     EXPECT_NE(fault.find("podklad.bmp"), std::string::npos) << fault;
     EXPECT_EQ(host.waits, 2);  // the exact half only
+}
+
+// A FIFO in the place of "podklad.bmp" is not replaced by the picture: the construction
+// ends with the refusal, and the FIFO stays.
+TEST_F(Construction, AFifoInPlaceOfTheBackgroundFileIsRefusedAndStays)
+{
+    ASSERT_EQ(::mkfifo(HilbertPuzzle::BackgroundFile, 0600), 0);
+    puzzle.SetUp();
+    EXPECT_EQ(faultText([&] { puzzle.Step(0); }), "Cannot write the picture \"podklad.bmp\": it is not a regular file");
+    EXPECT_EQ(fs::symlink_status(HilbertPuzzle::BackgroundFile).type(), fs::file_type::fifo);
 }
 
 TEST_F(Construction, ANewConstructionStartsAfresh)

@@ -144,6 +144,22 @@ TEST_F(RadiusDrawing, DefaultEllipseGoesOnceAroundInAbout2502Segments)
     EXPECT_GT(countOf(picture(), AxisColour), 0);
 }
 
+// The drawing goes on while t <= t2 + HW, equality included. By arc with r = -1 on
+// 0 .. 1 and n = 2 the step is 1 / 2 / 4 = 0.125, exact: t = 1.125 = t2 + HW still draws
+// the step to 1.25, which ends the drawing.
+TEST_F(RadiusDrawing, StepLandingExactlyOnT2PlusHWStillDrawsTheNextOne)
+{
+    plane.W1 = 0;
+    plane.W2 = 1;
+    RadiusOptions options;
+    options.parametrization = Parametrization::ByArc;
+    options.n = 2;
+    EXPECT_EQ(draw("-1", options).steps, 10);
+    EXPECT_EQ(plane.T, 1.25);
+    EXPECT_TRUE(parameterContinues(1.125, 1, 0.125));
+    EXPECT_FALSE(parameterContinues(std::nextafter(1.125, 2.0), 1, 0.125));
+}
+
 TEST_F(RadiusDrawing, NegativeConstantByArcIsTheUnitCircleOppositeItsAngle)
 {
     RadiusOptions options;

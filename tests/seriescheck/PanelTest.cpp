@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -136,6 +138,18 @@ TEST_F(SeriescheckPanel, DefaultsConvergeNearTwentyAndSaveTheGraph)
     readBmp(folder.filePath(QStringLiteral("obr.bmp")).toStdString(), saved);
     EXPECT_TRUE(saved == picture());
     EXPECT_TRUE(pictureHas(picture(), Blue));
+}
+
+// A FIFO in the place of "obr.bmp" is not replaced by the picture: the save is refused.
+TEST_F(SeriescheckPanel, FifoInPlaceOfTheGraphFileIsRefusedAndStays)
+{
+    ASSERT_EQ(::mkfifo("obr.bmp", 0600), 0);
+    const ScriptResult r = sum({});
+    EXPECT_EQ(r.err, "error: Cannot write the picture \"obr.bmp\": it is not a regular file\n");
+    struct stat status {};
+    ASSERT_EQ(::lstat("obr.bmp", &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System).size(), 1);
 }
 
 TEST_F(SeriescheckPanel, DivergentTermConvergesToThirtyTwoInThirtyTwoBits)

@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <sys/resource.h>
+
 #include <csignal>
 #include <unistd.h>
 
@@ -45,8 +47,19 @@ ProgramOutcome runProgramWith(const QString& executable, const QStringList& argu
     if (setup.output == ProgramSetup::Output::Merged)
         process.setProcessChannelMode(QProcess::MergedChannels);
     process.setStandardInputFile(QProcess::nullDevice());
-    // Runs in the child between fork and exec: setpgid is async-signal-safe.
-    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    // Runs in the child between fork and exec: setpgid, sigaction and setrlimit are
+    // async-signal-safe; an ignored signal stays ignored across exec.
+    const long long limit = setup.fileSizeLimit;
+    process.setChildProcessModifier([limit] {
+        ::setpgid(0, 0);
+        if (limit > 0) {
+            struct sigaction ignore {};
+            ignore.sa_handler = SIG_IGN;
+            ::sigaction(SIGXFSZ, &ignore, nullptr);
+            const rlimit fileSize{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
+            ::setrlimit(RLIMIT_FSIZE, &fileSize);
+        }
+    });
     process.start(executable, QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")} + arguments);
     if (!process.waitForStarted(setup.timeoutMs)) {
         outcome.err = "cannot start " + executable.toStdString() + ": " + process.errorString().toStdString() + "\n";

@@ -31,6 +31,10 @@ struct ProgramSetup {
     // Merged: stderr goes into `out` too, in the order written (a sanitizer's report
     // stays beside the line that caused it).
     enum class Output { Separate, Merged } output = Output::Separate;
+    // Above 0: no file the program writes may grow past this many bytes (as on a full
+    // disk), and a write beyond fails with EFBIG instead of ending the program (SIGXFSZ
+    // ignored).
+    long long fileSizeLimit = 0;
 };
 
 struct ProgramOutcome {

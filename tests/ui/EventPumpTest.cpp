@@ -3,6 +3,9 @@
 #include "tests/support/ProgramRun.h"
 #include "ui/EventPump.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
+
 #include <gtest/gtest.h>
 
 using Log = std::vector<std::string>;
@@ -68,11 +71,20 @@ TEST(EventPump, NoWaitPausesHandleThePendingEvents)
     }
 }
 
-TEST(EventPump, PauseOfNothingReturns)
+// A pause of no time returns at once: it does not even handle what is pending, which a
+// pause of one millisecond does.
+TEST(EventPump, PauseOfNothingReturnsWithoutHandlingEvents)
 {
-    EventPump::pause(0);
-    EventPump::pause(-5);
-    SUCCEED();
+    for (int milliseconds : {0, -5}) {
+        bool ran = false;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [&ran] { ran = true; }, Qt::QueuedConnection);
+        EventPump::pause(milliseconds);
+        EventPump::pauseHandlingEvents(milliseconds);
+        EXPECT_FALSE(ran) << milliseconds;
+        EventPump::pause(1);
+        EXPECT_TRUE(ran) << milliseconds;
+    }
 }
 
 TEST(EventPump, NoWaitEndsWithItsScript)

@@ -104,7 +104,7 @@ TEST(PlaneWindowDisplay, ZoomLeavesTheBitmapAndWhatIsSavedExact)
         f.window->grab();
         EXPECT_EQ(f.plane->Image1(), before) << zoom;
         const QString bmp = dir.filePath(QStringLiteral("z%1.bmp").arg(zoom));
-        ASSERT_TRUE(f.window->saveShownPicture(bmp));
+        ASSERT_EQ(f.window->saveShownPicture(bmp), std::nullopt);
         Bitmap read;
         readBmp(bmp.toStdString(), read);
         EXPECT_EQ(read, before) << zoom;

@@ -78,6 +78,6 @@ TEST(SaveShortcut, CancelWritesNothingAndAFailureShowsTheErrorBox)
     const ScriptResult r = runScript({"--dialog", "cancel", "--click", "PressCtrlS", "--dialog", unwritable, "--click",
                                       "PressCtrlS"});
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.err, "error: Cannot write the picture \"" + unwritable.toStdString() + "\"\n");
+    EXPECT_EQ(r.err, "error: Cannot write the picture \"" + unwritable.toStdString() + "\": No such file or directory\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 0);
 }

@@ -5,6 +5,7 @@
 #include "ui/PlaneWindow.h"
 #include "ui/ScriptMode.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -98,4 +100,20 @@ TEST(ScriptWidgets, EveryTypeRoundTripsFromSetToPrint)
     exercised.insert(&scriptWidgetOf(panel.Draw2D));
     for (const ScriptWidget& row : scriptWidgets())
         EXPECT_TRUE(exercised.contains(&row)) << "no round trip for the " << row.kind;
+}
+
+// --check clicks a check box whenever its state changes, off as well as on, so that the
+// program's click handler runs as when the user clicks it; a state it already has is left
+// alone.
+TEST(ScriptWidgets, CheckClicksACheckBoxOnlyWhenItChangesBothWays)
+{
+    QWidget host;
+    auto* box = new QCheckBox("c", &host);
+    box->setObjectName("Box");
+    std::vector<bool> clicks;
+    QObject::connect(box, &QCheckBox::clicked, box, [&clicks](bool checked) { clicks.push_back(checked); });
+    const ScriptResult r = runScript({"--check", "Box=on", "--check", "Box=on", "--check", "Box=off", "--check", "Box=off"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(clicks, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(box->isChecked());
 }

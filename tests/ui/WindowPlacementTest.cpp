@@ -84,6 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"PanelCoveringItsPictureGoesBesideIt", screen1280,
                       {panel({0, -19, 370, 200}), picture({277, 4, 708, 747})},
                       {{0, 0, 370, 200}, {370, 4, 708, 747}}},
+        // 572 + 708 = 1280: side by side to the pixel, the picture moves over.
+        PlacementCase{"PanelAndPictureFillingTheWidthExactlyGoSideBySide", screen1280,
+                      {panel({0, -19, 572, 200}), picture({277, 4, 708, 747})},
+                      {{0, 0, 572, 200}, {572, 4, 708, 747}}},
         PlacementCase{"PanelRightOfCentreGoesRight", screen1600,
                       {panel({500, 100, 300, 200}), picture(QRect(QPoint(100, 50), picture500))},
                       {{608, 100, 300, 200}, QRect(QPoint(100, 50), picture500)}},
