@@ -2,6 +2,7 @@
 
 #include "Arithmetic.h"
 #include "FunctionValues.h"
+#include "Variables.h"
 
 #if ENGINE_NATIVE_CODE
 #include <asmjit/x86.h>
@@ -140,21 +141,13 @@ std::uint64_t bitsOf(double value)
     return bits;
 }
 
-constexpr std::int32_t variableOffset(unsigned char letter)
+// Where a variable's field lies in the block the code reads.
+std::int32_t variableOffset(unsigned char letter)
 {
-    switch (letter) {
-    case 'K': return offsetof(VariableBlock, K);
-    case 'N': return offsetof(VariableBlock, N);
-    case 'R': return offsetof(VariableBlock, R);
-    case 'S': return offsetof(VariableBlock, S);
-    case 'T': return offsetof(VariableBlock, T);
-    case 'X': return offsetof(VariableBlock, X);
-    case 'Y': return offsetof(VariableBlock, Y);
-    default: return offsetof(VariableBlock, Z);
-    }
+    static constexpr VariableBlock block{};
+    const auto field = reinterpret_cast<const char*>(&(block.*fieldOf<double>(letter)));
+    return static_cast<std::int32_t>(field - reinterpret_cast<const char*>(&block));
 }
-
-bool isBinaryOperator(unsigned char code) { return code == '+' || code == '-' || code == '*' || code == '/' || code == '^'; }
 
 // The deepest value stack of a well-formed program, or 0 when the items are not one formula
 // (too few operands, more than one value at the end, an unknown code, no end mark).
@@ -167,7 +160,7 @@ std::size_t deepestStack(const PostfixProgram& program)
             return depth == 1 ? deepest : 0;
         if (code == Code::Number || Code::isVariable(code)) {
             deepest = std::max(deepest, ++depth);
-        } else if (isBinaryOperator(code)) {
+        } else if (Code::isOperator(code)) {
             if (depth < 2)
                 return 0;
             --depth;
@@ -258,7 +251,7 @@ public:
                 operands_.push_back({Operand::Constant, item.Value});
             else if (Code::isVariable(item.Code))
                 operands_.push_back({Operand::Variable, 0, variableOffset(item.Code)});
-            else if (isBinaryOperator(item.Code))
+            else if (Code::isOperator(item.Code))
                 binary(item.Code);
             else
                 function(item.Code);
@@ -641,13 +634,13 @@ private:
     // the interpreter.
     void checkVariables()
     {
-        for (const char letter : {'K', 'N', 'R', 'S', 'T', 'X', 'Y', 'Z'}) {
+        for (const VariableSlot<double>& variable : VariableSlots<double>) {
             bool used = false;
             for (std::size_t i = 0; program_.Items[i].Code != Code::End; ++i)
-                used |= program_.Items[i].Code == static_cast<unsigned char>(letter);
+                used |= program_.Items[i].Code == variable.letter;
             if (!used)
                 continue;
-            a_.mov(x86::rax, x86::qword_ptr(vars_, variableOffset(letter)));
+            a_.mov(x86::rax, x86::qword_ptr(vars_, variableOffset(variable.letter)));
             a_.add(x86::rax, x86::rax);
             a_.cmp(x86::rax, nonFinite_);
             a_.jae(interpret_);
