@@ -175,3 +175,11 @@ std::string TranslateExpression(std::string_view text, FormulaLanguage language)
         return std::string(BadExpressionText);
     return encode(normalized, language);
 }
+
+std::string_view functionNameOf(unsigned char code)
+{
+    for (const FunctionName& function : FunctionNames)
+        if (function.code == code)
+            return function.name;
+    return {};
+}
