@@ -565,18 +565,23 @@ private:
         a_.fldcw(x86::word_ptr(x86::rsp));
         a_.jmp(controlWordRestored_);
 
+        // The comments name the statuses in a listing.
         a_.bind(interpret_);
+        a_.setInlineComment("interpret");
         a_.mov(x86::eax, asmjit::imm(nativeStatus::Interpret));
         a_.jmp(exit_);
 
         a_.bind(overflow_);
+        a_.setInlineComment("overflow");
         a_.mov(x86::eax, asmjit::imm(nativeStatus::ofFault(FaultKind::Overflow)));
         a_.jmp(exit_);
 
         for (const Exit& exit : exits_) {
             a_.bind(exit.label);
-            if (exit.status)
+            if (exit.status) {
+                a_.setInlineComment("domain error");
                 a_.mov(x86::eax, asmjit::imm(*exit.status));  // else the helper's, in eax
+            }
             for (const Operand& value : exit.pending) {
                 a_.mov(x86::rdx, memory(value));
                 a_.add(x86::rdx, x86::rdx);
