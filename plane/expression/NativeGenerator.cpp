@@ -106,9 +106,10 @@ struct Operand {
 // checked too, for an overflow that came first.
 //
 // Register use: vars_ holds the variable block, result_ the result pointer, nonFinite_ the
-// bound above and r14 the thread's RecentValues (kept across calls where the code calls); rax,
-// rcx and rdx are scratch. The frame is [rsp]: the caller's control word, then one slot per
-// stack position.
+// bound above and recent_ the thread's RecentValues (in registers that calls keep where the
+// code calls); rax, rcx and rdx are scratch. asmjit lays out the frame for the calling
+// convention (saved registers, alignment for calls); its local area holds the caller's control
+// word, then one slot per stack position.
 class Generator {
 public:
     // The calls of each function use the slots from firstSlot on (modulo the slot count).
@@ -116,15 +117,12 @@ public:
         : program_(program), a_(&code), calls_(mayCall(program)), firstSlot_(firstSlot)
     {
         operands_.reserve(depth);
-        const std::size_t slots = 1 + depth;
-        // With four registers pushed (and the return address) the frame keeps rsp 16-aligned
-        // for the calls.
-        frameSize_ = calls_ ? (8 * slots + 8 + 15) / 16 * 16 - 8 : 8 * slots;
         if (calls_) {
-            vars_ = x86::rbx, result_ = x86::r12, nonFinite_ = x86::r13;
+            vars_ = x86::rbx, result_ = x86::r12, nonFinite_ = x86::r13, recent_ = x86::r14;
         } else {
             vars_ = x86::rdi, result_ = x86::rsi, nonFinite_ = x86::r8;
         }
+        setUpFrame(1 + depth);
     }
 
     void generate()
@@ -172,7 +170,10 @@ private:
         return entry->second;
     }
 
-    Operand slot(std::size_t position) { return {Operand::Slot, 0, static_cast<std::int32_t>(8 + 8 * position)}; }
+    Operand slot(std::size_t position)
+    {
+        return {Operand::Slot, 0, localStack_ + static_cast<std::int32_t>(8 + 8 * position)};
+    }
 
     // The place of the value that replaces the top `consumed` operands: the slot of its stack
     // position, or the caller's result when it is the formula's last operation.
@@ -497,22 +498,47 @@ private:
 
     // ---- Entry and exits
 
+    // The function's frame for the entry's signature: the registers the code keeps, the local
+    // area of `slots` doubles, and the arguments moved to the registers the code reads them
+    // from. The code calls nothing where it needs none of RecentValues.
+    void setUpFrame(std::size_t slots)
+    {
+        using Signature = asmjit::FuncSignatureT<std::uint32_t, const VariableBlock*, double*, RecentValues*>;
+        check(function_.init(Signature(asmjit::CallConvId::kHost), a_.environment()));
+        check(frame_.init(function_));
+        if (calls_)
+            frame_.setFuncCalls();
+        frame_.setLocalStackSize(static_cast<std::uint32_t>(8 * slots));
+        frame_.addDirtyRegs(vars_, result_, nonFinite_);
+        arguments_.reset(&function_);
+        if (calls_) {
+            frame_.addDirtyRegs(recent_);
+            arguments_.assignAll(vars_, result_, recent_);
+        } else {
+            arguments_.assignAll(vars_, result_);
+        }
+        check(arguments_.updateFuncFrame(frame_));
+        check(frame_.finalize());
+        localStack_ = static_cast<std::int32_t>(frame_.localStackOffset());
+    }
+
+    // An error of asmjit's frame support counts as one of the assembler: no code is made.
+    void check(asmjit::Error error)
+    {
+        if (error != asmjit::kErrorOk)
+            a_.reportError(error);
+    }
+
+    x86::Mem controlWord() const { return x86::word_ptr(x86::rsp, localStack_); }
+
     void prologue()
     {
-        if (calls_) {
-            a_.push(x86::rbx);
-            a_.push(x86::r12);
-            a_.push(x86::r13);
-            a_.push(recent_);
-            a_.mov(x86::rbx, x86::rdi);
-            a_.mov(x86::r12, x86::rsi);
-            a_.mov(recent_, x86::rdx);
-        }
-        a_.sub(x86::rsp, asmjit::imm(frameSize_));
+        a_.emitProlog(frame_);
+        a_.emitArgsAssignment(frame_, arguments_);
         a_.mov(nonFinite_, asmjit::imm(NonFiniteShifted));
         // Run under the defined control word; the caller's comes back at the exit.
-        a_.fnstcw(x86::word_ptr(x86::rsp));
-        a_.cmp(x86::word_ptr(x86::rsp), asmjit::imm(DefaultControlWord));
+        a_.fnstcw(controlWord());
+        a_.cmp(controlWord(), asmjit::imm(DefaultControlWord));
         a_.jne(setControlWord_);
         a_.bind(controlWordSet_);
     }
@@ -541,17 +567,10 @@ private:
         copy(value);
         a_.xor_(x86::eax, x86::eax);
         a_.bind(exit_);
-        a_.cmp(x86::word_ptr(x86::rsp), asmjit::imm(DefaultControlWord));
+        a_.cmp(controlWord(), asmjit::imm(DefaultControlWord));
         a_.jne(restoreControlWord_);
         a_.bind(controlWordRestored_);
-        a_.add(x86::rsp, asmjit::imm(frameSize_));
-        if (calls_) {
-            a_.pop(recent_);
-            a_.pop(x86::r13);
-            a_.pop(x86::r12);
-            a_.pop(x86::rbx);
-        }
-        a_.ret();
+        a_.emitEpilog(frame_);
     }
 
     // Out of the way of the straight path: the exits that end a run early.
@@ -562,7 +581,7 @@ private:
         a_.jmp(controlWordSet_);
 
         a_.bind(restoreControlWord_);
-        a_.fldcw(x86::word_ptr(x86::rsp));
+        a_.fldcw(controlWord());
         a_.jmp(controlWordRestored_);
 
         // The comments name the statuses in a listing.
@@ -614,9 +633,11 @@ private:
     bool calls_;
     std::size_t firstSlot_;
     std::size_t sites_[RecentValues::Functions] = {};  // the calls generated so far, by function
-    const x86::Gp recent_ = x86::r14;
-    std::size_t frameSize_ = 0;
-    x86::Gp vars_, result_, nonFinite_;
+    x86::Gp vars_, result_, nonFinite_, recent_;
+    asmjit::FuncDetail function_;
+    asmjit::FuncFrame frame_;
+    asmjit::FuncArgsAssignment arguments_;
+    std::int32_t localStack_ = 0;  // where the local area starts, from rsp
     std::vector<Operand> operands_;
     bool last_ = false;
     std::map<std::uint64_t, asmjit::Label> constants_;

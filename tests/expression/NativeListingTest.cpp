@@ -67,10 +67,10 @@ push rbx
 push r12
 push r13
 push r14
+sub rsp, 0x18
 mov rbx, rdi
 mov r12, rsi
 mov r14, rdx
-sub rsp, 0x18
 mov r13, 0xFFE0000000000000
 fnstcw word ptr [rsp]
 cmp word ptr [rsp], 0x37F
