@@ -4,7 +4,7 @@
 // precision and its result is stored to memory as a double, which is the engine's arithmetic
 // by construction: the same bits as the interpreter, which stays the reference and the path
 // where no code can be generated. Domain checks are compare-and-branch; the functions and the
-// general power are calls into the engine's own C++ (see Native.cpp). The code reports how the
+// general power are calls into the engine's own C++ (NativeHelpers.h). The code reports how the
 // run ended as a status; the caller turns it into an error text or throws the Fault that the
 // interpreter would throw. No exception ever passes through generated code.
 

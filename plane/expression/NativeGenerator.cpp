@@ -498,9 +498,10 @@ private:
 
     // ---- Entry and exits
 
-    // The function's frame for the entry's signature: the registers the code keeps, the local
-    // area of `slots` doubles, and the arguments moved to the registers the code reads them
-    // from. The code calls nothing where it needs none of RecentValues.
+    // The frame for the entry's signature (NativeCode::Entry): the registers the code keeps,
+    // the local area of `slots` doubles, and the arguments moved to the registers the code
+    // reads them from. Code that calls nothing reads them where they arrive and never looks
+    // at RecentValues.
     void setUpFrame(std::size_t slots)
     {
         using Signature = asmjit::FuncSignatureT<std::uint32_t, const VariableBlock*, double*, RecentValues*>;
