@@ -499,17 +499,17 @@ private:
     // ---- Entry and exits
 
     // The frame for the entry's signature (NativeCode::Entry): the registers the code keeps,
-    // the local area of `slots` doubles, and the arguments moved to the registers the code
+    // the local area of `slotCount` doubles, and the arguments moved to the registers the code
     // reads them from. Code that calls nothing reads them where they arrive and never looks
     // at RecentValues.
-    void setUpFrame(std::size_t slots)
+    void setUpFrame(std::size_t slotCount)
     {
         using Signature = asmjit::FuncSignatureT<std::uint32_t, const VariableBlock*, double*, RecentValues*>;
         check(function_.init(Signature(asmjit::CallConvId::kHost), a_.environment()));
         check(frame_.init(function_));
         if (calls_)
             frame_.setFuncCalls();
-        frame_.setLocalStackSize(static_cast<std::uint32_t>(8 * slots));
+        frame_.setLocalStackSize(static_cast<std::uint32_t>(8 * slotCount));
         frame_.addDirtyRegs(vars_, result_, nonFinite_);
         arguments_.reset(&function_);
         if (calls_) {
