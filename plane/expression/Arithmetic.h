@@ -263,31 +263,4 @@ inline double applyOperator(unsigned char code, double left, double right, Domai
     }
 }
 
-template <typename Real>
-inline constexpr Real VariableBlockOf<Real>::*VariableFields[8] = {
-    &VariableBlockOf<Real>::K, &VariableBlockOf<Real>::N, &VariableBlockOf<Real>::R, &VariableBlockOf<Real>::S,
-    &VariableBlockOf<Real>::T, &VariableBlockOf<Real>::X, &VariableBlockOf<Real>::Y, &VariableBlockOf<Real>::Z,
-};
-
-// Index into VariableFields of a variable letter.
-constexpr unsigned char variableIndex(unsigned char letter)
-{
-    switch (letter) {
-    case 'K': return 0;
-    case 'N': return 1;
-    case 'R': return 2;
-    case 'S': return 3;
-    case 'T': return 4;
-    case 'X': return 5;
-    case 'Y': return 6;
-    default: return 7;
-    }
-}
-
-template <typename Real>
-inline double variable(const VariableBlockOf<Real>& block, unsigned char index)
-{
-    return block.*VariableFields<Real>[index];
-}
-
 }  // namespace engine

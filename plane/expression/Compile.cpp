@@ -33,28 +33,6 @@ bool convertNumber(std::string_view run, double& value)
     return true;
 }
 
-bool isOperator(unsigned char c) { return c == '+' || c == '-' || c == '*' || c == '/' || c == '^'; }
-
-// Whether an incoming operator, negation or function pops `top` off the operator stack.
-bool popsBefore(unsigned char incoming, unsigned char top)
-{
-    if (Code::isFunction(top))
-        return true;
-    switch (incoming) {
-    case '+':
-    case '-':
-    case Code::Negation:
-        return isOperator(top) || (top == Code::Negation && incoming != Code::Negation);
-    case '*':
-    case '/':
-        return top == '*' || top == '/' || top == '^';
-    case '^':
-        return top == '^';
-    default:  // a function
-        return false;
-    }
-}
-
 // The compiler's working storage: the output program and the operator stack, whose depth is
 // a byte (255 entries at most).
 class Compiler {
@@ -112,6 +90,42 @@ bool ReadToken(std::string_view code, std::size_t position, Token& token)
 
 namespace {
 
+// The grammar of a code string, loosest binding first. Translation has made sure that a
+// negation stands only first or right after "(", and a function code only right before "(".
+//
+//   formula  = sum
+//   sum      = [ negation ] product { ( "+" | "-" ) product }
+//   product  = power { ( "*" | "/" ) power }
+//   power    = factor { "^" factor }
+//   factor   = number | "P" | variable | function "(" sum ")" | "(" sum ")"
+//
+// So every operator groups to the left ("8/2/2" is 2, "2^3^2" is 64), a negation binds more
+// tightly than "+" and "-" and more loosely than the others ("-2^2" is -4, "-2+3" is 1), and a
+// function applies to its argument before any operator around it ("SIN(X)^2").
+//
+// The operator stack implements it with one number per operator, how tightly it binds: an
+// incoming operator first moves every operator on the stack that binds at least as tightly to
+// the output, which groups to the left. "(" binds nothing: only ")" takes it off, and a
+// negation, which only follows "(" or stands first, never finds an operator to move. The
+// stack does not check the grammar; what it lets through, evaluation rejects ("2(3)" leaves
+// two values, "X+" finds an operand missing).
+enum class Binding { Parenthesis, Sum, Negation, Product, Power, Function };
+
+Binding bindingOf(unsigned char code)
+{
+    if (Code::isFunction(code))
+        return Binding::Function;
+    switch (code) {
+    case '+':
+    case '-': return Binding::Sum;
+    case Code::Negation: return Binding::Negation;
+    case '*':
+    case '/': return Binding::Product;
+    case '^': return Binding::Power;
+    default: return Binding::Parenthesis;
+    }
+}
+
 // Whether the program argument was written.
 bool compile(std::string_view text, std::string& error, PostfixProgram& program, FormulaLanguage language)
 {
@@ -149,7 +163,7 @@ bool compile(std::string_view text, std::string& error, PostfixProgram& program,
             }
             compiler.drop();
         } else {
-            while (!compiler.empty() && popsBefore(kind, compiler.top()))
+            while (!compiler.empty() && bindingOf(compiler.top()) >= bindingOf(kind))
                 compiler.popToOutput();
             compiler.push(kind);
         }

@@ -5,6 +5,7 @@
 #include "FunctionValues.h"
 #include "Native.h"
 #include "Translate.h"
+#include "Variables.h"
 
 #include <array>
 #include <cstring>
@@ -120,8 +121,6 @@ namespace {
 
 using engine::DomainError;
 
-bool isBinaryOperator(unsigned char c) { return c == '+' || c == '-' || c == '*' || c == '/' || c == '^'; }
-
 // The interpreter: one item after the other on a value stack of 256 doubles. A domain error
 // stops it with 0.
 template <typename Real>
@@ -141,10 +140,10 @@ double runItems(const PostfixProgram& program, DomainError& error, const Variabl
         if (code == Code::Number || Code::isVariable(code)) {
             if (depth == stack.size())
                 Fault::rangeCheck();
-            stack[depth++] = code == Code::Number ? item.Value : engine::variable(variables, engine::variableIndex(code));
+            stack[depth++] = code == Code::Number ? item.Value : variables.*fieldOf<Real>(code);
             continue;
         }
-        if (isBinaryOperator(code)) {
+        if (Code::isOperator(code)) {
             if (depth < 2)
                 Fault::rangeCheck();
             stack[depth - 2] = engine::applyOperator(code, stack[depth - 2], stack[depth - 1], error);

@@ -2,15 +2,12 @@
 
 #include "Evaluate.h"
 #include "Native.h"
+#include "Variables.h"
 
 #include <cstddef>
 #include <string>
 
 namespace {
-
-constexpr unsigned char Letters[] = {'K', 'N', 'R', 'S', 'T', 'X', 'Y', 'Z'};
-
-bool isBinaryOperator(unsigned char c) { return c == '+' || c == '-' || c == '*' || c == '/' || c == '^'; }
 
 // What one item's subtree (the items start..index) reads and does.
 struct Subtree {
@@ -33,8 +30,8 @@ std::optional<std::vector<Subtree>> subtreesOf(const PostfixProgram& program, un
         if (code == Code::Number || Code::isVariable(code)) {
             tree.readsOuter = code == outer;
             tree.readsInner = code == inner;
-        } else if (isBinaryOperator(code) || code == Code::Negation || Code::isFunction(code)) {
-            const std::size_t operands = isBinaryOperator(code) ? 2 : 1;
+        } else if (Code::isOperator(code) || code == Code::Negation || Code::isFunction(code)) {
+            const std::size_t operands = Code::isOperator(code) ? 2 : 1;
             if (stack.size() < operands)
                 return std::nullopt;
             tree.operates = true;
@@ -60,12 +57,12 @@ class Splitter {
 public:
     Splitter(const PostfixProgram& program, const std::vector<Subtree>& trees) : program_(program), trees_(trees)
     {
-        for (const unsigned char letter : Letters) {
+        for (const VariableSlot<double>& variable : VariableSlots<double>) {
             bool used = false;
             for (std::size_t i = 0; i < trees.size(); ++i)
-                used |= program.Items[i].Code == letter;
+                used |= program.Items[i].Code == variable.letter;
             if (!used)
-                free_.push_back(letter);
+                free_.push_back(variable.letter);
         }
     }
 
@@ -79,7 +76,7 @@ public:
         }
         const unsigned char code = program_.Items[index].Code;
         if (tree.operates) {
-            if (isBinaryOperator(code))
+            if (Code::isOperator(code))
                 emit(tree.left);
             emit(tree.right);
         }
@@ -127,19 +124,7 @@ std::optional<GridSplit> splitForGrid(const PostfixProgram& program, unsigned ch
     return splitter.finish();
 }
 
-double& variableOf(VariableBlock& variables, unsigned char letter)
-{
-    switch (letter) {
-    case 'K': return variables.K;
-    case 'N': return variables.N;
-    case 'R': return variables.R;
-    case 'S': return variables.S;
-    case 'T': return variables.T;
-    case 'X': return variables.X;
-    case 'Y': return variables.Y;
-    default: return variables.Z;
-    }
-}
+double& variableOf(VariableBlock& variables, unsigned char letter) { return variables.*fieldOf<double>(letter); }
 
 std::optional<double> evaluatePart(const GridPart& part, const VariableBlock& variables)
 {

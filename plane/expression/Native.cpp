@@ -1,18 +1,23 @@
 #include "Native.h"
 
-#include "Arithmetic.h"
-#include "FunctionValues.h"
-
 #if ENGINE_NATIVE_CODE
+#include "NativeGenerator.h"
+#include "NativeHelpers.h"
+#include "Translate.h"
+
 #include <asmjit/x86.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
+#include <cctype>
+#include <charconv>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <map>
 #include <optional>
+#include <string_view>
+#include <utility>
 #include <vector>
 #endif
 
@@ -22,726 +27,120 @@ thread_local constinit RecentValues recentValues;
 
 namespace {
 
-using namespace engine;
-
-// ---- What the generated code calls -------------------------------------------------------
-// The functions, the general power and the long whole powers are the engine's own C++, so
-// their values are the interpreter's by definition. They answer in two registers (the value
-// in xmm0, the status in eax) and never throw: a Fault is caught here and becomes a status.
-
-struct HelperResult {
-    double value;
-    std::uint32_t status;
-};
-
-std::uint32_t statusOf(DomainError error) { return static_cast<std::uint32_t>(error); }
-
-template <unsigned char FunctionCode>
-HelperResult functionHelper(double argument) noexcept
-{
-    try {
-        DomainError error = DomainError::None;
-        const double value = applyFunction(FunctionCode, argument, error);
-        return {value, statusOf(error)};
-    } catch (const Fault& fault) {
-        return {0, nativeStatus::ofFault(fault.kind())};
-    }
-}
-
-HelperResult powerHelper(double base, double exponent) noexcept
-{
-    try {
-        DomainError error = DomainError::None;
-        const double value = power(base, exponent, error);
-        return {value, statusOf(error)};
-    } catch (const Fault& fault) {
-        return {0, nativeStatus::ofFault(fault.kind())};
-    }
-}
-
-HelperResult integerPowerHelper(std::int32_t n, double base) noexcept
-{
-    try {
-        return {IntegerPower(n, base), nativeStatus::Done};
-    } catch (const Fault& fault) {
-        return {0, nativeStatus::ofFault(fault.kind())};
-    }
-}
-
-using FunctionHelper = HelperResult (*)(double) noexcept;
-
-// sin, cos and arctan of a finite double are finite and never a domain error: the code
-// calls these without a status to test, and without the general helper's dispatch, which
-// cost a fifth of a sine. The values are the interpreter's (the extended value stored).
-using InfallibleHelper = double (*)(double) noexcept;
-
-double sineHelper(double argument) noexcept { return static_cast<double>(functionValues::sin(argument)); }
-double cosineHelper(double argument) noexcept { return static_cast<double>(functionValues::cos(argument)); }
-double arctangentHelper(double argument) noexcept { return static_cast<double>(functionValues::atan(argument)); }
-
-InfallibleHelper infallibleHelperOf(unsigned char code)
-{
-    switch (code) {
-    case Code::Sin: return sineHelper;
-    case Code::Cos: return cosineHelper;
-    case Code::Arctan: return arctangentHelper;
-    default: return nullptr;
-    }
-}
-
-// The function's table in RecentValues.
-std::size_t recentTableOf(unsigned char code)
-{
-    switch (code) {
-    case Code::Sin: return 0;
-    case Code::Cos: return 1;
-    default: return 2;
-    }
-}
-
-static_assert(sizeof(RecentValues::Slot) == 16 && offsetof(RecentValues::Slot, value) == 8);
-
-FunctionHelper functionHelperOf(unsigned char code)
-{
-    switch (code) {
-    case Code::Sin: return functionHelper<Code::Sin>;
-    case Code::Cos: return functionHelper<Code::Cos>;
-    case Code::Exp: return functionHelper<Code::Exp>;
-    case Code::Ln: return functionHelper<Code::Ln>;
-    case Code::Arctan: return functionHelper<Code::Arctan>;
-    case Code::Tan: return functionHelper<Code::Tan>;
-    case Code::Sqr: return functionHelper<Code::Sqr>;
-    case Code::Sqrt: return functionHelper<Code::Sqrt>;
-    case Code::Abs: return functionHelper<Code::Abs>;
-    case Code::Arcsin: return functionHelper<Code::Arcsin>;
-    case Code::Arccos: return functionHelper<Code::Arccos>;
-    case Code::Fa: return functionHelper<Code::Fa>;
-    case Code::Trunc: return functionHelper<Code::Trunc>;
-    default: return functionHelper<Code::Negation>;
-    }
-}
-
-// ---- The generator ------------------------------------------------------------------------
-
-namespace x86 = asmjit::x86;
-
-// The x87 control word the arithmetic is defined under: extended precision, rounding to
-// nearest, every exception masked.
-constexpr std::uint16_t DefaultControlWord = 0x037F;
-// A double's bits shifted left by one (the sign dropped) are at least this when it is
-// infinite or NaN.
-constexpr std::uint64_t NonFiniteShifted = 0xFFE0000000000000;
-constexpr std::uint64_t SignBit = 0x8000000000000000;
-
-std::uint64_t bitsOf(double value)
-{
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-constexpr std::int32_t variableOffset(unsigned char letter)
-{
-    switch (letter) {
-    case 'K': return offsetof(VariableBlock, K);
-    case 'N': return offsetof(VariableBlock, N);
-    case 'R': return offsetof(VariableBlock, R);
-    case 'S': return offsetof(VariableBlock, S);
-    case 'T': return offsetof(VariableBlock, T);
-    case 'X': return offsetof(VariableBlock, X);
-    case 'Y': return offsetof(VariableBlock, Y);
-    default: return offsetof(VariableBlock, Z);
-    }
-}
-
-bool isBinaryOperator(unsigned char code) { return code == '+' || code == '-' || code == '*' || code == '/' || code == '^'; }
-
-// The deepest value stack of a well-formed program, or 0 when the items are not one formula
-// (too few operands, more than one value at the end, an unknown code, no end mark).
-std::size_t deepestStack(const PostfixProgram& program)
-{
-    std::size_t depth = 0, deepest = 0;
-    for (const PostfixItem& item : program.Items) {
-        const unsigned char code = item.Code;
-        if (code == Code::End)
-            return depth == 1 ? deepest : 0;
-        if (code == Code::Number || Code::isVariable(code)) {
-            deepest = std::max(deepest, ++depth);
-        } else if (isBinaryOperator(code)) {
-            if (depth < 2)
-                return 0;
-            --depth;
-        } else if (code == Code::Negation || Code::isFunction(code)) {
-            if (depth < 1)
-                return 0;
-        } else {
-            return 0;
-        }
-    }
-    return 0;
-}
-
-// Whether the code will call into C++ (it then keeps its registers across the calls).
-// Conservative: a call may still be folded away.
-bool mayCall(const PostfixProgram& program)
-{
-    for (std::size_t i = 0; program.Items[i].Code != Code::End; ++i) {
-        const unsigned char code = program.Items[i].Code;
-        if (code == '^') {
-            const PostfixItem& exponent = program.Items[i - 1];
-            const bool shortWholePower = exponent.Code == Code::Number && exponent.Value >= 0 && exponent.Value <= 4 &&
-                                         exponent.Value == std::floor(exponent.Value);
-            if (!shortWholePower)
-                return true;
-        } else if (Code::isFunction(code) && code != Code::Abs && code != Code::Sqr && code != Code::Sqrt) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Where a value of the formula is while the code runs. A constant sits in the code's constant
-// pool and a variable in the block, both read straight from there; a computed value is a
-// double in the frame's slot of its stack position, or already in the caller's result.
-struct Operand {
-    enum Kind { Constant, Variable, Slot, Result } kind;
-    double value = 0;         // Constant
-    std::int32_t offset = 0;  // Variable: in the block; Slot: in the frame
-};
-
 class Failure : public asmjit::ErrorHandler {
 public:
     void handleError(asmjit::Error, const char*, asmjit::BaseEmitter*) override { failed = true; }
     bool failed = false;
 };
 
-// How faults are found without exceptions and without the x87 status word (reading it waits
-// for every operation before it, which would cost more than the formula): the variables are
-// checked finite on entry, so before the first overflow every value is finite, and no
-// operation on finite values gives NaN (divisors and square-root arguments are checked). So a
-// value that is infinite or NaN means an overflow came before it: the first fault, as the
-// interpreter reports it. Such a value reaches the result, unless a division by it or a call
-// with it makes it finite again: those are checked, and so is the result. Where a domain error
-// or a helper's fault ends the run, the values computed before it and not yet used are
-// checked too, for an overflow that came first.
-//
-// Register use: vars_ holds the variable block, result_ the result pointer, nonFinite_ the
-// bound above and r14 the thread's RecentValues (kept across calls where the code calls); rax,
-// rcx and rdx are scratch. The frame is [rsp]: the caller's control word, then one slot per
-// stack position.
-class Generator {
-public:
-    // The calls of each function use the slots from firstSlot on (modulo the slot count).
-    Generator(const PostfixProgram& program, asmjit::CodeHolder& code, std::size_t depth, std::size_t firstSlot)
-        : program_(program), a_(&code), calls_(mayCall(program)), firstSlot_(firstSlot)
-    {
-        operands_.reserve(depth);
-        const std::size_t slots = 1 + depth;
-        // With four registers pushed (and the return address) the frame keeps rsp 16-aligned
-        // for the calls.
-        frameSize_ = calls_ ? (8 * slots + 8 + 15) / 16 * 16 - 8 : 8 * slots;
-        if (calls_) {
-            vars_ = x86::rbx, result_ = x86::r12, nonFinite_ = x86::r13;
+// The program's items in one line, as a listing's title: "; X 1 +".
+std::string itemsText(const PostfixProgram& program)
+{
+    std::string text = ";";
+    for (std::size_t i = 0; program.Items[i].Code != Code::End; ++i) {
+        const PostfixItem& item = program.Items[i];
+        text += ' ';
+        if (item.Code == Code::Number) {
+            char digits[32];
+            text.append(digits, std::to_chars(digits, digits + sizeof digits, item.Value).ptr);
+        } else if (item.Code == Code::Negation) {
+            text += "NEG";
+        } else if (Code::isFunction(item.Code)) {
+            text += functionNameOf(item.Code);
         } else {
-            vars_ = x86::rdi, result_ = x86::rsi, nonFinite_ = x86::r8;
+            text += static_cast<char>(item.Code);
+        }
+    }
+    return text + '\n';
+}
+
+// The code as asmjit writes it, under the line of the program's items, with each helper it
+// calls by name instead of its address, which changes from run to run.
+class Listing : public asmjit::Logger {
+public:
+    explicit Listing(const PostfixProgram& program) : text_(itemsText(program))
+    {
+        addFlags(asmjit::FormatFlags::kHexImms);
+        for (const native::NamedHelper& helper : native::namedHelpers()) {
+            char address[32];
+            std::snprintf(address, sizeof address, "0x%llX",
+                          static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(helper.address)));
+            names_.emplace_back(address, helper.name);
         }
     }
 
-    void generate()
+    const std::string& text() const { return text_; }
+
+protected:
+    asmjit::Error _log(const char* data, std::size_t size) noexcept override
     {
-        prologue();
-        checkVariables();
-        for (std::size_t index = 0; program_.Items[index].Code != Code::End; ++index) {
-            const PostfixItem& item = program_.Items[index];
-            last_ = program_.Items[index + 1].Code == Code::End;
-            if (item.Code == Code::Number)
-                operands_.push_back({Operand::Constant, item.Value});
-            else if (Code::isVariable(item.Code))
-                operands_.push_back({Operand::Variable, 0, variableOffset(item.Code)});
-            else if (isBinaryOperator(item.Code))
-                binary(item.Code);
-            else
-                function(item.Code);
+        try {
+            std::string line(data, size == SIZE_MAX ? std::strlen(data) : size);
+            for (const auto& [address, name] : names_)
+                replaceNumber(line, address, name);
+            text_ += line;
+            return asmjit::kErrorOk;
+        } catch (...) {
+            return asmjit::kErrorOutOfMemory;
         }
-        finish();
-        coldPaths();
-        constantPool();
     }
 
 private:
-    // ---- Operands
+    static bool isPartOfNumber(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
 
-    x86::Mem memory(const Operand& operand)
+    // Replaces the number (not a part of a longer one) wherever it stands.
+    static void replaceNumber(std::string& line, const std::string& number, const std::string& name)
     {
-        switch (operand.kind) {
-        case Operand::Constant: return x86::qword_ptr(constant(operand.value));
-        case Operand::Variable: return x86::qword_ptr(vars_, operand.offset);
-        case Operand::Slot: return x86::qword_ptr(x86::rsp, operand.offset);
-        case Operand::Result: break;
-        }
-        return x86::qword_ptr(result_);
-    }
-
-    static bool computed(const Operand& operand) { return operand.kind == Operand::Slot || operand.kind == Operand::Result; }
-
-    asmjit::Label constant(double value)
-    {
-        const auto [entry, added] = constants_.try_emplace(bitsOf(value));
-        if (added)
-            entry->second = a_.newLabel();
-        return entry->second;
-    }
-
-    Operand slot(std::size_t position) { return {Operand::Slot, 0, static_cast<std::int32_t>(8 + 8 * position)}; }
-
-    // The place of the value that replaces the top `consumed` operands: the slot of its stack
-    // position, or the caller's result when it is the formula's last operation.
-    Operand destination(std::size_t consumed)
-    {
-        const std::size_t position = operands_.size() - consumed;
-        operands_.resize(position);
-        if (last_)
-            return {Operand::Result};
-        return slot(position);
-    }
-
-    // ---- Operations
-
-    void binary(unsigned char code)
-    {
-        const Operand right = operands_[operands_.size() - 1];
-        const Operand left = operands_[operands_.size() - 2];
-        if (left.kind == Operand::Constant && right.kind == Operand::Constant) {
-            if (const auto folded = foldBinary(code, left.value, right.value)) {
-                operands_.resize(operands_.size() - 2);
-                operands_.push_back({Operand::Constant, *folded});
-                return;
-            }
-        }
-        switch (code) {
-        case '+': return arithmetic(left, right, X87::Add, destination(2));
-        case '-': return arithmetic(left, right, X87::Subtract, destination(2));
-        case '*': return arithmetic(left, right, X87::Multiply, destination(2));
-        case '/': return divide(left, right);
-        default: return power(left, right);
+        for (std::size_t at = line.find(number); at != std::string::npos; at = line.find(number, at + 1)) {
+            const std::size_t end = at + number.size();
+            if ((at == 0 || !isPartOfNumber(line[at - 1])) && (end == line.size() || !isPartOfNumber(line[end])))
+                line.replace(at, number.size(), name);
         }
     }
 
-    void function(unsigned char code)
-    {
-        const Operand argument = operands_.back();
-        if (argument.kind == Operand::Constant) {
-            if (const auto folded = foldFunction(code, argument.value)) {
-                operands_.back() = {Operand::Constant, *folded};
-                return;
-            }
-        }
-        switch (code) {
-        case Code::Negation: return changeSign(argument, SignChange::Flip);
-        case Code::Abs: return changeSign(argument, SignChange::Clear);
-        case Code::Sqr: return arithmetic(argument, argument, X87::Multiply, destination(1));
-        case Code::Sqrt: return squareRoot(argument);
-        default:
-            if (const InfallibleHelper helper = infallibleHelperOf(code))
-                return callInfallible(helper, recentTableOf(code), argument);
-            return call(functionHelperOf(code), argument);
-        }
-    }
-
-    // The operations on constants alone are done now, with the interpreter's arithmetic,
-    // unless they fail: then they stay, to fail at their turn.
-    static std::optional<double> foldBinary(unsigned char code, double left, double right)
-    {
-        try {
-            DomainError error = DomainError::None;
-            const double value = applyOperator(code, left, right, error);
-            if (error == DomainError::None)
-                return value;
-        } catch (const Fault&) {
-        }
-        return std::nullopt;
-    }
-
-    static std::optional<double> foldFunction(unsigned char code, double argument)
-    {
-        try {
-            DomainError error = DomainError::None;
-            const double value = applyFunction(code, argument, error);
-            if (error == DomainError::None)
-                return value;
-        } catch (const Fault&) {
-        }
-        return std::nullopt;
-    }
-
-    enum class X87 { Add, Subtract, Multiply, Divide };
-
-    // left op right in extended precision, stored as a double.
-    void arithmetic(const Operand& left, const Operand& right, X87 operation, const Operand& result)
-    {
-        a_.fld(memory(left));
-        const x86::Mem operand = memory(right);
-        switch (operation) {
-        case X87::Add: a_.fadd(operand); break;
-        case X87::Subtract: a_.fsub(operand); break;
-        case X87::Multiply: a_.fmul(operand); break;
-        case X87::Divide: a_.fdiv(operand); break;
-        }
-        a_.fstp(memory(result));
-        operands_.push_back(result);
-    }
-
-    enum class SignChange { Flip, Clear };
-
-    // Negation and ABS change the sign bit alone, exactly.
-    void changeSign(const Operand& argument, SignChange change)
-    {
-        const Operand result = destination(1);
-        a_.mov(x86::rax, memory(argument));
-        if (change == SignChange::Flip)
-            a_.btc(x86::rax, asmjit::imm(63));
-        else
-            a_.btr(x86::rax, asmjit::imm(63));
-        a_.mov(memory(result), x86::rax);
-        operands_.push_back(result);
-    }
-
-    // Jumps to the overflow exit when a computed value is infinite or NaN.
-    void checkFinite(const Operand& value)
-    {
-        if (!computed(value))
-            return;  // constants are finite, variables were checked on entry
-        a_.mov(x86::rax, memory(value));
-        a_.add(x86::rax, x86::rax);
-        a_.cmp(x86::rax, nonFinite_);
-        a_.jae(overflow_);
-    }
-
-    // The domain error when |value| < 10^-15 (as a double: |value| <= belowEpsilon); the
-    // overflow exit when it is infinite or NaN (a division by it, or a power of it, would hide
-    // that).
-    void checkAboveEpsilon(const Operand& value, DomainError error)
-    {
-        if (value.kind == Operand::Constant) {
-            if (std::fabs(value.value) <= belowEpsilon)
-                a_.jmp(domainExit(error));
-            return;
-        }
-        a_.mov(x86::rax, memory(value));
-        a_.add(x86::rax, x86::rax);
-        a_.mov(x86::rcx, asmjit::imm(bitsOf(belowEpsilon) << 1));
-        a_.cmp(x86::rax, x86::rcx);
-        a_.jbe(domainExit(error));
-        if (computed(value)) {
-            a_.cmp(x86::rax, nonFinite_);
-            a_.jae(overflow_);
-        }
-    }
-
-    void divide(const Operand& left, const Operand& right)
-    {
-        checkAboveEpsilon(right, DomainError::DivisionByZero);
-        // By a power of two the quotient is the product with its reciprocal, exactly: the
-        // multiplication is several times faster.
-        if (right.kind == Operand::Constant) {
-            int exponent = 0;
-            const double fraction = std::frexp(right.value, &exponent);
-            if (std::fabs(fraction) == 0.5 && exponent > -1000 && exponent < 1000)
-                return arithmetic(left, {Operand::Constant, 1 / right.value}, X87::Multiply, destination(2));
-        }
-        arithmetic(left, right, X87::Divide, destination(2));
-    }
-
-    // The power rule: a constant whole exponent as the interpreter's wholePower, anything else
-    // by the engine's power().
-    void power(const Operand& base, const Operand& exponent)
-    {
-        std::int32_t n = 0;
-        bool whole = false;
-        if (exponent.kind == Operand::Constant) {
-            try {
-                whole = isWhole(exponent.value, n);
-            } catch (const Fault&) {  // beyond 32 bits: faults at its turn, in power()
-            }
-        }
-        if (!whole)
-            return call(powerHelper, base, exponent);
-        if (n < 0) {
-            checkAboveEpsilon(base, DomainError::BadPowerBase);
-            return callIntegerPower(n, base);
-        }
-        switch (n) {
-        case 0:
-            checkFinite(base);  // the base is dropped, with any overflow in it
-            destination(2);
-            operands_.push_back({Operand::Constant, 1});
-            return;
-        case 1:
-            destination(2);
-            return copy(base);
-        case 2:
-        case 3:
-        case 4: {
-            // The products of the interpreter, base * base, then * base, each stored. The
-            // partial products go to the exponent's slot: the result's may hold the base.
-            const Operand result = destination(2);
-            const Operand partial = slot(operands_.size() + 1);
-            a_.fld(memory(base));
-            a_.fmul(memory(base));
-            for (std::int32_t i = 2; i < n; ++i) {
-                a_.fstp(memory(partial));
-                a_.fld(memory(partial));
-                a_.fmul(memory(base));
-            }
-            a_.fstp(memory(result));
-            operands_.push_back(result);
-            return;
-        }
-        default: return callIntegerPower(n, base);
-        }
-    }
-
-    // A value that stays what it is; as the formula's result it goes to the caller's result.
-    void copy(const Operand& value)
-    {
-        if (!last_ || value.kind == Operand::Result)
-            return operands_.push_back(value);
-        if (value.kind == Operand::Constant)
-            a_.mov(x86::rax, asmjit::imm(bitsOf(value.value)));
-        else
-            a_.mov(x86::rax, memory(value));
-        a_.mov(x86::qword_ptr(result_), x86::rax);
-        operands_.push_back({Operand::Result});
-    }
-
-    void squareRoot(const Operand& argument)
-    {
-        // Negative: the sign bit set and not -0 (whose root is -0).
-        a_.mov(x86::rax, memory(argument));
-        a_.mov(x86::rcx, asmjit::imm(SignBit));
-        a_.cmp(x86::rax, x86::rcx);
-        a_.ja(domainExit(DomainError::NegativeSquareRoot));
-        const Operand result = destination(1);
-        a_.fld(memory(argument));
-        a_.fsqrt();
-        a_.fstp(memory(result));
-        operands_.push_back(result);
-    }
-
-    // ---- Calls into C++
-
-    void call(FunctionHelper helper, const Operand& argument)
-    {
-        checkFinite(argument);
-        a_.movsd(x86::xmm0, memory(argument));
-        finishCall(reinterpret_cast<const void*>(helper), 1);
-    }
-
-    // When the slot of this call holds its argument (the bits: -0 is not 0) its value is
-    // taken again: along a row of a grid, cos(y) is the same for the whole row. Otherwise the
-    // call, and the slot refilled.
-    void callInfallible(InfallibleHelper helper, std::size_t table, const Operand& argument)
-    {
-        checkFinite(argument);
-        const std::size_t slot = (firstSlot_ + sites_[table]++) % RecentValues::Slots;
-        const auto offset = static_cast<std::int32_t>(offsetof(RecentValues, table) +
-                                                      sizeof(RecentValues::Slot) * (table * RecentValues::Slots + slot));
-        const x86::Mem key = x86::qword_ptr(recent_, offset), value = x86::qword_ptr(recent_, offset + 8);
-        const asmjit::Label miss = a_.newLabel(), done = a_.newLabel();
-        a_.mov(x86::rax, memory(argument));
-        const Operand result = destination(1);
-        a_.cmp(x86::rax, key);
-        a_.jne(miss);
-        a_.movsd(x86::xmm0, value);
-        a_.jmp(done);
-        a_.bind(miss);
-        a_.mov(key, x86::rax);
-        a_.movq(x86::xmm0, x86::rax);
-        a_.mov(x86::rax, asmjit::imm(reinterpret_cast<std::uint64_t>(helper)));
-        a_.call(x86::rax);
-        a_.movsd(value, x86::xmm0);
-        a_.bind(done);
-        a_.movsd(memory(result), x86::xmm0);
-        operands_.push_back(result);
-    }
-
-    void call(HelperResult (*helper)(double, double) noexcept, const Operand& base, const Operand& exponent)
-    {
-        checkFinite(base);
-        checkFinite(exponent);
-        a_.movsd(x86::xmm0, memory(base));
-        a_.movsd(x86::xmm1, memory(exponent));
-        finishCall(reinterpret_cast<const void*>(helper), 2);
-    }
-
-    void callIntegerPower(std::int32_t n, const Operand& base)
-    {
-        checkFinite(base);
-        a_.movsd(x86::xmm0, memory(base));
-        a_.mov(x86::edi, asmjit::imm(n));
-        finishCall(reinterpret_cast<const void*>(integerPowerHelper), 2);
-    }
-
-    // The helper answers the value in xmm0 and its status in eax.
-    void finishCall(const void* helper, std::size_t consumed)
-    {
-        const asmjit::Label fault = a_.newLabel();
-        exits_.push_back({fault, pendingBefore(consumed), std::nullopt});
-        const Operand result = destination(consumed);
-        a_.mov(x86::rax, asmjit::imm(reinterpret_cast<std::uint64_t>(helper)));
-        a_.call(x86::rax);
-        a_.test(x86::eax, x86::eax);
-        a_.jnz(fault);
-        a_.movsd(memory(result), x86::xmm0);
-        operands_.push_back(result);
-    }
-
-    // The computed values below the top `consumed` operands.
-    std::vector<Operand> pendingBefore(std::size_t consumed) const
-    {
-        std::vector<Operand> pending;
-        for (std::size_t i = 0; i + consumed < operands_.size(); ++i)
-            if (computed(operands_[i]))
-                pending.push_back(operands_[i]);
-        return pending;
-    }
-
-    // A domain error here; each place has its own way out, which looks for an earlier
-    // overflow among the values computed before it (the checked operands included).
-    asmjit::Label domainExit(DomainError error)
-    {
-        const asmjit::Label label = a_.newLabel();
-        exits_.push_back({label, pendingBefore(0), statusOf(error)});
-        return label;
-    }
-
-    // ---- Entry and exits
-
-    void prologue()
-    {
-        if (calls_) {
-            a_.push(x86::rbx);
-            a_.push(x86::r12);
-            a_.push(x86::r13);
-            a_.push(recent_);
-            a_.mov(x86::rbx, x86::rdi);
-            a_.mov(x86::r12, x86::rsi);
-            a_.mov(recent_, x86::rdx);
-        }
-        a_.sub(x86::rsp, asmjit::imm(frameSize_));
-        a_.mov(nonFinite_, asmjit::imm(NonFiniteShifted));
-        // Run under the defined control word; the caller's comes back at the exit.
-        a_.fnstcw(x86::word_ptr(x86::rsp));
-        a_.cmp(x86::word_ptr(x86::rsp), asmjit::imm(DefaultControlWord));
-        a_.jne(setControlWord_);
-        a_.bind(controlWordSet_);
-    }
-
-    // The arithmetic relies on finite inputs (see above); an infinite or NaN variable goes to
-    // the interpreter.
-    void checkVariables()
-    {
-        for (const char letter : {'K', 'N', 'R', 'S', 'T', 'X', 'Y', 'Z'}) {
-            bool used = false;
-            for (std::size_t i = 0; program_.Items[i].Code != Code::End; ++i)
-                used |= program_.Items[i].Code == static_cast<unsigned char>(letter);
-            if (!used)
-                continue;
-            a_.mov(x86::rax, x86::qword_ptr(vars_, variableOffset(letter)));
-            a_.add(x86::rax, x86::rax);
-            a_.cmp(x86::rax, nonFinite_);
-            a_.jae(interpret_);
-        }
-    }
-
-    void finish()
-    {
-        const Operand value = operands_.back();
-        checkFinite(value);
-        copy(value);
-        a_.xor_(x86::eax, x86::eax);
-        a_.bind(exit_);
-        a_.cmp(x86::word_ptr(x86::rsp), asmjit::imm(DefaultControlWord));
-        a_.jne(restoreControlWord_);
-        a_.bind(controlWordRestored_);
-        a_.add(x86::rsp, asmjit::imm(frameSize_));
-        if (calls_) {
-            a_.pop(recent_);
-            a_.pop(x86::r13);
-            a_.pop(x86::r12);
-            a_.pop(x86::rbx);
-        }
-        a_.ret();
-    }
-
-    // Out of the way of the straight path: the exits that end a run early.
-    void coldPaths()
-    {
-        a_.bind(setControlWord_);
-        a_.fldcw(x86::word_ptr(defaultControlWord_));
-        a_.jmp(controlWordSet_);
-
-        a_.bind(restoreControlWord_);
-        a_.fldcw(x86::word_ptr(x86::rsp));
-        a_.jmp(controlWordRestored_);
-
-        a_.bind(interpret_);
-        a_.mov(x86::eax, asmjit::imm(nativeStatus::Interpret));
-        a_.jmp(exit_);
-
-        a_.bind(overflow_);
-        a_.mov(x86::eax, asmjit::imm(nativeStatus::ofFault(FaultKind::Overflow)));
-        a_.jmp(exit_);
-
-        for (const Exit& exit : exits_) {
-            a_.bind(exit.label);
-            if (exit.status)
-                a_.mov(x86::eax, asmjit::imm(*exit.status));  // else the helper's, in eax
-            for (const Operand& value : exit.pending) {
-                a_.mov(x86::rdx, memory(value));
-                a_.add(x86::rdx, x86::rdx);
-                a_.cmp(x86::rdx, nonFinite_);
-                a_.jae(overflow_);
-            }
-            a_.jmp(exit_);
-        }
-    }
-
-    void constantPool()
-    {
-        a_.align(asmjit::AlignMode::kData, 8);
-        for (const auto& [bits, label] : constants_) {
-            a_.bind(label);
-            a_.embedUInt64(bits);
-        }
-        a_.bind(defaultControlWord_);
-        a_.embedUInt16(DefaultControlWord);
-    }
-
-    struct Exit {
-        asmjit::Label label;
-        std::vector<Operand> pending;
-        std::optional<std::uint32_t> status;
-    };
-
-    const PostfixProgram& program_;
-    x86::Assembler a_;
-    bool calls_;
-    std::size_t firstSlot_;
-    std::size_t sites_[RecentValues::Functions] = {};  // the calls generated so far, by function
-    const x86::Gp recent_ = x86::r14;
-    std::size_t frameSize_ = 0;
-    x86::Gp vars_, result_, nonFinite_;
-    std::vector<Operand> operands_;
-    bool last_ = false;
-    std::map<std::uint64_t, asmjit::Label> constants_;
-    std::vector<Exit> exits_;
-    asmjit::Label exit_ = a_.newLabel();
-    asmjit::Label setControlWord_ = a_.newLabel(), controlWordSet_ = a_.newLabel();
-    asmjit::Label restoreControlWord_ = a_.newLabel(), controlWordRestored_ = a_.newLabel();
-    asmjit::Label interpret_ = a_.newLabel(), overflow_ = a_.newLabel();
-    asmjit::Label defaultControlWord_ = a_.newLabel();
+    std::string text_;
+    std::vector<std::pair<std::string, std::string>> names_;
 };
+
+// Emits the program's code into `code`, written to the listing too where there is one; false
+// where an instruction could not be encoded.
+bool assemble(const PostfixProgram& program, std::size_t depth, std::size_t firstSlot, asmjit::CodeHolder& code,
+              Listing* listing)
+{
+    Failure failure;
+    if (code.init(asmjit::Environment::host()) != asmjit::kErrorOk)
+        return false;
+    code.setErrorHandler(&failure);
+    if (listing)
+        code.setLogger(listing);
+    native::emitProgram(program, code, depth, firstSlot);
+    code.resetLogger();
+    code.resetErrorHandler();
+    return !failure.failed;
+}
+
+// SUITE_NATIVE_LISTING=1 prints the listing of every program's code on stderr.
+bool listingsOnStandardError()
+{
+    static const bool requested = [] {
+        const char* value = std::getenv("SUITE_NATIVE_LISTING");
+        return value && std::string_view(value) == "1";
+    }();
+    return requested;
+}
+
+// Programs take turns through the slots of RecentValues, so that those run side by side (the
+// parts of a split grid formula) mostly meet their own arguments in them.
+std::size_t takeSlots(const PostfixProgram& program)
+{
+    static std::atomic<std::size_t> nextSlot{0};
+    std::size_t sites[RecentValues::Functions] = {};
+    for (std::size_t i = 0; program.Items[i].Code != Code::End; ++i)
+        if (native::infallibleHelperOf(program.Items[i].Code))
+            ++sites[native::recentTableOf(program.Items[i].Code)];
+    const std::size_t busiest = *std::max_element(sites, sites + RecentValues::Functions);
+    return nextSlot.fetch_add(std::max<std::size_t>(1, busiest), std::memory_order_relaxed);
+}
 
 // Copies the assembled code into memory of its own: written while only writable, then made
 // only readable and executable.
@@ -770,27 +169,30 @@ NativeCode::~NativeCode() { asmjit::VirtMem::release(memory_, size_); }
 
 std::shared_ptr<const NativeCode> generateNativeCode(const PostfixProgram& program)
 {
-    const std::size_t depth = deepestStack(program);
+    const std::size_t depth = native::deepestStack(program);
     if (depth == 0)
         return nullptr;
     asmjit::CodeHolder code;
-    Failure failure;
-    if (code.init(asmjit::Environment::host()) != asmjit::kErrorOk)
+    std::optional<Listing> listing;
+    if (listingsOnStandardError())
+        listing.emplace(program);
+    if (!assemble(program, depth, takeSlots(program), code, listing ? &*listing : nullptr))
         return nullptr;
-    code.setErrorHandler(&failure);
-    // Programs take turns through the slots, so that those run side by side (the parts of a
-    // split grid formula) mostly meet their own arguments in them.
-    static std::atomic<std::size_t> nextSlot{0};
-    std::size_t sites[RecentValues::Functions] = {};
-    for (std::size_t i = 0; program.Items[i].Code != Code::End; ++i)
-        if (infallibleHelperOf(program.Items[i].Code))
-            ++sites[recentTableOf(program.Items[i].Code)];
-    const std::size_t busiest = *std::max_element(sites, sites + RecentValues::Functions);
-    const std::size_t firstSlot = nextSlot.fetch_add(std::max<std::size_t>(1, busiest), std::memory_order_relaxed);
-    Generator(program, code, depth, firstSlot).generate();
-    if (failure.failed)
-        return nullptr;
+    if (listing)
+        std::fputs(listing->text().c_str(), stderr);
     return place(code);
+}
+
+std::string nativeCodeListing(const PostfixProgram& program)
+{
+    const std::size_t depth = native::deepestStack(program);
+    if (depth == 0)
+        return {};
+    asmjit::CodeHolder code;
+    Listing listing(program);
+    if (!assemble(program, depth, 0, code, &listing))
+        return {};
+    return listing.text();
 }
 
 bool nativeCodeIsBuiltIn() { return true; }
@@ -800,6 +202,8 @@ bool nativeCodeIsBuiltIn() { return true; }
 NativeCode::~NativeCode() = default;
 
 std::shared_ptr<const NativeCode> generateNativeCode(const PostfixProgram&) { return nullptr; }
+
+std::string nativeCodeListing(const PostfixProgram&) { return {}; }
 
 bool nativeCodeIsBuiltIn() { return false; }
 

@@ -4,7 +4,7 @@
 // precision and its result is stored to memory as a double, which is the engine's arithmetic
 // by construction: the same bits as the interpreter, which stays the reference and the path
 // where no code can be generated. Domain checks are compare-and-branch; the functions and the
-// general power are calls into the engine's own C++ (see Native.cpp). The code reports how the
+// general power are calls into the engine's own C++ (NativeHelpers.h). The code reports how the
 // run ended as a status; the caller turns it into an error text or throws the Fault that the
 // interpreter would throw. No exception ever passes through generated code.
 
@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 // How a run of native code ended.
 namespace nativeStatus {
@@ -83,7 +84,14 @@ private:
 // The program's machine code, or null where none is made: a build without the code generator
 // (not x86-64, no asmjit), a program that is no single well-formed formula (the interpreter
 // reports those), or memory refused by the system.
+// With SUITE_NATIVE_LISTING=1 in the environment it also prints the listing (below) on stderr.
 std::shared_ptr<const NativeCode> generateNativeCode(const PostfixProgram& program);
+
+// The listing of the code generateNativeCode makes of the program: a line with the items, then
+// the instructions as asmjit writes them, the helpers they call by name. It shows the code as
+// it is with the first slots of RecentValues (the code of a program takes the next free ones).
+// Empty where no code is made.
+std::string nativeCodeListing(const PostfixProgram& program);
 
 // Whether this build generates machine code at all.
 bool nativeCodeIsBuiltIn();

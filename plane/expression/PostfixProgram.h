@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Variables.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -30,10 +32,9 @@ constexpr unsigned char Fa = 0xD3;
 constexpr unsigned char Trunc = 0xD4;
 
 constexpr bool isFunction(unsigned char code) { return code >= Sin && code <= Trunc; }
-constexpr bool isVariable(unsigned char code)
-{
-    return code == 'K' || code == 'N' || code == 'R' || code == 'S' || code == 'T' || code == 'X' || code == 'Y' || code == 'Z';
-}
+constexpr bool isVariable(unsigned char code) { return slotOf(code) != NoSlot; }
+// The operators of two operands, in the text and in the items alike.
+constexpr bool isOperator(unsigned char code) { return code == '+' || code == '-' || code == '*' || code == '/' || code == '^'; }
 }  // namespace Code
 
 struct PostfixItem {

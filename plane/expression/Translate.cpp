@@ -27,7 +27,6 @@ constexpr std::array<FunctionName, 13> FunctionNames{{
 }};
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isOperator(char c) { return c == '+' || c == '-' || c == '*' || c == '/' || c == '^'; }
 
 bool isNameLetter(char c, FormulaLanguage language)
 {
@@ -56,7 +55,7 @@ bool isStartingLetter(char c)
 
 bool isAllowed(char c, FormulaLanguage language)
 {
-    return isDigit(c) || isOperator(c) || c == '(' || c == ')' || c == '.' || isNameLetter(c, language);
+    return isDigit(c) || Code::isOperator(c) || c == '(' || c == ')' || c == '.' || isNameLetter(c, language);
 }
 
 // 0 when the run is no function name of the language.
@@ -119,8 +118,8 @@ bool checkSyntax(const std::string& text, FormulaLanguage language)
         } else if (c == '(' || c == ')') {
             ++(c == '(' ? opening : closing);
             ++i;
-        } else if (isOperator(c)) {
-            if (i + 1 < text.size() && (text[i + 1] == ')' || isOperator(text[i + 1])))
+        } else if (Code::isOperator(c)) {
+            if (i + 1 < text.size() && (text[i + 1] == ')' || Code::isOperator(text[i + 1])))
                 return false;
             ++i;
         } else if (isStartingLetter(c)) {
@@ -175,4 +174,12 @@ std::string TranslateExpression(std::string_view text, FormulaLanguage language)
     if (normalized.empty() || !normalizeCharacters(normalized, language) || !checkSyntax(normalized, language))
         return std::string(BadExpressionText);
     return encode(normalized, language);
+}
+
+std::string_view functionNameOf(unsigned char code)
+{
+    for (const FunctionName& function : FunctionNames)
+        if (function.code == code)
+            return function.name;
+    return {};
 }

@@ -13,3 +13,7 @@ inline constexpr std::string_view BadExpressionText = "Chybny vyraz";
 // disappears, a comma becomes a point. Answers BadExpressionText for any text it rejects,
 // the empty text included.
 std::string TranslateExpression(std::string_view text, FormulaLanguage language);
+
+// The name of a function code as the formula writes it ("SIN" for Code::Sin); empty for any
+// other code.
+std::string_view functionNameOf(unsigned char code);
