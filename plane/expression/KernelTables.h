@@ -1,8 +1,10 @@
 #pragma once
 
-// The constant tables of the elementary functions (Kernels.cpp), computed once with
-// arbitrary precision: each long double is the extended number nearest to the exact value,
-// and the second part of a pair the extended number nearest to the rest.
+// The constant tables of the elementary functions, written by tools/kerneltables
+// (generate_kernel_tables; the build target regenerate_kernel_tables rewrites this file, and
+// a test fails when the file differs from what it writes). Each long double is the extended
+// number nearest to the exact value, and the second part of a pair the extended number nearest
+// to the rest.
 
 #include <cstdint>
 
@@ -13,11 +15,12 @@ struct Pair {
 };
 
 // sin r = r + r^3 S(r^2) and cos r = 1 - r^2/2 + r^4 C(r^2) for |r| <= 0.79, S and C of degree 7
-// fitted at Chebyshev nodes: 2^-77 (S) and 2^-81 (C) from the exact functions. The first three
-// coefficients are extended numbers, the quickly falling rest doubles (loaded faster, and no
-// extended register is held for them); the first also has a second part, the rest of -1/6 or
-// 1/24, without which its rounding alone would move the result by 2^-68. So rounded, the sine is
-// within 2^-73 and the cosine within 2^-76 of the exact value, relative.
+// fitted at Chebyshev nodes. The first three coefficients are extended numbers, the quickly
+// falling rest doubles (loaded faster, and no extended register is held for them); the first also
+// has a second part, the rest of -1/6 or 1/24, without which its rounding alone would move the
+// result by 2^-68. These coefficients are kept as they were first fitted: the results depend on
+// them bit for bit. As rounded, the sine is within 2^-73.3 and the cosine within 2^-76.4 of the
+// exact value, relative (measured with MPFR on 20000 points of 0 < r <= 0.79).
 struct Polynomial8 {
     long double head[3];
     double tail[5];
@@ -31,7 +34,7 @@ inline constexpr Polynomial8 SineFit = {
 };
 inline constexpr Polynomial8 CosineFit = {
     {0xa.aaaaaaaaaaaaaabp-8L, -0xb.60b60b60b60b60bp-13L, 0xd.00d00d00d00cb5fp-19L},
-    {-0x1.27e4fb7789d7dp-22, 0x1.1eed8eff2f1dbp-29, -0x1.939749492e8ffp-37, 0x1.ae7cdac7cfc10p-45,
+    {-0x1.27e4fb7789d7dp-22, 0x1.1eed8eff2f1dbp-29, -0x1.939749492e8ffp-37, 0x1.ae7cdac7cfc1p-45,
      -0x1.65cbc2e0530d4p-53},
     -0x1.5555555555555p-70,
 };
@@ -119,7 +122,8 @@ struct LogEntry {
 };
 
 // For j = 0 and 127 the reciprocal makes u = m r - 1 the argument's own distance from 1
-// (r = 1 and, with the exponent raised by one, r = 1/2), so that ln x near 1 is u's series alone.
+// (r = 1 and, with the exponent raised by one, r = 1/2, whose -ln r has gone into the
+// exponent), so that ln x near 1 is u's series alone.
 inline constexpr LogEntry Logarithms[128] = {
 {0x8p-3L, {-0x0p+0L, 0x0p+0L}},
 {0xf.dp-4L, {0xc.122451c45155105p-10L, -0x9.d3d901ecbffa988p-75L}},
