@@ -48,6 +48,12 @@ void run(benchmark::State& state, Function function, double from, double to)
     BENCHMARK(name##_libraryLongDouble);                                                                               \
     BENCHMARK(name##_libraryDouble)
 
+// sin and cos as the engine calls them: a double argument, the result stored as a double.
+void sin_engine(benchmark::State& s) { run<double>(s, [](double x) { return static_cast<double>(kernel::sin(x)); }, -10, 10); }
+void cos_engine(benchmark::State& s) { run<double>(s, [](double x) { return static_cast<double>(kernel::cos(x)); }, -10, 10); }
+BENCHMARK(sin_engine);
+BENCHMARK(cos_engine);
+
 KERNEL_BENCHMARKS(sin, kernel::sin, std::sin, -10, 10);
 KERNEL_BENCHMARKS(sinHuge, kernel::sin, std::sin, 1e10, 1e300);
 KERNEL_BENCHMARKS(cos, kernel::cos, std::cos, -10, 10);

@@ -85,6 +85,27 @@ Real apply(int (*f)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t), const Real& x)
 long double extended(const Real& x) { return mpfr_get_ld(x.get(), MPFR_RNDN); }
 double toDouble(const Real& x) { return mpfr_get_d(x.get(), MPFR_RNDN); }
 
+// x rounded to `bits` significant bits.
+Real roundedTo(const Real& x, mpfr_prec_t bits)
+{
+    mpfr_t t;
+    mpfr_init2(t, bits);
+    mpfr_set(t, x.get(), MPFR_RNDN);
+    Real r;
+    mpfr_set(r.get(), t, MPFR_RNDN);
+    mpfr_clear(t);
+    return r;
+}
+
+// (-1)^(n/2) / n! for the Taylor series of sin (n odd) and cos (n even).
+Real taylorTerm(int n)
+{
+    Real factorial(1.0L);
+    for (int i = 2; i <= n; ++i)
+        factorial = factorial * Real(static_cast<long double>(i));
+    return Real((n / 2) % 2 ? -1.0L : 1.0L) / factorial;
+}
+
 std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
 std::string format(const char* pattern, ...)
 {
@@ -166,6 +187,106 @@ std::string polynomial8(const char* name, const Polynomial8& c)
     for (int i = 0; i < 5; ++i)
         s += (i == 0 ? "" : i == 4 ? ",\n     " : ", ") + d(c.tail[i]);
     return s + "},\n    " + d(c.headRest) + ",\n};\n";
+}
+
+// The table-driven sine and cosine: x = k pi/64 + r, sin x = sin(k pi/64) cos r + cos(k pi/64) sin r.
+std::string sineTable()
+{
+    std::ostringstream out;
+    const Real piOver64 = pi() / Real(64.0L);
+    const Real first = roundedTo(piOver64, 40), second = roundedTo(piOver64 - first, 40);
+    const Real third = roundedTo(piOver64 - first - second, 53);
+    out << format(R"(// pi/64 in three parts, the first two of 40 bits, so that k times each is exact for k < 2^24;
+// the three leave out below 2^%.0f of pi/64. Doubles, which load faster than extended numbers.
+inline constexpr double PiOver64[3] = {%s, %s, %s};
+// Near enough to pick the nearest multiple of pi/64 but next to an odd multiple of pi/128.
+inline constexpr double SixtyFourOverPi = %s;
+
+)",
+                  std::log2(std::fabs(toDouble(piOver64 - first - second - third))), d(toDouble(first)).c_str(),
+                  d(toDouble(second)).c_str(), d(toDouble(third)).c_str(), d(toDouble(Real(64.0L) / pi())).c_str());
+
+    const Real shortFirst = roundedTo(piOver64, 38), shortSecond = roundedTo(piOver64 - shortFirst, 38);
+    const Real shortThird = roundedTo(piOver64 - shortFirst - shortSecond, 53);
+    out << format(R"(// pi/64 in three parts for a double below 2^10, the first two of 38 bits, so that k times each is
+// exact in a double for k < 2^15; the three leave out below 2^%.0f of pi/64.
+inline constexpr double ShortPiOver64[3] = {%s, %s, %s};
+
+)",
+                  std::log2(std::fabs(toDouble(piOver64 - shortFirst - shortSecond - shortThird))),
+                  d(toDouble(shortFirst)).c_str(), d(toDouble(shortSecond)).c_str(), d(toDouble(shortThird)).c_str());
+
+    // |r| is at most pi/128, a little more where x * 64/pi rounds the other way.
+    const Real limit = piOver64 / Real(2.0L) * Real(1.0L + 0x1p-28L);
+    const double sineTerms[4] = {toDouble(taylorTerm(3)), toDouble(taylorTerm(5)), toDouble(taylorTerm(7)),
+                                 toDouble(taylorTerm(9))};
+    const double cosineTerms[3] = {toDouble(taylorTerm(4)), toDouble(taylorTerm(6)), toDouble(taylorTerm(8))};
+    const auto sineSeries = [&](const Real& r) {
+        const Real z = r * r;
+        Real p(0.0L);
+        for (int i = 3; i >= 0; --i)
+            p = p * z + Real(sineTerms[i]);
+        return r + r * z * p;
+    };
+    const auto cosineSeries = [&](const Real& r) {
+        const Real z = r * r;
+        Real p(0.0L);
+        for (int i = 2; i >= 0; --i)
+            p = p * z + Real(cosineTerms[i]);
+        return Real(1.0L) - z / Real(2.0L) + z * z * p;
+    };
+    const auto omitted = [&](int n, int (*f)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t)) {
+        Real power(1.0L);
+        for (int i = 0; i < n; ++i)
+            power = power * limit;
+        return std::log2(std::fabs(toDouble(power * taylorTerm(n) / apply(f, limit))));
+    };
+    out << format(R"(// sin r - r = r^3 (SineTerms[0] + r^2 SineTerms[1] + ...) and cos r - 1 = -r^2/2 + r^4 (CosineTerms[0]
+// + r^2 CosineTerms[1] + ...) for |r| <= pi/128: the Taylor series, each coefficient rounded to a
+// double. The first term left out weighs at most 2^%.1f (sine) and 2^%.1f (cosine) of the
+// value; as rounded, the series are within 2^%.1f and 2^%.1f of it, relative (measured with MPFR
+// on 20000 points).
+inline constexpr double SineTerms[4] = {%s, %s, %s, %s};
+inline constexpr double CosineTerms[3] = {%s, %s, %s};
+
+)",
+                  omitted(11, mpfr_sin), omitted(10, mpfr_cos),
+                  measuredBound(sineSeries, [](const Real& r) { return apply(mpfr_sin, r); }, limit, 20000),
+                  measuredBound(cosineSeries, [](const Real& r) { return apply(mpfr_cos, r); }, limit, 20000),
+                  d(sineTerms[0]).c_str(), d(sineTerms[1]).c_str(), d(sineTerms[2]).c_str(), d(sineTerms[3]).c_str(),
+                  d(cosineTerms[0]).c_str(), d(cosineTerms[1]).c_str(), d(cosineTerms[2]).c_str());
+
+    out << R"(// sin(i pi/64) as a pair of doubles, and cos(i pi/64) as its leading 26 bits (so that their
+// product with 27 bits of r is exact in a double, with 38 bits in an extended number), the
+// rest, and a sixth of it, for i = 0 .. 127: the sine of x = k pi/64 + r takes entry k mod 128,
+// the cosine entry k + 32 mod 128.
+struct SineEntry {
+    double sine;
+    double sineRest;
+    double cosineLeading;
+    double cosineTrailing;
+    double cosineSixth;
+};
+inline constexpr SineEntry Sines[128] = {
+)";
+    for (int i = 0; i < 128; ++i) {
+        // The exact zeros and ones where they are, not the rounding of pi's multiples.
+        const auto sineOf = [&](int j) {
+            j &= 127;
+            if (j % 64 == 0)
+                return Real(0.0L);
+            if (j % 32 == 0)
+                return Real(j == 32 ? 1.0L : -1.0L);
+            return apply(mpfr_sin, piOver64 * Real(static_cast<long double>(j)));
+        };
+        const Real sine = sineOf(i), cosine = sineOf(i + 32);
+        const double sineHi = toDouble(sine);
+        const Real leading = roundedTo(cosine, 26);
+        out << "{" << d(sineHi) << ", " << d(toDouble(sine - Real(sineHi))) << ", " << d(toDouble(leading)) << ", "
+            << d(toDouble(cosine - leading)) << ", " << d(toDouble(cosine / Real(6.0L))) << "},\n";
+    }
+    out << "};\n\n";
+    return out.str();
 }
 
 // ---- The header ---------------------------------------------------------------------------
@@ -282,7 +403,7 @@ inline constexpr LogEntry Logarithms[128] = {
     }
     out << "};\n\n";
 
-    out << "}  // namespace kernel::table\n";
+    out << sineTable() << "}  // namespace kernel::table\n";
     return out.str();
 }
 
