@@ -9,6 +9,7 @@
 // - every other double: Payne and Hanek, the double times a 192-bit window of the bits of 2/pi
 //   in integers, then times pi/2 in 128 bits; relative error near 2^-126, so that the double
 //   closest to a multiple of pi/2 of all (about 2^-61 from it) keeps its full accuracy.
+// And for the sine table: x = k pi/64 + (hi + lo) for a double below 2^10, in doubles.
 
 #include "KernelArithmetic.h"
 
@@ -88,41 +89,29 @@ inline bool reducible(long double x) { return std::fabs(x) <= LargestReducible; 
 // x = k pi/64 + (hi + lo), |hi + lo| <= pi/128 (a little more next to an odd multiple of
 // pi/128, where k may be one off the nearest whole number: the series still hold there).
 struct ReducedByTable {
-    long double hi, lo;
+    double hi, lo;
     unsigned k;  // modulo 128 is what counts
 };
 
-// Up to here (k < 2^24) k times each of the first two parts of pi/64 is exact.
-constexpr long double TableReductionLimit = 0x1p19L;
+// Below this a double is reduced by pi/64 in doubles (k < 2^15).
+constexpr double TableReductionLimit = 0x1p10;
 
-// Cody and Waite by pi/64 for |x| < 2^19, as reduceModerate by pi/2: k is read from a double
-// (so that no extended number is stored for it), x - k p1 is exact (for k not 0, x is a
-// multiple of 2^-69, k p1 of 2^-44, and their difference is below 2^-5), k p2 is exact and its
-// subtraction kept as a pair; k p3 (below 2^-60) is rounded, by at most 2^-124, and what the
-// three parts leave out of pi/64 is below 2^-147 k < 2^-123. So the reduced argument is within
-// 2^-122 of x - k pi/64: relative to a sine or cosine of at least 2^-40, below 2^-80.
-inline ReducedByTable reduceByPiOver64(long double x)
+// Cody and Waite by pi/64 for a double below 2^10, in three parts, the first two of 38 bits:
+// x - k p1 is exact (for k not 0, x is a multiple of 2^-58, k p1 of 2^-42, and their difference
+// is below 2^-5), k p2 is exact and its subtraction kept as a pair; k p3 is rounded by at most
+// 2^-120, and what the parts leave out of pi/64 is below 2^-137 k. So hi + lo is within
+// 2^-119 of x - k pi/64: relative to a sine or cosine of at least 2^-40, below 2^-79.
+inline ReducedByTable reduceByPiOver64(double x)
 {
+    using table::PiOver64;
     // Adding it rounds a number below 2^51 to a whole one, which the double's low bits hold.
     constexpr double RoundingShift = 0x1.8p52;
-    const double shifted = static_cast<double>(x * table::SixtyFourOverPi + RoundingShift);
-    const long double k = static_cast<long double>(shifted) - RoundingShift;
-    const long double first = x - k * table::PiOver64[0];
-    const Pair second = fastTwoSum(first, -(k * table::PiOver64[1]));
-    return {second.hi, second.lo - k * table::PiOver64[2], unsigned(std::bit_cast<u64>(shifted))};
-}
-
-// Any reducible x by pi/64: beyond 2^19 by pi/2 first (reduce), then its reduced argument,
-// at most pi/4, by pi/64; the quadrant adds 32 to k for each quarter turn.
-inline ReducedByTable reduceForTable(long double x)
-{
-    if (std::fabs(x) < TableReductionLimit) [[likely]]
-        return reduceByPiOver64(x);
-    const Reduced quarter = reduce(x);
-    ReducedByTable r = reduceByPiOver64(quarter.hi);
-    r.lo += quarter.lo;
-    r.k += 32 * quarter.quadrant;
-    return r;
+    const double shifted = x * table::SixtyFourOverPi + RoundingShift;
+    const double k = shifted - RoundingShift;
+    const double first = x - k * PiOver64[0];
+    const double second = k * PiOver64[1];
+    const double hi = first - second;
+    return {hi, ((first - hi) - second) - k * PiOver64[2], unsigned(std::bit_cast<u64>(shifted))};
 }
 
 }  // namespace kernel::detail

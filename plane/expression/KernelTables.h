@@ -355,28 +355,23 @@ inline constexpr Pair Arctangents[192] = {
 {0xc.6edc5717681ec09p-3L, 0x8.1bbb062307312cdp-69L}, {0xc.6ff623c2b9d0291p-3L, 0x9.7d8c4b0fe98a869p-68L},
 };
 
-// pi/64 in three parts, the first two of 40 bits, so that k times each is exact for k < 2^24;
-// the three leave out below 2^-147 of pi/64. Doubles, which load faster than extended numbers.
-inline constexpr double PiOver64[3] = {0x1.921fb54442p-5, 0x1.a308d3131ap-46, -0x1.d747f23e32ed7p-88};
+// pi/64 in three parts for a double below 2^10, the first two of 38 bits, so that k times each is
+// exact in a double for k < 2^15; the three leave out below 2^-137 of pi/64.
+inline constexpr double PiOver64[3] = {0x1.921fb5444p-5, 0x1.68c234c4c8p-44, -0x1.9d747f23e32edp-84};
 // Near enough to pick the nearest multiple of pi/64 but next to an odd multiple of pi/128.
 inline constexpr double SixtyFourOverPi = 0x1.45f306dc9c883p+4;
 
-// pi/64 in three parts for a double below 2^10, the first two of 38 bits, so that k times each is
-// exact in a double for k < 2^15; the three leave out below 2^-137 of pi/64.
-inline constexpr double ShortPiOver64[3] = {0x1.921fb5444p-5, 0x1.68c234c4c8p-44, -0x1.9d747f23e32edp-84};
-
-// sin r - r = r^3 (SineTerms[0] + r^2 SineTerms[1] + ...) and cos r - 1 = -r^2/2 + r^4 (CosineTerms[0]
-// + r^2 CosineTerms[1] + ...) for |r| <= pi/128: the Taylor series, each coefficient rounded to a
-// double. The first term left out weighs at most 2^-78.7 (sine) and 2^-75.3 (cosine) of the
-// value; as rounded, the series are within 2^-67.3 and 2^-75.3 of it, relative (measured with MPFR
-// on 20000 points).
-inline constexpr double SineTerms[4] = {-0x1.5555555555555p-3, 0x1.1111111111111p-7, -0x1.a01a01a01a01ap-13, 0x1.71de3a556c734p-19};
+// sin r - r + r^3/6 = r^5 (SineTerms[0] + r^2 SineTerms[1] + ...) and cos r - 1 + r^2/2 =
+// r^4 (CosineTerms[0] + r^2 CosineTerms[1] + ...) for |r| <= pi/128: the Taylor series, each
+// coefficient rounded to a double. The first term left out weighs at most 2^-78.7 (sine) and
+// 2^-75.3 (cosine) of the value; as rounded, the series are within 2^-78.8 and 2^-75.3 of it,
+// relative (measured with MPFR on 20000 points).
+inline constexpr double SineTerms[3] = {0x1.1111111111111p-7, -0x1.a01a01a01a01ap-13, 0x1.71de3a556c734p-19};
 inline constexpr double CosineTerms[3] = {0x1.5555555555555p-5, -0x1.6c16c16c16c17p-10, 0x1.a01a01a01a01ap-16};
 
 // sin(i pi/64) as a pair of doubles, and cos(i pi/64) as its leading 26 bits (so that their
-// product with 27 bits of r is exact in a double, with 38 bits in an extended number), the
-// rest, and a sixth of it, for i = 0 .. 127: the sine of x = k pi/64 + r takes entry k mod 128,
-// the cosine entry k + 32 mod 128.
+// product with 27 bits of r is exact in a double), the rest, and a sixth of it, for
+// i = 0 .. 127: the sine of x = k pi/64 + r takes entry k mod 128, the cosine entry k + 32 mod 128.
 struct SineEntry {
     double sine;
     double sineRest;

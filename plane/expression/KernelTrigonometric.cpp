@@ -1,24 +1,22 @@
 // sin, cos and tan in the extended format.
 //
-// sin and cos: x = k pi/64 + r with |r| <= pi/128 (KernelReduction.h), and
+// sin and cos of a double below 2^10 (the engine's usual argument): x = k pi/64 + r with
+// |r| <= pi/128, and
 //   sin x = sin(k pi/64) + cos(k pi/64) r + [sin(k pi/64) (cos r - 1) + cos(k pi/64) (sin r - r)],
 // the values at k pi/64 from one entry of a table of 128 (KernelTables.h; cos x takes the entry
 // k + 32), so that no branch picks between a sine and a cosine polynomial. The leading sum is
-// exact: the product of cos(k pi/64)'s leading 26 bits and r's leading bits, and its sum with
-// the table's sine, whose rounding error is recovered (that sine is 0 or at least sin(pi/64),
-// twice |r|). The bracket, short Taylor series, and the rest of the products weigh at most
-// 2^-11 of the result and are formed to well below 2^-64 of it.
-// - a double below 2^10 (the engine's usual argument) is reduced and most of it formed in
-//   double arithmetic, which the processor overlaps with the work around the call; only the
-//   terms of r^2 and r^3 and the final sum are extended operations;
-// - any other argument takes the same formula in extended arithmetic.
-// Error bound: the final rounding, 0.5 units in the last place, and below 2^-5 units for all
+// exact: the product of cos(k pi/64)'s leading 26 bits and r's leading 26, and its sum with
+// the table's sine, whose rounding error is recovered (that sine is 0 or at least
+// sin(pi/64), twice |r|). Most of it is formed in double arithmetic, which the processor
+// overlaps with the work around the call; the terms of r^2 and r^3 in the bracket, up to 2^-11
+// of the result, and the final sum are extended operations.
+// Error bound: the final rounding, 0.5 units in the last place, and below 2^-4 units for all
 // the rest; measured against MPFR, at most 0.6 units (KernelAccuracyTest).
 // Where the result lies within 4 units of a point half-way between two doubles, or below 2^-40,
 // sin and cos give reference::sin and reference::cos instead (about one argument in a hundred):
 // both lie within a unit of the exact value, so everywhere else they round to the same double,
 // and so the engine stores the double it always stored (and compares the same tiny cosine with
-// the tangent's threshold, 10^-15).
+// the tangent's threshold, 10^-15). Other arguments, rare in the engine, take the reference.
 //
 // reference::sin and cos, and tan: the argument is reduced by pi/2 (KernelReduction.h) to
 // r = hi + lo, |r| <= pi/4, and a quadrant; sin r = r + r^3 S(r^2) and cos r = 1 - r^2/2 +
@@ -95,72 +93,26 @@ long double cos(long double x)
 
 namespace {
 
-// Rounds to a multiple of 2^-43 whatever is below 2^19 in magnitude: r's leading 38 bits.
-constexpr long double LeadingShift = 0x1.8p20L;
-
-// A double of the table as an extended number, loaded where it is used: read once and kept,
-// it would be one more of the x87's eight registers, spilled to memory as an extended number,
-// and such a store costs more than the arithmetic around it.
-inline long double load(const double& value)
-{
-    return *static_cast<const volatile double*>(&value);
-}
-
-// sin(k pi/64 + hi + lo) from the table's entry k mod 128.
-inline long double sineFromTable(const ReducedByTable& r, unsigned k)
-{
-    using table::CosineTerms;
-    using table::SineTerms;
-    const table::SineEntry& entry = table::Sines[k & 127];
-    const long double hi = r.hi;
-    const long double z = hi * hi, z2 = z * z;
-    // cos r - 1 and sin r - hi, in Estrin's order for short chains.
-    const long double cosineSeries = z2 * ((CosineTerms[0] + CosineTerms[1] * z) + z2 * CosineTerms[2]) - 0.5L * z;
-    const long double sineSeries =
-        hi * z * ((SineTerms[0] + SineTerms[1] * z) + z2 * (SineTerms[2] + SineTerms[3] * z)) + r.lo;
-    const long double leading = (hi + LeadingShift) - LeadingShift;
-    const long double trailing = hi - leading;
-    // cos(k pi/64) r's rest and sin(k pi/64) (cos r - 1), below 2^-11 of the result.
-    const long double bracket = (load(entry.sine) + load(entry.sineRest)) * cosineSeries +
-                                (load(entry.cosineLeading) * (trailing + sineSeries) +
-                                 load(entry.cosineTrailing) * (hi + sineSeries));
-    const long double product = load(entry.cosineLeading) * leading;  // exact: 26 bits by 38
-    const long double sum = load(entry.sine) + product;
-    // Exact: |sin(k pi/64)| >= |product|, or it is 0.
-    const long double sumError = product - (sum - load(entry.sine));
-    return sum + ((sumError + load(entry.sineRest)) + bracket);
-}
-
-// Below this a double is reduced and most of its sine formed in double arithmetic (k < 2^15).
-constexpr double ShortLimit = 0x1p10;
-
-// sin(k pi/64 + r) as sineFromTable, for x a double below 2^10 in magnitude, and the entry
-// k + offset: most of it in double arithmetic, which the processor overlaps with the work
-// around the call (and the x87's it does not). The reduction is that of reduceByPiOver64 with
-// parts of 38 bits: r = b + lo within 2^-119 of x - k pi/64. Then cos(k pi/64) b = Ca bh +
-// Ca bl + Cb b with Ca of 26 bits and b split in halves of 26 and 27 bits, the first two
-// products exact; Ca bh joins sin(k pi/64) exactly (s1 + e1). The terms of b^2 and b^3,
+// sin(k pi/64 + r) for x a double below 2^10 in magnitude, from the entry k + offset: most of
+// it in double arithmetic, which the processor overlaps with the work around the call (and
+// the x87's it does not). With r = b + lo (reduceByPiOver64), cos(k pi/64) b = Ca bh + Ca bl +
+// Cb b with Ca of 26 bits and b split in halves of 26 and 27 bits, the first two products
+// exact; Ca bh joins sin(k pi/64) exactly (s1 + e1). The terms of b^2 and b^3,
 // sin(k pi/64) b^2/2 + cos(k pi/64) b^3/6, weigh up to 2^-11 of the result: they are formed in
 // the extended format. All the rest is below 2^-27 of the result, or exact, and its roundings
 // in doubles stay below 2^-70 of the result.
-struct ShortValue {
+struct TableValue {
     long double value;
     bool nearTie;  // within 4 units of a point half-way between two doubles, or below 2^-40
 };
 
-inline ShortValue sineOfShortDouble(double x, unsigned offset)
+inline TableValue sineFromTable(double x, unsigned offset)
 {
     using table::CosineTerms;
-    using table::ShortPiOver64;
     using table::SineTerms;
-    constexpr double RoundingShift = 0x1.8p52;
-    const double shifted = x * table::SixtyFourOverPi + RoundingShift;
-    const double k = shifted - RoundingShift;
-    const table::SineEntry& e = table::Sines[(unsigned(std::bit_cast<u64>(shifted)) + offset) & 127];
-    const double a = x - k * ShortPiOver64[0];  // exact
-    const double kq2 = k * ShortPiOver64[1];    // exact
-    const double b = a - kq2;
-    const double lo = ((a - b) - kq2) - k * ShortPiOver64[2];
+    const ReducedByTable r = reduceByPiOver64(x);
+    const double b = r.hi, lo = r.lo;
+    const table::SineEntry& e = table::Sines[(r.k + offset) & 127];
     const double c = b * 0x1.0000002p27;  // 2^27 + 1: Veltkamp's split
     const double bh = c - (c - b), bl = b - bh;
     const double p1 = e.cosineLeading * bh;  // exact
@@ -168,7 +120,7 @@ inline ShortValue sineOfShortDouble(double x, unsigned offset)
     const double e1 = p1 - (s1 - e.sine);  // exact: |sin(k pi/64)| >= |p1|, or it is 0
     const double z = b * b, z2 = z * z;
     // sin r - r + r^3/6 and cos r - 1 + r^2/2.
-    const double sineSeries = b * z2 * ((SineTerms[1] + SineTerms[2] * z) + z2 * SineTerms[3]);
+    const double sineSeries = b * z2 * ((SineTerms[0] + SineTerms[1] * z) + z2 * SineTerms[2]);
     const double cosineSeries = z2 * ((CosineTerms[0] + CosineTerms[1] * z) + z2 * CosineTerms[2]);
     const double u = ((e.sineRest + e1) + e.cosineLeading * bl) +
                      ((e.cosineTrailing * (b + sineSeries) + e.cosineLeading * (lo * (1 - 0.5 * z) + sineSeries)) +
@@ -178,10 +130,10 @@ inline ShortValue sineOfShortDouble(double x, unsigned offset)
     const long double factor = halfSine + e.cosineSixth * static_cast<long double>(b);
     const long double value = s1 + (u - factor * (static_cast<long double>(b) * b));
 
-    // The same sum in doubles, s1 + tail, lies within 4 units of the extended format of value:
-    // so within 8 of such a unit from a tie if value is within 4. Tested here, in the double's
-    // registers, the test stores no extended number. tail's low part w, in units of the last
-    // place of v, is 1/2 at a tie; at a power of two the tie below is nearer.
+    // The same sum in doubles, s1 + tail, lies within 4 units of the extended format of value,
+    // so within 8 of a tie if value is within 4; the test takes 10. Made in the double
+    // registers, it stores no extended number. tail's low part w, in units of the last place
+    // of v, is 1/2 at a tie; at a power of two the tie below is nearer, so it counts as one.
     const double tail = u - (halfSine + e.cosineSixth * b) * z;
     const double v = s1 + tail;
     const double w = tail - (v - s1);
@@ -192,41 +144,16 @@ inline ShortValue sineOfShortDouble(double x, unsigned offset)
     return {value, nearTie};
 }
 
-// Whether v is below 2^-40 or within 4 units of a point half-way between two doubles (its
-// 11 bits below a double's 53 within 4 of 100 0000 0000).
-inline bool nearDoubleTie(long double v)
-{
-    u64 significand;
-    std::uint16_t exponent;
-    std::memcpy(&significand, &v, sizeof significand);
-    std::memcpy(&exponent, reinterpret_cast<const char*>(&v) + 8, sizeof exponent);
-    return (exponent & 0x7FFF) < 0x3FFF - 40 || ((significand - 0x3FC) & 0x7FF) <= 8;
-}
-
-// sin x (offset 0) or cos x (offset 32) for any x: the extended path, or the reference next
-// to a tie. Out of line: the short path is the common one.
-[[gnu::noinline]] long double sineOfAny(long double x, unsigned offset)
-{
-    if (!reducible(x)) [[unlikely]]
-        return offset == 0 ? std::sin(x) : std::cos(x);  // no double is this large; infinities and NaN give NaN
-    const ReducedByTable r = reduceForTable(x);
-    const long double value = sineFromTable(r, r.k + offset);
-    if (nearDoubleTie(value)) [[unlikely]]
-        return offset == 0 ? reference::sin(x) : reference::cos(x);
-    return value;
-}
-
 // sin x (Offset 0) or cos x (Offset 32) of a double.
 template <unsigned Offset>
 inline long double sineOrCosine(double x)
 {
-    if (std::fabs(x) < ShortLimit) [[likely]] {
-        const ShortValue v = sineOfShortDouble(x, Offset);
+    if (std::fabs(x) < TableReductionLimit) [[likely]] {
+        const TableValue v = sineFromTable(x, Offset);
         if (!v.nearTie) [[likely]]
             return v.value;
-        return Offset == 0 ? reference::sin(x) : reference::cos(x);
     }
-    return sineOfAny(x, Offset);
+    return Offset == 0 ? reference::sin(x) : reference::cos(x);
 }
 
 }  // namespace
@@ -238,13 +165,13 @@ long double cos(double x) { return sineOrCosine<32>(x); }
 long double sin(long double x)
 {
     const double d = static_cast<double>(x);
-    return d == x ? kernel::sin(d) : sineOfAny(x, 0);
+    return d == x ? kernel::sin(d) : reference::sin(x);
 }
 
 long double cos(long double x)
 {
     const double d = static_cast<double>(x);
-    return d == x ? kernel::cos(d) : sineOfAny(x, 32);
+    return d == x ? kernel::cos(d) : reference::cos(x);
 }
 
 void sinCos(long double x, long double& sine, long double& cosine)

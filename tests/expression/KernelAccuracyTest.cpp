@@ -254,8 +254,8 @@ TEST(KernelAccuracy, SineAndCosineNearMultiplesOfHalfPi)
 TEST(KernelAccuracy, SineAndCosineWhereTheTableEntryChanges)
 {
     Sampler a(11);
-    check("sin", "near odd k pi/128, k < 2^16", kernel::sin, mpfr_sin, a.nearOddMultiplesOfPiOver128(16, Arguments / 4), 1);
-    check("cos", "near odd k pi/128, k < 2^16", kernel::cos, mpfr_cos, a.nearOddMultiplesOfPiOver128(16, Arguments / 4), 1);
+    check("sin", "near odd k pi/128, k < 2^15", kernel::sin, mpfr_sin, a.nearOddMultiplesOfPiOver128(15, Arguments / 4), 1);
+    check("cos", "near odd k pi/128, k < 2^15", kernel::cos, mpfr_cos, a.nearOddMultiplesOfPiOver128(15, Arguments / 4), 1);
     check("sin", "near odd k pi/128, k < 2^30", kernel::sin, mpfr_sin, a.nearOddMultiplesOfPiOver128(30, Arguments / 10), 1);
 }
 
@@ -309,7 +309,7 @@ TEST(KernelAccuracy, SineAndCosineStoreTheReferenceDoubles)
     expectTheReferenceStoredValues("all binades", a.logarithmic(-1074, 1023));
     expectTheReferenceStoredValues("near k pi/2, k < 2^20", a.nearHalfPiMultiples(20, Arguments / 4));
     expectTheReferenceStoredValues("near k pi/2, k < 2^1024", a.nearHalfPiMultiples(1024, Arguments / 10));
-    expectTheReferenceStoredValues("near odd k pi/128, k < 2^16", a.nearOddMultiplesOfPiOver128(16, Arguments / 4));
+    expectTheReferenceStoredValues("near odd k pi/128, k < 2^15", a.nearOddMultiplesOfPiOver128(15, Arguments / 4));
     expectTheReferenceStoredValues("hard reductions", HardReductions);
     expectTheReferenceStoredValues("largest doubles", a.around(DBL_MAX, 1000, 2000));
     // The signed zeros.

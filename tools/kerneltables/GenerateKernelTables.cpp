@@ -194,39 +194,29 @@ std::string sineTable()
 {
     std::ostringstream out;
     const Real piOver64 = pi() / Real(64.0L);
-    const Real first = roundedTo(piOver64, 40), second = roundedTo(piOver64 - first, 40);
+    const Real first = roundedTo(piOver64, 38), second = roundedTo(piOver64 - first, 38);
     const Real third = roundedTo(piOver64 - first - second, 53);
-    out << format(R"(// pi/64 in three parts, the first two of 40 bits, so that k times each is exact for k < 2^24;
-// the three leave out below 2^%.0f of pi/64. Doubles, which load faster than extended numbers.
+    out << format(R"(// pi/64 in three parts for a double below 2^10, the first two of 38 bits, so that k times each is
+// exact in a double for k < 2^15; the three leave out below 2^%.0f of pi/64.
 inline constexpr double PiOver64[3] = {%s, %s, %s};
 // Near enough to pick the nearest multiple of pi/64 but next to an odd multiple of pi/128.
 inline constexpr double SixtyFourOverPi = %s;
 
 )",
-                  std::log2(std::fabs(toDouble(piOver64 - first - second - third))), d(toDouble(first)).c_str(),
-                  d(toDouble(second)).c_str(), d(toDouble(third)).c_str(), d(toDouble(Real(64.0L) / pi())).c_str());
-
-    const Real shortFirst = roundedTo(piOver64, 38), shortSecond = roundedTo(piOver64 - shortFirst, 38);
-    const Real shortThird = roundedTo(piOver64 - shortFirst - shortSecond, 53);
-    out << format(R"(// pi/64 in three parts for a double below 2^10, the first two of 38 bits, so that k times each is
-// exact in a double for k < 2^15; the three leave out below 2^%.0f of pi/64.
-inline constexpr double ShortPiOver64[3] = {%s, %s, %s};
-
-)",
-                  std::log2(std::fabs(toDouble(piOver64 - shortFirst - shortSecond - shortThird))),
-                  d(toDouble(shortFirst)).c_str(), d(toDouble(shortSecond)).c_str(), d(toDouble(shortThird)).c_str());
+                  std::log2(std::fabs(toDouble(piOver64 - first - second - third))),
+                  d(toDouble(first)).c_str(), d(toDouble(second)).c_str(), d(toDouble(third)).c_str(),
+                  d(toDouble(Real(64.0L) / pi())).c_str());
 
     // |r| is at most pi/128, a little more where x * 64/pi rounds the other way.
     const Real limit = piOver64 / Real(2.0L) * Real(1.0L + 0x1p-28L);
-    const double sineTerms[4] = {toDouble(taylorTerm(3)), toDouble(taylorTerm(5)), toDouble(taylorTerm(7)),
-                                 toDouble(taylorTerm(9))};
+    const double sineTerms[3] = {toDouble(taylorTerm(5)), toDouble(taylorTerm(7)), toDouble(taylorTerm(9))};
     const double cosineTerms[3] = {toDouble(taylorTerm(4)), toDouble(taylorTerm(6)), toDouble(taylorTerm(8))};
     const auto sineSeries = [&](const Real& r) {
         const Real z = r * r;
         Real p(0.0L);
-        for (int i = 3; i >= 0; --i)
+        for (int i = 2; i >= 0; --i)
             p = p * z + Real(sineTerms[i]);
-        return r + r * z * p;
+        return r + r * z * (taylorTerm(3) + z * p);
     };
     const auto cosineSeries = [&](const Real& r) {
         const Real z = r * r;
@@ -241,25 +231,24 @@ inline constexpr double ShortPiOver64[3] = {%s, %s, %s};
             power = power * limit;
         return std::log2(std::fabs(toDouble(power * taylorTerm(n) / apply(f, limit))));
     };
-    out << format(R"(// sin r - r = r^3 (SineTerms[0] + r^2 SineTerms[1] + ...) and cos r - 1 = -r^2/2 + r^4 (CosineTerms[0]
-// + r^2 CosineTerms[1] + ...) for |r| <= pi/128: the Taylor series, each coefficient rounded to a
-// double. The first term left out weighs at most 2^%.1f (sine) and 2^%.1f (cosine) of the
-// value; as rounded, the series are within 2^%.1f and 2^%.1f of it, relative (measured with MPFR
-// on 20000 points).
-inline constexpr double SineTerms[4] = {%s, %s, %s, %s};
+    out << format(R"(// sin r - r + r^3/6 = r^5 (SineTerms[0] + r^2 SineTerms[1] + ...) and cos r - 1 + r^2/2 =
+// r^4 (CosineTerms[0] + r^2 CosineTerms[1] + ...) for |r| <= pi/128: the Taylor series, each
+// coefficient rounded to a double. The first term left out weighs at most 2^%.1f (sine) and
+// 2^%.1f (cosine) of the value; as rounded, the series are within 2^%.1f and 2^%.1f of it,
+// relative (measured with MPFR on 20000 points).
+inline constexpr double SineTerms[3] = {%s, %s, %s};
 inline constexpr double CosineTerms[3] = {%s, %s, %s};
 
 )",
                   omitted(11, mpfr_sin), omitted(10, mpfr_cos),
                   measuredBound(sineSeries, [](const Real& r) { return apply(mpfr_sin, r); }, limit, 20000),
                   measuredBound(cosineSeries, [](const Real& r) { return apply(mpfr_cos, r); }, limit, 20000),
-                  d(sineTerms[0]).c_str(), d(sineTerms[1]).c_str(), d(sineTerms[2]).c_str(), d(sineTerms[3]).c_str(),
+                  d(sineTerms[0]).c_str(), d(sineTerms[1]).c_str(), d(sineTerms[2]).c_str(),
                   d(cosineTerms[0]).c_str(), d(cosineTerms[1]).c_str(), d(cosineTerms[2]).c_str());
 
     out << R"(// sin(i pi/64) as a pair of doubles, and cos(i pi/64) as its leading 26 bits (so that their
-// product with 27 bits of r is exact in a double, with 38 bits in an extended number), the
-// rest, and a sixth of it, for i = 0 .. 127: the sine of x = k pi/64 + r takes entry k mod 128,
-// the cosine entry k + 32 mod 128.
+// product with 27 bits of r is exact in a double), the rest, and a sixth of it, for
+// i = 0 .. 127: the sine of x = k pi/64 + r takes entry k mod 128, the cosine entry k + 32 mod 128.
 struct SineEntry {
     double sine;
     double sineRest;
