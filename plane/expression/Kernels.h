@@ -20,9 +20,10 @@ long double cos(long double x);
 // through memory): the engine's calls take these.
 long double sin(double x);
 long double cos(double x);
-// sin and cos by the reduction by pi/2 and two polynomials of degree 15: the kernels' first
+// sin and cos by the reduction by pi/2 and polynomials of degree 17 and 18: the kernels' first
 // values, which sin and cos give next to a point half-way between two doubles (so that the
-// stored double never changed), and tan is built the same way.
+// stored double never changed) and for every argument but a double below 2^10; tan is built
+// the same way.
 namespace reference {
 long double sin(long double x);
 long double cos(long double x);
