@@ -7,8 +7,9 @@
 //   exact        the formula written in C++ with the engine's semantics: each operation in long
 //                double, its result stored through a volatile double (no domain checks): the limit,
 // and prints the time per evaluation (per_eval) and the ratios ours / exact (goal <= 1.3 for
-// the arithmetic formulas) and ours / muparser (goal <= 1, <= 1.5 with the functions; none for
-// the scattered points, printed so that the cost without repeated arguments shows). Then
+// the arithmetic formulas) and ours / muparser (goal <= 1, the grid with functions too; <= 1.3
+// where both arguments of the functions change at every sample; none for the scattered points
+// of sin(x)*cos(y), printed so that the cost without repeated arguments shows). Then
 // the cost of a failing sample (a domain error) beside a succeeding one (goal <= 2).
 // Usage: bench_expression [FILTER] [Google Benchmark options]; FILTER picks benchmarks by name.
 #include "PeerBench.h"
@@ -59,6 +60,13 @@ double trigExact(double x, double y)
     return add(mul(s, c), stored(std::sqrt(static_cast<long double>(add(mul(x, x), mul(y, y))))));
 }
 
+double trigOfBothExact(double x, double y)
+{
+    const double s = stored(std::sin(static_cast<long double>(mul(x, y))));
+    const double c = stored(std::cos(static_cast<long double>(sub(x, y))));
+    return add(mul(s, c), stored(std::sqrt(static_cast<long double>(add(mul(x, x), mul(y, y))))));
+}
+
 const Workload workloads[] = {
     {"folium", "x^3+y^3-9*x*y", 657, 652, -6, 6, -6, 6,
      [](double x, double y) { return sub(add(mul(mul(x, x), x), mul(mul(y, y), y)), mul(mul(9, x), y)); }},
@@ -77,9 +85,12 @@ const Workload workloads[] = {
     {"divisions", "x/y+y/x-1/(x*y)", 500, 500, 0.25, 4.25, -3, 3,
      [](double x, double y) { return sub(add(div(x, y), div(y, x)), div(1, mul(x, y))); }},
     // Along a row of the grid cos(y) stays the same.
-    {"trig", "sin(x)*cos(y)+sqrt(x*x+y*y)", 300, 300, -6, 6, -6, 6, trigExact, false, 0, 1.5},
+    {"trig", "sin(x)*cos(y)+sqrt(x*x+y*y)", 300, 300, -6, 6, -6, 6, trigExact, false, 0, 1},
     // The same formula where x and y change at every sample: the cost of every call.
     {"trig-scattered", "sin(x)*cos(y)+sqrt(x*x+y*y)", 90000, 1, -6, 6, -6, 6, trigExact, false, 0, 0, true},
+    // Both functions' arguments change at every sample: a sine and a cosine computed each time.
+    {"trig-both-change", "sin(x*y)*cos(x-y)+sqrt(x*x+y*y)", 90000, 1, -6, 6, -6, 6, trigOfBothExact, false, 0, 1.3,
+     true},
     // Half of this grid fails: x < 0 is a domain error of the engine (muparser and the exact
     // loop answer NaN there).
     {"domain-error-grid", "sqrt(x)*y", 600, 600, -3, 3, -3, 3,

@@ -3,6 +3,9 @@
 // same 4096 arguments of the function's useful range, one call after the other, so that the
 // figure is the time per call including the call itself (usage: bench_kernels [NAME], NAME a
 // regular expression picking benchmarks, e.g. "sin|cos"; Google Benchmark's options work too).
+// sin and cos are also timed as the engine calls them (a double in, the result stored as a
+// double), beside their goal of 12 ns a call.
+#include "PeerBench.h"
 #include "plane/expression/Kernels.h"
 
 #include <benchmark/benchmark.h>
@@ -59,17 +62,37 @@ KERNEL_BENCHMARKS(exp, kernel::exp, std::exp, -20, 20);
 KERNEL_BENCHMARKS(ln, kernel::ln, std::log, 1e-6, 1000);
 KERNEL_BENCHMARKS(sqrt, kernel::sqrt, std::sqrt, 0, 1000);
 
+// sin and cos as the engine calls them: a double argument, the result stored as a double.
+void sineAsTheEngineCalls(benchmark::State& s)
+{
+    run<double>(s, [](double x) { return static_cast<double>(kernel::sin(x)); }, -10, 10);
+}
+void cosineAsTheEngineCalls(benchmark::State& s)
+{
+    run<double>(s, [](double x) { return static_cast<double>(kernel::cos(x)); }, -10, 10);
+}
+
+// A goal as a peer: a benchmark that takes exactly the goal's time a call.
+constexpr double SineCosineGoalSeconds = 12e-9;
+void goal(benchmark::State& s)
+{
+    for (auto _ : s)
+        s.SetIterationTime(SineCosineGoalSeconds);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    bestOfThree(benchmark::RegisterBenchmark("sin_engineCall", sineAsTheEngineCalls));
+    bestOfThree(benchmark::RegisterBenchmark("cos_engineCall", cosineAsTheEngineCalls));
+    // Named so that a filter picking sin or cos keeps it.
+    benchmark::RegisterBenchmark("goal_sin_cos_12ns", goal)->UseManualTime()->Iterations(1000);
     // `suite bench` hands its one argument to every benchmark: a name filter is ours, a number
     // (another benchmark's count of rounds) is not.
-    const std::string filter = argc > 1 ? argv[1] : "";
-    if (!filter.empty() && filter.find_first_not_of("0123456789") != std::string::npos)
-        benchmark::RunSpecifiedBenchmarks(filter);
-    else
-        benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    std::vector<char*> arguments(argv, argv + argc);
+    if (arguments.size() > 1 && std::string(arguments[1]).find_first_not_of("0123456789") == std::string::npos)
+        arguments.erase(arguments.begin() + 1);
+    return runWithPeers(static_cast<int>(arguments.size()), arguments.data(),
+                        {{"sin_engineCall", "goal_sin_cos_12ns", 1}, {"cos_engineCall", "goal_sin_cos_12ns", 1}});
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-// The constant tables of the elementary functions (Kernels.cpp), computed once with
-// arbitrary precision: each long double is the extended number nearest to the exact value,
-// and the second part of a pair the extended number nearest to the rest.
+// The constant tables of the elementary functions, written by tools/kerneltables
+// (generate_kernel_tables; the build target regenerate_kernel_tables rewrites this file, and
+// a test fails when the file differs from what it writes). Each long double is the extended
+// number nearest to the exact value, and the second part of a pair the extended number nearest
+// to the rest.
 
 #include <cstdint>
 
@@ -13,11 +15,12 @@ struct Pair {
 };
 
 // sin r = r + r^3 S(r^2) and cos r = 1 - r^2/2 + r^4 C(r^2) for |r| <= 0.79, S and C of degree 7
-// fitted at Chebyshev nodes: 2^-77 (S) and 2^-81 (C) from the exact functions. The first three
-// coefficients are extended numbers, the quickly falling rest doubles (loaded faster, and no
-// extended register is held for them); the first also has a second part, the rest of -1/6 or
-// 1/24, without which its rounding alone would move the result by 2^-68. So rounded, the sine is
-// within 2^-73 and the cosine within 2^-76 of the exact value, relative.
+// fitted at Chebyshev nodes. The first three coefficients are extended numbers, the quickly
+// falling rest doubles (loaded faster, and no extended register is held for them); the first also
+// has a second part, the rest of -1/6 or 1/24, without which its rounding alone would move the
+// result by 2^-68. These coefficients are kept as they were first fitted: the results depend on
+// them bit for bit. As rounded, the sine is within 2^-73.3 and the cosine within 2^-76.4 of the
+// exact value, relative (measured with MPFR on 20000 points of 0 < r <= 0.79).
 struct Polynomial8 {
     long double head[3];
     double tail[5];
@@ -31,7 +34,7 @@ inline constexpr Polynomial8 SineFit = {
 };
 inline constexpr Polynomial8 CosineFit = {
     {0xa.aaaaaaaaaaaaaabp-8L, -0xb.60b60b60b60b60bp-13L, 0xd.00d00d00d00cb5fp-19L},
-    {-0x1.27e4fb7789d7dp-22, 0x1.1eed8eff2f1dbp-29, -0x1.939749492e8ffp-37, 0x1.ae7cdac7cfc10p-45,
+    {-0x1.27e4fb7789d7dp-22, 0x1.1eed8eff2f1dbp-29, -0x1.939749492e8ffp-37, 0x1.ae7cdac7cfc1p-45,
      -0x1.65cbc2e0530d4p-53},
     -0x1.5555555555555p-70,
 };
@@ -119,7 +122,8 @@ struct LogEntry {
 };
 
 // For j = 0 and 127 the reciprocal makes u = m r - 1 the argument's own distance from 1
-// (r = 1 and, with the exponent raised by one, r = 1/2), so that ln x near 1 is u's series alone.
+// (r = 1 and, with the exponent raised by one, r = 1/2, whose -ln r has gone into the
+// exponent), so that ln x near 1 is u's series alone.
 inline constexpr LogEntry Logarithms[128] = {
 {0x8p-3L, {-0x0p+0L, 0x0p+0L}},
 {0xf.dp-4L, {0xc.122451c45155105p-10L, -0x9.d3d901ecbffa988p-75L}},
@@ -349,6 +353,161 @@ inline constexpr Pair Arctangents[192] = {
 {0xc.699c7217c961dbfp-3L, -0xa.7708e59fcef9ff8p-68L}, {0xc.6b11bcb783bc3b7p-3L, -0xe.a2c9e2eec19d283p-68L},
 {0xc.6c6c5fb298b75b4p-3L, -0xe.143b60890b7f4c5p-68L}, {0xc.6daf1ca24b2f3bcp-3L, -0xf.c2826b56badaa0dp-70L},
 {0xc.6edc5717681ec09p-3L, 0x8.1bbb062307312cdp-69L}, {0xc.6ff623c2b9d0291p-3L, 0x9.7d8c4b0fe98a869p-68L},
+};
+
+// pi/64 in three parts for a double below 2^10, the first two of 38 bits, so that k times each is
+// exact in a double for k < 2^15; the three leave out below 2^-137 of pi/64.
+inline constexpr double PiOver64[3] = {0x1.921fb5444p-5, 0x1.68c234c4c8p-44, -0x1.9d747f23e32edp-84};
+// Near enough to pick the nearest multiple of pi/64 but next to an odd multiple of pi/128.
+inline constexpr double SixtyFourOverPi = 0x1.45f306dc9c883p+4;
+
+// sin r - r + r^3/6 = r^5 (SineTerms[0] + r^2 SineTerms[1] + ...) and cos r - 1 + r^2/2 =
+// r^4 (CosineTerms[0] + r^2 CosineTerms[1] + ...) for |r| <= pi/128: the Taylor series, each
+// coefficient rounded to a double. The first term left out weighs at most 2^-78.7 (sine) and
+// 2^-75.3 (cosine) of the value; as rounded, the series are within 2^-78.8 and 2^-75.3 of it,
+// relative (measured with MPFR on 20000 points).
+inline constexpr double SineTerms[3] = {0x1.1111111111111p-7, -0x1.a01a01a01a01ap-13, 0x1.71de3a556c734p-19};
+inline constexpr double CosineTerms[3] = {0x1.5555555555555p-5, -0x1.6c16c16c16c17p-10, 0x1.a01a01a01a01ap-16};
+
+// sin(i pi/64) as a pair of doubles, and cos(i pi/64) as its leading 26 bits (so that their
+// product with 27 bits of r is exact in a double), the rest, and a sixth of it, for
+// i = 0 .. 127: the sine of x = k pi/64 + r takes entry k mod 128, the cosine entry k + 32 mod 128.
+struct SineEntry {
+    double sine;
+    double sineRest;
+    double cosineLeading;
+    double cosineTrailing;
+    double cosineSixth;
+};
+inline constexpr SineEntry Sines[128] = {
+{0x0p+0, 0x0p+0, 0x1p+0, 0x0p+0, 0x1.5555555555555p-3},
+{0x1.91f65f10dd814p-5, -0x1.912bd0d569a9p-61, 0x1.ff621ep-1, 0x1.bcb6bef1d421fp-28, 0x1.54ec14250f3a9p-3},
+{0x1.917a6bc29b42cp-4, -0x1.e2718d26ed688p-60, 0x1.fd88dap-1, 0x1.e89292cf04139p-28, 0x1.53b0917e0c36ep-3},
+{0x1.2c8106e8e613ap-3, 0x1.13000a89a11ep-58, 0x1.fa7558p-1, -0x1.eeb5d2bd05465p-30, 0x1.51a38ff5b18bap-3},
+{0x1.8f8b83c69a60bp-3, -0x1.26d19b9ff8d82p-57, 0x1.f6297dp-1, -0x1.1469faa77a357p-34, 0x1.4ec65354f932p-3},
+{0x1.f19f97b215f1bp-3, -0x1.42deef11da2c4p-57, 0x1.f0a7ef8p-1, 0x1.c9186b952c7aep-28, 0x1.4b1a9fd0c208fp-3},
+{0x1.294062ed59f06p-2, -0x1.5d28da2c4612dp-56, 0x1.e9f4158p-1, -0x1.39d225a27d387p-29, 0x1.46a2b8f2ec93cp-3},
+{0x1.58f9a75ab1fddp-2, -0x1.efdc0d58cf62p-62, 0x1.e212108p-1, -0x1.84bc8da0298eep-28, 0x1.41616034f0498p-3},
+{0x1.87de2a6aea963p-2, -0x1.72cedd3d5a61p-57, 0x1.d906bdp-1, -0x1.9ae573aea067cp-30, 0x1.3b59d34cc5e2fp-3},
+{0x1.b5d1009e15ccp-2, 0x1.5b362cb974183p-57, 0x1.ced7af8p-1, -0x1.e19c46879edafp-28, 0x1.348fca2d32fa2p-3},
+{0x1.e2b5d3806f63bp-2, 0x1.e0d891d3c6841p-58, 0x1.c38b2fp-1, 0x1.80bdb0d23e9d1p-29, 0x1.2d0774bab2921p-3},
+{0x1.073879922ffeep-1, -0x1.a5a014347406cp-55, 0x1.b728348p-1, -0x1.7348e1378d3e6p-28, 0x1.24c578366497ep-3},
+{0x1.1c73b39ae68c8p-1, 0x1.b25dd267f66p-55, 0x1.a9b6628p-1, 0x1.0ea1a3033ec62p-29, 0x1.1bceec609c117p-3},
+{0x1.30ff7fce17035p-1, -0x1.efcc626f74a6fp-57, 0x1.9b3e048p-1, -0x1.8f17e98771434p-34, 0x1.12295854d04d6p-3},
+{0x1.44cf325091dd6p-1, 0x1.8076a2cfdc6b3p-57, 0x1.8bc8068p-1, 0x1.8a8ba05a743dap-28, 0x1.07daaf20e0f8p-3},
+{0x1.57d69348cecap-1, -0x1.75720992bfbb2p-55, 0x1.7b5df2p-1, 0x1.3557d76f0ac85p-28, 0x1.f9d298338ea3ep-4},
+{0x1.6a09e667f3bcdp-1, -0x1.bdd3413b26456p-55, 0x1.6a09e68p-1, -0x1.80c4336f74d05p-29, 0x1.e2b7dddfefa66p-4},
+{0x1.7b5df226aafafp-1, -0x1.0f537acdf0ad7p-56, 0x1.57d6938p-1, -0x1.b989b02eae413p-28, 0x1.ca736f0bbe62ap-4},
+{0x1.8bc806b151741p-1, -0x1.2c5e12ed1336dp-55, 0x1.44cf328p-1, -0x1.7b7114f3fc4afp-28, 0x1.b114431617d1dp-4},
+{0x1.9b3e047f38741p-1, -0x1.30ee286712474p-55, 0x1.30ff8p-1, -0x1.8f47e58f7e631p-28, 0x1.96a9ffbd74047p-4},
+{0x1.a9b66290ea1a3p-1, 0x1.9f630e8b6dac8p-60, 0x1.1c73b38p-1, 0x1.ae68c86c9774ap-29, 0x1.7b44ef7933661p-4},
+{0x1.b728345196e3ep-1, -0x1.bc69f324e6d61p-55, 0x1.0738798p-1, 0x1.22ffed9697fafp-29, 0x1.5ef5f76d9553dp-4},
+{0x1.c38b2f180bdb1p-1, -0x1.6e0b1757c8d07p-56, 0x1.e2b5d38p-2, 0x1.bd8ec78362475p-36, 0x1.41ce8d004a427p-4},
+{0x1.ced7af43cc773p-1, -0x1.e7b6bb5ab58aep-58, 0x1.b5d1008p-2, 0x1.e15cc02b66c59p-30, 0x1.23e0ab140e88p-4},
+{0x1.d906bcf328d46p-1, 0x1.457e610231ac2p-56, 0x1.87de2a8p-2, -0x1.51569d2e59dbap-30, 0x1.053ec6f1f1b97p-4},
+{0x1.e212104f686e5p-1, -0x1.014c76c126527p-55, 0x1.58f9a78p-2, -0x1.2a701180f7eep-29, 0x1.cbf789ce42a7cp-5},
+{0x1.e9f4156c62ddap-1, 0x1.760b1e2e3f81ep-55, 0x1.294063p-2, -0x1.2a60fa574a369p-30, 0x1.8c55d93c77eb2p-5},
+{0x1.f0a7efb9230d7p-1, 0x1.52c7adc6b4989p-56, 0x1.f19f978p-3, 0x1.90af8d57a4222p-30, 0x1.4bbfba76b94bcp-5},
+{0x1.f6297cff75cbp-1, 0x1.562172a361fd3p-56, 0x1.8f8b84p-3, -0x1.cb2cfaa4da337p-30, 0x1.0a5d028466eb2p-5},
+{0x1.fa7557f08a517p-1, -0x1.7a0a8ca13571fp-55, 0x1.2c8107p-3, -0x1.719ec5dd9ffebp-31, 0x1.90ac0936881a3p-6},
+{0x1.fd88da3d12526p-1, -0x1.87df6378811c7p-55, 0x1.917a6cp-4, -0x1.eb25ea0f138c7p-31, 0x1.0ba6f281bcd73p-6},
+{0x1.ff621e3796d7ep-1, -0x1.c57bc2e24aa15p-57, 0x1.91f65fp-5, 0x1.0dd813e6ed42fp-33, 0x1.0bf994b5e900dp-7},
+{0x1p+0, 0x0p+0, 0x0p+0, 0x0p+0, 0x0p+0},
+{0x1.ff621e3796d7ep-1, -0x1.c57bc2e24aa15p-57, -0x1.91f65fp-5, -0x1.0dd813e6ed42fp-33, -0x1.0bf994b5e900dp-7},
+{0x1.fd88da3d12526p-1, -0x1.87df6378811c7p-55, -0x1.917a6cp-4, 0x1.eb25ea0f138c7p-31, -0x1.0ba6f281bcd73p-6},
+{0x1.fa7557f08a517p-1, -0x1.7a0a8ca13571fp-55, -0x1.2c8107p-3, 0x1.719ec5dd9ffebp-31, -0x1.90ac0936881a3p-6},
+{0x1.f6297cff75cbp-1, 0x1.562172a361fd3p-56, -0x1.8f8b84p-3, 0x1.cb2cfaa4da337p-30, -0x1.0a5d028466eb2p-5},
+{0x1.f0a7efb9230d7p-1, 0x1.52c7adc6b4989p-56, -0x1.f19f978p-3, -0x1.90af8d57a4222p-30, -0x1.4bbfba76b94bcp-5},
+{0x1.e9f4156c62ddap-1, 0x1.760b1e2e3f81ep-55, -0x1.294063p-2, 0x1.2a60fa574a369p-30, -0x1.8c55d93c77eb2p-5},
+{0x1.e212104f686e5p-1, -0x1.014c76c126527p-55, -0x1.58f9a78p-2, 0x1.2a701180f7eep-29, -0x1.cbf789ce42a7cp-5},
+{0x1.d906bcf328d46p-1, 0x1.457e610231ac2p-56, -0x1.87de2a8p-2, 0x1.51569d2e59dbap-30, -0x1.053ec6f1f1b97p-4},
+{0x1.ced7af43cc773p-1, -0x1.e7b6bb5ab58aep-58, -0x1.b5d1008p-2, -0x1.e15cc02b66c59p-30, -0x1.23e0ab140e88p-4},
+{0x1.c38b2f180bdb1p-1, -0x1.6e0b1757c8d07p-56, -0x1.e2b5d38p-2, -0x1.bd8ec78362475p-36, -0x1.41ce8d004a427p-4},
+{0x1.b728345196e3ep-1, -0x1.bc69f324e6d61p-55, -0x1.0738798p-1, -0x1.22ffed9697fafp-29, -0x1.5ef5f76d9553dp-4},
+{0x1.a9b66290ea1a3p-1, 0x1.9f630e8b6dac8p-60, -0x1.1c73b38p-1, -0x1.ae68c86c9774ap-29, -0x1.7b44ef7933661p-4},
+{0x1.9b3e047f38741p-1, -0x1.30ee286712474p-55, -0x1.30ff8p-1, 0x1.8f47e58f7e631p-28, -0x1.96a9ffbd74047p-4},
+{0x1.8bc806b151741p-1, -0x1.2c5e12ed1336dp-55, -0x1.44cf328p-1, 0x1.7b7114f3fc4afp-28, -0x1.b114431617d1dp-4},
+{0x1.7b5df226aafafp-1, -0x1.0f537acdf0ad7p-56, -0x1.57d6938p-1, 0x1.b989b02eae413p-28, -0x1.ca736f0bbe62ap-4},
+{0x1.6a09e667f3bcdp-1, -0x1.bdd3413b26456p-55, -0x1.6a09e68p-1, 0x1.80c4336f74d05p-29, -0x1.e2b7dddfefa66p-4},
+{0x1.57d69348cecap-1, -0x1.75720992bfbb2p-55, -0x1.7b5df2p-1, -0x1.3557d76f0ac85p-28, -0x1.f9d298338ea3ep-4},
+{0x1.44cf325091dd6p-1, 0x1.8076a2cfdc6b3p-57, -0x1.8bc8068p-1, -0x1.8a8ba05a743dap-28, -0x1.07daaf20e0f8p-3},
+{0x1.30ff7fce17035p-1, -0x1.efcc626f74a6fp-57, -0x1.9b3e048p-1, 0x1.8f17e98771434p-34, -0x1.12295854d04d6p-3},
+{0x1.1c73b39ae68c8p-1, 0x1.b25dd267f66p-55, -0x1.a9b6628p-1, -0x1.0ea1a3033ec62p-29, -0x1.1bceec609c117p-3},
+{0x1.073879922ffeep-1, -0x1.a5a014347406cp-55, -0x1.b728348p-1, 0x1.7348e1378d3e6p-28, -0x1.24c578366497ep-3},
+{0x1.e2b5d3806f63bp-2, 0x1.e0d891d3c6841p-58, -0x1.c38b2fp-1, -0x1.80bdb0d23e9d1p-29, -0x1.2d0774bab2921p-3},
+{0x1.b5d1009e15ccp-2, 0x1.5b362cb974183p-57, -0x1.ced7af8p-1, 0x1.e19c46879edafp-28, -0x1.348fca2d32fa2p-3},
+{0x1.87de2a6aea963p-2, -0x1.72cedd3d5a61p-57, -0x1.d906bdp-1, 0x1.9ae573aea067cp-30, -0x1.3b59d34cc5e2fp-3},
+{0x1.58f9a75ab1fddp-2, -0x1.efdc0d58cf62p-62, -0x1.e212108p-1, 0x1.84bc8da0298eep-28, -0x1.41616034f0498p-3},
+{0x1.294062ed59f06p-2, -0x1.5d28da2c4612dp-56, -0x1.e9f4158p-1, 0x1.39d225a27d387p-29, -0x1.46a2b8f2ec93cp-3},
+{0x1.f19f97b215f1bp-3, -0x1.42deef11da2c4p-57, -0x1.f0a7ef8p-1, -0x1.c9186b952c7aep-28, -0x1.4b1a9fd0c208fp-3},
+{0x1.8f8b83c69a60bp-3, -0x1.26d19b9ff8d82p-57, -0x1.f6297dp-1, 0x1.1469faa77a357p-34, -0x1.4ec65354f932p-3},
+{0x1.2c8106e8e613ap-3, 0x1.13000a89a11ep-58, -0x1.fa7558p-1, 0x1.eeb5d2bd05465p-30, -0x1.51a38ff5b18bap-3},
+{0x1.917a6bc29b42cp-4, -0x1.e2718d26ed688p-60, -0x1.fd88dap-1, -0x1.e89292cf04139p-28, -0x1.53b0917e0c36ep-3},
+{0x1.91f65f10dd814p-5, -0x1.912bd0d569a9p-61, -0x1.ff621ep-1, -0x1.bcb6bef1d421fp-28, -0x1.54ec14250f3a9p-3},
+{0x0p+0, 0x0p+0, -0x1p+0, 0x0p+0, -0x1.5555555555555p-3},
+{-0x1.91f65f10dd814p-5, 0x1.912bd0d569a9p-61, -0x1.ff621ep-1, -0x1.bcb6bef1d421fp-28, -0x1.54ec14250f3a9p-3},
+{-0x1.917a6bc29b42cp-4, 0x1.e2718d26ed688p-60, -0x1.fd88dap-1, -0x1.e89292cf04139p-28, -0x1.53b0917e0c36ep-3},
+{-0x1.2c8106e8e613ap-3, -0x1.13000a89a11ep-58, -0x1.fa7558p-1, 0x1.eeb5d2bd05465p-30, -0x1.51a38ff5b18bap-3},
+{-0x1.8f8b83c69a60bp-3, 0x1.26d19b9ff8d82p-57, -0x1.f6297dp-1, 0x1.1469faa77a357p-34, -0x1.4ec65354f932p-3},
+{-0x1.f19f97b215f1bp-3, 0x1.42deef11da2c4p-57, -0x1.f0a7ef8p-1, -0x1.c9186b952c7aep-28, -0x1.4b1a9fd0c208fp-3},
+{-0x1.294062ed59f06p-2, 0x1.5d28da2c4612dp-56, -0x1.e9f4158p-1, 0x1.39d225a27d387p-29, -0x1.46a2b8f2ec93cp-3},
+{-0x1.58f9a75ab1fddp-2, 0x1.efdc0d58cf62p-62, -0x1.e212108p-1, 0x1.84bc8da0298eep-28, -0x1.41616034f0498p-3},
+{-0x1.87de2a6aea963p-2, 0x1.72cedd3d5a61p-57, -0x1.d906bdp-1, 0x1.9ae573aea067cp-30, -0x1.3b59d34cc5e2fp-3},
+{-0x1.b5d1009e15ccp-2, -0x1.5b362cb974183p-57, -0x1.ced7af8p-1, 0x1.e19c46879edafp-28, -0x1.348fca2d32fa2p-3},
+{-0x1.e2b5d3806f63bp-2, -0x1.e0d891d3c6841p-58, -0x1.c38b2fp-1, -0x1.80bdb0d23e9d1p-29, -0x1.2d0774bab2921p-3},
+{-0x1.073879922ffeep-1, 0x1.a5a014347406cp-55, -0x1.b728348p-1, 0x1.7348e1378d3e6p-28, -0x1.24c578366497ep-3},
+{-0x1.1c73b39ae68c8p-1, -0x1.b25dd267f66p-55, -0x1.a9b6628p-1, -0x1.0ea1a3033ec62p-29, -0x1.1bceec609c117p-3},
+{-0x1.30ff7fce17035p-1, 0x1.efcc626f74a6fp-57, -0x1.9b3e048p-1, 0x1.8f17e98771434p-34, -0x1.12295854d04d6p-3},
+{-0x1.44cf325091dd6p-1, -0x1.8076a2cfdc6b3p-57, -0x1.8bc8068p-1, -0x1.8a8ba05a743dap-28, -0x1.07daaf20e0f8p-3},
+{-0x1.57d69348cecap-1, 0x1.75720992bfbb2p-55, -0x1.7b5df2p-1, -0x1.3557d76f0ac85p-28, -0x1.f9d298338ea3ep-4},
+{-0x1.6a09e667f3bcdp-1, 0x1.bdd3413b26456p-55, -0x1.6a09e68p-1, 0x1.80c4336f74d05p-29, -0x1.e2b7dddfefa66p-4},
+{-0x1.7b5df226aafafp-1, 0x1.0f537acdf0ad7p-56, -0x1.57d6938p-1, 0x1.b989b02eae413p-28, -0x1.ca736f0bbe62ap-4},
+{-0x1.8bc806b151741p-1, 0x1.2c5e12ed1336dp-55, -0x1.44cf328p-1, 0x1.7b7114f3fc4afp-28, -0x1.b114431617d1dp-4},
+{-0x1.9b3e047f38741p-1, 0x1.30ee286712474p-55, -0x1.30ff8p-1, 0x1.8f47e58f7e631p-28, -0x1.96a9ffbd74047p-4},
+{-0x1.a9b66290ea1a3p-1, -0x1.9f630e8b6dac8p-60, -0x1.1c73b38p-1, -0x1.ae68c86c9774ap-29, -0x1.7b44ef7933661p-4},
+{-0x1.b728345196e3ep-1, 0x1.bc69f324e6d61p-55, -0x1.0738798p-1, -0x1.22ffed9697fafp-29, -0x1.5ef5f76d9553dp-4},
+{-0x1.c38b2f180bdb1p-1, 0x1.6e0b1757c8d07p-56, -0x1.e2b5d38p-2, -0x1.bd8ec78362475p-36, -0x1.41ce8d004a427p-4},
+{-0x1.ced7af43cc773p-1, 0x1.e7b6bb5ab58aep-58, -0x1.b5d1008p-2, -0x1.e15cc02b66c59p-30, -0x1.23e0ab140e88p-4},
+{-0x1.d906bcf328d46p-1, -0x1.457e610231ac2p-56, -0x1.87de2a8p-2, 0x1.51569d2e59dbap-30, -0x1.053ec6f1f1b97p-4},
+{-0x1.e212104f686e5p-1, 0x1.014c76c126527p-55, -0x1.58f9a78p-2, 0x1.2a701180f7eep-29, -0x1.cbf789ce42a7cp-5},
+{-0x1.e9f4156c62ddap-1, -0x1.760b1e2e3f81ep-55, -0x1.294063p-2, 0x1.2a60fa574a369p-30, -0x1.8c55d93c77eb2p-5},
+{-0x1.f0a7efb9230d7p-1, -0x1.52c7adc6b4989p-56, -0x1.f19f978p-3, -0x1.90af8d57a4222p-30, -0x1.4bbfba76b94bcp-5},
+{-0x1.f6297cff75cbp-1, -0x1.562172a361fd3p-56, -0x1.8f8b84p-3, 0x1.cb2cfaa4da337p-30, -0x1.0a5d028466eb2p-5},
+{-0x1.fa7557f08a517p-1, 0x1.7a0a8ca13571fp-55, -0x1.2c8107p-3, 0x1.719ec5dd9ffebp-31, -0x1.90ac0936881a3p-6},
+{-0x1.fd88da3d12526p-1, 0x1.87df6378811c7p-55, -0x1.917a6cp-4, 0x1.eb25ea0f138c7p-31, -0x1.0ba6f281bcd73p-6},
+{-0x1.ff621e3796d7ep-1, 0x1.c57bc2e24aa15p-57, -0x1.91f65fp-5, -0x1.0dd813e6ed42fp-33, -0x1.0bf994b5e900dp-7},
+{-0x1p+0, 0x0p+0, 0x0p+0, 0x0p+0, 0x0p+0},
+{-0x1.ff621e3796d7ep-1, 0x1.c57bc2e24aa15p-57, 0x1.91f65fp-5, 0x1.0dd813e6ed42fp-33, 0x1.0bf994b5e900dp-7},
+{-0x1.fd88da3d12526p-1, 0x1.87df6378811c7p-55, 0x1.917a6cp-4, -0x1.eb25ea0f138c7p-31, 0x1.0ba6f281bcd73p-6},
+{-0x1.fa7557f08a517p-1, 0x1.7a0a8ca13571fp-55, 0x1.2c8107p-3, -0x1.719ec5dd9ffebp-31, 0x1.90ac0936881a3p-6},
+{-0x1.f6297cff75cbp-1, -0x1.562172a361fd3p-56, 0x1.8f8b84p-3, -0x1.cb2cfaa4da337p-30, 0x1.0a5d028466eb2p-5},
+{-0x1.f0a7efb9230d7p-1, -0x1.52c7adc6b4989p-56, 0x1.f19f978p-3, 0x1.90af8d57a4222p-30, 0x1.4bbfba76b94bcp-5},
+{-0x1.e9f4156c62ddap-1, -0x1.760b1e2e3f81ep-55, 0x1.294063p-2, -0x1.2a60fa574a369p-30, 0x1.8c55d93c77eb2p-5},
+{-0x1.e212104f686e5p-1, 0x1.014c76c126527p-55, 0x1.58f9a78p-2, -0x1.2a701180f7eep-29, 0x1.cbf789ce42a7cp-5},
+{-0x1.d906bcf328d46p-1, -0x1.457e610231ac2p-56, 0x1.87de2a8p-2, -0x1.51569d2e59dbap-30, 0x1.053ec6f1f1b97p-4},
+{-0x1.ced7af43cc773p-1, 0x1.e7b6bb5ab58aep-58, 0x1.b5d1008p-2, 0x1.e15cc02b66c59p-30, 0x1.23e0ab140e88p-4},
+{-0x1.c38b2f180bdb1p-1, 0x1.6e0b1757c8d07p-56, 0x1.e2b5d38p-2, 0x1.bd8ec78362475p-36, 0x1.41ce8d004a427p-4},
+{-0x1.b728345196e3ep-1, 0x1.bc69f324e6d61p-55, 0x1.0738798p-1, 0x1.22ffed9697fafp-29, 0x1.5ef5f76d9553dp-4},
+{-0x1.a9b66290ea1a3p-1, -0x1.9f630e8b6dac8p-60, 0x1.1c73b38p-1, 0x1.ae68c86c9774ap-29, 0x1.7b44ef7933661p-4},
+{-0x1.9b3e047f38741p-1, 0x1.30ee286712474p-55, 0x1.30ff8p-1, -0x1.8f47e58f7e631p-28, 0x1.96a9ffbd74047p-4},
+{-0x1.8bc806b151741p-1, 0x1.2c5e12ed1336dp-55, 0x1.44cf328p-1, -0x1.7b7114f3fc4afp-28, 0x1.b114431617d1dp-4},
+{-0x1.7b5df226aafafp-1, 0x1.0f537acdf0ad7p-56, 0x1.57d6938p-1, -0x1.b989b02eae413p-28, 0x1.ca736f0bbe62ap-4},
+{-0x1.6a09e667f3bcdp-1, 0x1.bdd3413b26456p-55, 0x1.6a09e68p-1, -0x1.80c4336f74d05p-29, 0x1.e2b7dddfefa66p-4},
+{-0x1.57d69348cecap-1, 0x1.75720992bfbb2p-55, 0x1.7b5df2p-1, 0x1.3557d76f0ac85p-28, 0x1.f9d298338ea3ep-4},
+{-0x1.44cf325091dd6p-1, -0x1.8076a2cfdc6b3p-57, 0x1.8bc8068p-1, 0x1.8a8ba05a743dap-28, 0x1.07daaf20e0f8p-3},
+{-0x1.30ff7fce17035p-1, 0x1.efcc626f74a6fp-57, 0x1.9b3e048p-1, -0x1.8f17e98771434p-34, 0x1.12295854d04d6p-3},
+{-0x1.1c73b39ae68c8p-1, -0x1.b25dd267f66p-55, 0x1.a9b6628p-1, 0x1.0ea1a3033ec62p-29, 0x1.1bceec609c117p-3},
+{-0x1.073879922ffeep-1, 0x1.a5a014347406cp-55, 0x1.b728348p-1, -0x1.7348e1378d3e6p-28, 0x1.24c578366497ep-3},
+{-0x1.e2b5d3806f63bp-2, -0x1.e0d891d3c6841p-58, 0x1.c38b2fp-1, 0x1.80bdb0d23e9d1p-29, 0x1.2d0774bab2921p-3},
+{-0x1.b5d1009e15ccp-2, -0x1.5b362cb974183p-57, 0x1.ced7af8p-1, -0x1.e19c46879edafp-28, 0x1.348fca2d32fa2p-3},
+{-0x1.87de2a6aea963p-2, 0x1.72cedd3d5a61p-57, 0x1.d906bdp-1, -0x1.9ae573aea067cp-30, 0x1.3b59d34cc5e2fp-3},
+{-0x1.58f9a75ab1fddp-2, 0x1.efdc0d58cf62p-62, 0x1.e212108p-1, -0x1.84bc8da0298eep-28, 0x1.41616034f0498p-3},
+{-0x1.294062ed59f06p-2, 0x1.5d28da2c4612dp-56, 0x1.e9f4158p-1, -0x1.39d225a27d387p-29, 0x1.46a2b8f2ec93cp-3},
+{-0x1.f19f97b215f1bp-3, 0x1.42deef11da2c4p-57, 0x1.f0a7ef8p-1, 0x1.c9186b952c7aep-28, 0x1.4b1a9fd0c208fp-3},
+{-0x1.8f8b83c69a60bp-3, 0x1.26d19b9ff8d82p-57, 0x1.f6297dp-1, -0x1.1469faa77a357p-34, 0x1.4ec65354f932p-3},
+{-0x1.2c8106e8e613ap-3, -0x1.13000a89a11ep-58, 0x1.fa7558p-1, -0x1.eeb5d2bd05465p-30, 0x1.51a38ff5b18bap-3},
+{-0x1.917a6bc29b42cp-4, 0x1.e2718d26ed688p-60, 0x1.fd88dap-1, 0x1.e89292cf04139p-28, 0x1.53b0917e0c36ep-3},
+{-0x1.91f65f10dd814p-5, 0x1.912bd0d569a9p-61, 0x1.ff621ep-1, 0x1.bcb6bef1d421fp-28, 0x1.54ec14250f3a9p-3},
 };
 
 }  // namespace kernel::table

@@ -16,10 +16,22 @@ namespace kernel {
 
 long double sin(long double x);
 long double cos(long double x);
+// The same values for a double, passed in a register as the engine has it (a long double goes
+// through memory): the engine's calls take these.
+long double sin(double x);
+long double cos(double x);
+// sin and cos by the reduction by pi/2 and polynomials of degree 17 and 18: the kernels' first
+// values, which sin and cos give next to a point half-way between two doubles (so that the
+// stored double never changed) and for every argument but a double below 2^10; tan is built
+// the same way.
+namespace reference {
+long double sin(long double x);
+long double cos(long double x);
+}  // namespace reference
 // sin x / cos x, formed from the unrounded sine and cosine (so not always the quotient of
 // the two rounded values above).
 long double tan(long double x);
-// sin x and cos x from one argument reduction; the same values as sin and cos.
+// sin x and cos x: the same values as sin and cos.
 void sinCos(long double x, long double& sine, long double& cosine);
 long double atan(long double x);
 long double asin(long double x);

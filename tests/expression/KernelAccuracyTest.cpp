@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -149,33 +150,13 @@ public:
     // logarithmically up to 2^maxBits.
     std::vector<double> nearHalfPiMultiples(int maxBits, int count = Arguments)
     {
-        mpfr_t value;
-        mpfr_init2(value, 2200);
-        std::vector<double> values;
-        values.reserve(count);
-        std::uniform_int_distribution<int> bits(1, maxBits), neighbour(-3, 3);
-        while (int(values.size()) < count) {
-            // k: a random integer of the chosen number of bits, built from 64-bit words.
-            const int n = bits(random_);
-            mpfr_set_ui(value, 1, MPFR_RNDN);
-            for (int done = 1; done < n; done += 32) {
-                const int take = std::min(32, n - done);
-                mpfr_mul_2ui(value, value, take, MPFR_RNDN);
-                mpfr_add_ui(value, value, random_() & ((1ull << take) - 1), MPFR_RNDN);
-            }
-            mpfr_t halfPi;
-            mpfr_init2(halfPi, 2200);
-            mpfr_const_pi(halfPi, MPFR_RNDN);
-            mpfr_mul(value, value, halfPi, MPFR_RNDN);
-            mpfr_div_2ui(value, value, 1, MPFR_RNDN);
-            mpfr_clear(halfPi);
-            const double x = step(mpfr_get_d(value, MPFR_RNDN), neighbour(random_));
-            if (!(std::fabs(x) <= DBL_MAX))
-                continue;
-            values.push_back((random_() & 1) ? -x : x);
-        }
-        mpfr_clear(value);
-        return values;
+        return nearPiMultiples(maxBits, count, 1, false);
+    }
+
+    // The same next to the odd multiples of pi/128, where the sine table's entry changes.
+    std::vector<double> nearOddMultiplesOfPiOver128(int maxBits, int count = Arguments)
+    {
+        return nearPiMultiples(maxBits, count, 7, true);
     }
 
     // The doubles within `range` steps of x in magnitude (none beyond the largest double).
@@ -192,6 +173,42 @@ public:
     }
 
 private:
+    // The doubles nearest to k pi / 2^shift (k odd if asked) and their neighbours.
+    std::vector<double> nearPiMultiples(int maxBits, int count, int shift, bool odd)
+    {
+        mpfr_t value;
+        mpfr_init2(value, 2200);
+        std::vector<double> values;
+        values.reserve(count);
+        std::uniform_int_distribution<int> bits(1, maxBits), neighbour(-3, 3);
+        while (int(values.size()) < count) {
+            // k: a random integer of the chosen number of bits, built from 64-bit words.
+            const int n = bits(random_);
+            mpfr_set_ui(value, 1, MPFR_RNDN);
+            for (int done = 1; done < n; done += 32) {
+                const int take = std::min(32, n - done);
+                mpfr_mul_2ui(value, value, take, MPFR_RNDN);
+                mpfr_add_ui(value, value, random_() & ((1ull << take) - 1), MPFR_RNDN);
+            }
+            if (odd) {
+                mpfr_mul_2ui(value, value, 1, MPFR_RNDN);
+                mpfr_add_ui(value, value, 1, MPFR_RNDN);
+            }
+            mpfr_t pi;
+            mpfr_init2(pi, 2200);
+            mpfr_const_pi(pi, MPFR_RNDN);
+            mpfr_mul(value, value, pi, MPFR_RNDN);
+            mpfr_div_2ui(value, value, static_cast<unsigned long>(shift), MPFR_RNDN);
+            mpfr_clear(pi);
+            const double x = step(mpfr_get_d(value, MPFR_RNDN), neighbour(random_));
+            if (!(std::fabs(x) <= DBL_MAX))
+                continue;
+            values.push_back((random_() & 1) ? -x : x);
+        }
+        mpfr_clear(value);
+        return values;
+    }
+
     std::mt19937_64 random_;
 };
 
@@ -231,6 +248,74 @@ TEST(KernelAccuracy, SineAndCosineNearMultiplesOfHalfPi)
     check("cos", "near k pi/2, k < 2^20", kernel::cos, mpfr_cos, a.nearHalfPiMultiples(20, Arguments / 4), 1);
     check("sin", "near k pi/2, k < 2^1024", kernel::sin, mpfr_sin, a.nearHalfPiMultiples(1024, Arguments / 10), 1);
     check("cos", "near k pi/2, k < 2^1024", kernel::cos, mpfr_cos, a.nearHalfPiMultiples(1024, Arguments / 10), 1);
+}
+
+// Also next to the odd multiples of pi/128, where the sine table's entry changes.
+TEST(KernelAccuracy, SineAndCosineWhereTheTableEntryChanges)
+{
+    Sampler a(11);
+    check("sin", "near odd k pi/128, k < 2^15", kernel::sin, mpfr_sin, a.nearOddMultiplesOfPiOver128(15, Arguments / 4), 1);
+    check("cos", "near odd k pi/128, k < 2^15", kernel::cos, mpfr_cos, a.nearOddMultiplesOfPiOver128(15, Arguments / 4), 1);
+    check("sin", "near odd k pi/128, k < 2^30", kernel::sin, mpfr_sin, a.nearOddMultiplesOfPiOver128(30, Arguments / 10), 1);
+}
+
+bool sameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+
+// sin and cos from the table against the reference (the reduction by pi/2 and two polynomials,
+// the kernels' first values): for every argument the engine stores the same double, and the
+// extended results are within two units of each other (each lies within about one of the exact
+// value). Below 2^-40 they are the same bits: the engine compares the cosine with the
+// tangent's threshold, 10^-15, in the extended format. And a double passed as a long double
+// gives the same as the double itself.
+void expectTheReferenceStoredValues(const char* argumentClass, const std::vector<double>& arguments)
+{
+    using Function = long double (*)(long double);
+    struct Pair {
+        const char* name;
+        Function table, reference;
+        long double (*fromDouble)(double);
+    };
+    const Pair pairs[] = {
+        {"sin", kernel::sin, kernel::reference::sin, kernel::sin},
+        {"cos", kernel::cos, kernel::reference::cos, kernel::cos},
+    };
+    int differentExtended = 0;
+    for (const Pair& f : pairs) {
+        for (const double x : arguments) {
+            const long double value = f.fromDouble(x), reference = f.reference(x);
+            ASSERT_EQ(static_cast<double>(value), static_cast<double>(reference))
+                << f.name << " " << argumentClass << " at " << std::hexfloat << x;
+            ASSERT_TRUE(sameBits(f.table(x), value)) << f.name << " " << argumentClass << " at " << std::hexfloat << x;
+            if (std::fabs(reference) < 0x1p-40L) {
+                ASSERT_TRUE(sameBits(value, reference)) << f.name << " " << argumentClass << " at " << std::hexfloat << x;
+            } else if (value != reference) {
+                ++differentExtended;
+                const long double unit = std::ldexp(1.0L, std::ilogb(reference) - 63);
+                ASSERT_LE(std::fabs(value - reference), 2 * unit)
+                    << f.name << " " << argumentClass << " at " << std::hexfloat << x;
+            }
+        }
+    }
+    std::printf("sin/cos %-28s %8zu arguments: stored the same; %d extended results a unit or two apart\n",
+                argumentClass, arguments.size(), differentExtended);
+}
+
+TEST(KernelAccuracy, SineAndCosineStoreTheReferenceDoubles)
+{
+    Sampler a(12);
+    expectTheReferenceStoredValues("uniform -10..10", a.uniform(-10, 10, 4 * Arguments));
+    expectTheReferenceStoredValues("uniform -1000..1000", a.uniform(-1000, 1000, 2 * Arguments));
+    expectTheReferenceStoredValues("uniform -2^19..2^19", a.uniform(-0x1p19, 0x1p19));
+    expectTheReferenceStoredValues("all binades", a.logarithmic(-1074, 1023));
+    expectTheReferenceStoredValues("near k pi/2, k < 2^20", a.nearHalfPiMultiples(20, Arguments / 4));
+    expectTheReferenceStoredValues("near k pi/2, k < 2^1024", a.nearHalfPiMultiples(1024, Arguments / 10));
+    expectTheReferenceStoredValues("near odd k pi/128, k < 2^15", a.nearOddMultiplesOfPiOver128(15, Arguments / 4));
+    expectTheReferenceStoredValues("hard reductions", HardReductions);
+    expectTheReferenceStoredValues("largest doubles", a.around(DBL_MAX, 1000, 2000));
+    // The signed zeros.
+    EXPECT_TRUE(std::signbit(kernel::sin(-0.0)));
+    EXPECT_TRUE(std::signbit(kernel::sin(-0.0L)));
+    EXPECT_EQ(kernel::cos(-0.0), 1);
 }
 
 TEST(KernelAccuracy, Tangent)
