@@ -6,6 +6,7 @@
 #include "ui/Dialogs.h"
 #include "ui/MessageBoxes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -32,8 +33,8 @@ bool savePicture(const Bitmap& picture, const QString& fileName)
 
 void savePictureWithDialog(const Bitmap& picture, QWidget* parent, QString& folder)
 {
-    static const QString png = QStringLiteral("PNG (*.png)");
-    static const QString bmp = QStringLiteral("Bitmaps (*.bmp)");
+    static const QString png = QStringLiteral(QT_TRANSLATE_NOOP("SavePictureDialog", "PNG (*.png)"));
+    static const QString bmp = QStringLiteral(QT_TRANSLATE_NOOP("SavePictureDialog", "Bitmaps (*.bmp)"));
     SavePictureDialog dialog(parent);
     dialog.filter = png + QStringLiteral(";;") + bmp;
     dialog.initialDir = folder.isEmpty() ? QDir::homePath() : folder;
@@ -44,5 +45,5 @@ void savePictureWithDialog(const Bitmap& picture, QWidget* parent, QString& fold
         fileName += dialog.selectedFilter == bmp ? QStringLiteral(".bmp") : QStringLiteral(".png");
     folder = QFileInfo(fileName).absolutePath();
     if (!savePicture(picture, fileName))
-        showFaultBox("Cannot write the picture \"" + fileName.toStdString() + "\"");
+        showFaultBox(QCoreApplication::translate("PictureSaving", "Cannot write the picture \"%1\"").arg(fileName));
 }
