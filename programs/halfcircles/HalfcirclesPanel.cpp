@@ -5,7 +5,6 @@
 #include "ui/Fields.h"
 #include "ui/FlagWhile.h"
 #include "ui/Controls.h"
-#include "ui/Language.h"
 #include "ui/Guard.h"
 #include "ui/PlaneWindow.h"
 #include "ui/SpinEdit.h"
@@ -38,11 +37,7 @@ TForm1::TForm1(QWidget* parent) : PlanePanel("Form1", tr("Půlkružnice"), paren
 
 void TForm1::buildControls()
 {
-    // The original default "0,9" is Czech; in English it is written with the locale's
-    // separator, which the field reads in every locale too.
-    Edit1 = makeEdit("Edit1", interfaceLanguage() == InterfaceLanguage::English
-                                  ? QStringLiteral("0") + QChar::fromLatin1(localeSeparator()) + QStringLiteral("9")
-                                  : QStringLiteral("0,9"), this);
+    Edit1 = makeEdit("Edit1", decimalDefault("0,9"), this);
     Edit1->setFixedWidth(80);
     SpinEdit1 = named(new SpinEdit(50, 5000, 50, 50, this), "SpinEdit1");
     SpinEdit1->setFixedWidth(80);

@@ -275,7 +275,7 @@ void TForm1::showPreset(int index)
     EditRuleF->setText(QString::fromUtf8(preset.RuleF));
     EditRuleG->setText(QString::fromUtf8(preset.RuleG));
     EditLength->setText(QString::fromUtf8(preset.Length));
-    EditAngle->setText(QString::fromUtf8(preset.Angle));
+    EditAngle->setText(decimalDefault(preset.Angle));
     if (preset.substitutions != Unchanged)
         SpinEdit1->setValue(preset.substitutions);
     EditX1->setText(QString::fromUtf8(preset.X1));
