@@ -2,23 +2,34 @@
 
 #include <cmath>
 
-void Fault::invalidOperation() { throw Fault(FaultKind::InvalidOperation, "Invalid floating point operation"); }
-void Fault::divisionByZero() { throw Fault(FaultKind::DivisionByZero, "Floating point division by zero"); }
-void Fault::overflow() { throw Fault(FaultKind::Overflow, "Floating point overflow"); }
-void Fault::rangeCheck() { throw Fault(FaultKind::RangeCheck, "Range check error"); }
-void Fault::integerOverflow() { throw Fault(FaultKind::IntegerOverflow, "Integer overflow"); }
+namespace {
+
+[[noreturn]] void fail(FaultKind kind, const char* text, std::vector<Message> arguments = {})
+{
+    throw Fault(kind, Message{"Fault", text, std::move(arguments)});
+}
+
+}  // namespace
+
+void Fault::invalidOperation() { fail(FaultKind::InvalidOperation, SUITE_TRANSLATE_NOOP("Fault", "Invalid floating point operation")); }
+void Fault::divisionByZero() { fail(FaultKind::DivisionByZero, SUITE_TRANSLATE_NOOP("Fault", "Floating point division by zero")); }
+void Fault::overflow() { fail(FaultKind::Overflow, SUITE_TRANSLATE_NOOP("Fault", "Floating point overflow")); }
+void Fault::rangeCheck() { fail(FaultKind::RangeCheck, SUITE_TRANSLATE_NOOP("Fault", "Range check error")); }
+void Fault::integerOverflow() { fail(FaultKind::IntegerOverflow, SUITE_TRANSLATE_NOOP("Fault", "Integer overflow")); }
 
 void Fault::invalidFloat(std::string_view fieldText)
 {
-    throw Fault(FaultKind::InvalidFloat, "'" + std::string(fieldText) + "' is not a valid floating point value");
+    fail(FaultKind::InvalidFloat, SUITE_TRANSLATE_NOOP("Fault", "'%1' is not a valid floating point value"),
+         {Message::literal(std::string(fieldText))});
 }
 
 void Fault::invalidInteger(std::string_view fieldText)
 {
-    throw Fault(FaultKind::InvalidInteger, "'" + std::string(fieldText) + "' is not a valid integer value");
+    fail(FaultKind::InvalidInteger, SUITE_TRANSLATE_NOOP("Fault", "'%1' is not a valid integer value"),
+         {Message::literal(std::string(fieldText))});
 }
 
-void Fault::input(const std::string& message) { throw Fault(FaultKind::Input, message); }
+void Fault::input(Message message) { throw Fault(FaultKind::Input, std::move(message)); }
 
 double checkedResult(long double value)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Message.h"
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -7,7 +9,8 @@
 // The one exception of the suite: what the platform would report as a processor or
 // run-time fault. It is thrown where the fault happens and caught only by the event
 // guard of ui/, which shows the text in the general error box. Engine domain errors
-// are not faults: they travel as texts (see plane/expression).
+// are not faults: they travel as texts (see plane/expression). The platform's texts are
+// translated in the context "Fault".
 enum class FaultKind {
     InvalidOperation,  // "Invalid floating point operation"
     DivisionByZero,    // "Floating point division by zero"
@@ -21,10 +24,12 @@ enum class FaultKind {
 
 class Fault : public std::runtime_error {
 public:
-    Fault(FaultKind kind, const std::string& text) : std::runtime_error(text), kind_(kind) {}
+    // what() is the original text; the interface shows message() in its language.
+    Fault(FaultKind kind, Message message) : std::runtime_error(message.text()), kind_(kind), message_(std::move(message)) {}
 
     FaultKind kind() const { return kind_; }
     std::string text() const { return what(); }
+    const Message& message() const { return message_; }
 
     [[noreturn]] static void invalidOperation();
     [[noreturn]] static void divisionByZero();
@@ -33,10 +38,12 @@ public:
     [[noreturn]] static void integerOverflow();
     [[noreturn]] static void invalidFloat(std::string_view fieldText);
     [[noreturn]] static void invalidInteger(std::string_view fieldText);
-    [[noreturn]] static void input(const std::string& message);
+    // A program's own message (its context names the place that made it).
+    [[noreturn]] static void input(Message message);
 
 private:
     FaultKind kind_;
+    Message message_;
 };
 
 // A real result that must not flow on as NaN or infinity: throws the platform's fault

@@ -1,6 +1,7 @@
 #include "plane/BmpFile.h"
 
 #include "common/Fault.h"
+#include "common/SystemError.h"
 #include "plane/WholeFile.h"
 
 #include <cerrno>
@@ -40,16 +41,18 @@ std::int32_t getSigned32(const std::uint8_t* p) { return static_cast<std::int32_
 
 std::int64_t rowBytes(std::int64_t width) { return (width * 3 + 3) / 4 * 4; }
 
-std::string systemReason(int error) { return std::strerror(error); }
+Message reason(const char* text) { return Message{"Plane", text, {}}; }
 
-[[noreturn]] void refuse(const std::string& fileName, const std::string& reason)
+[[noreturn]] void refuse(const std::string& fileName, Message why)
 {
-    Fault::input("Cannot read the picture \"" + fileName + "\": " + reason);
+    Fault::input(Message{"Plane", SUITE_TRANSLATE_NOOP("Plane", "Cannot read the picture \"%1\": %2"),
+                         {Message::literal(fileName), std::move(why)}});
 }
 
-[[noreturn]] void cannotWrite(const std::string& fileName, const std::string& reason)
+[[noreturn]] void cannotWrite(const std::string& fileName, Message why)
 {
-    Fault::input("Cannot write the picture \"" + fileName + "\": " + reason);
+    Fault::input(Message{"Plane", SUITE_TRANSLATE_NOOP("Plane", "Cannot write the picture \"%1\": %2"),
+                         {Message::literal(fileName), std::move(why)}});
 }
 
 class FileDescriptor {
@@ -101,41 +104,42 @@ std::vector<std::uint8_t> encodeBmp(const Bitmap& image)
     return out;
 }
 
-bool decodeBmp(const std::uint8_t* data, std::size_t size, Bitmap& image, std::string& error)
+bool decodeBmp(const std::uint8_t* data, std::size_t size, Bitmap& image, Message& error)
 {
-    const auto fail = [&](const std::string& reason) {
-        error = reason;
+    const auto fail = [&](Message why) {
+        error = std::move(why);
         return false;
     };
     if (size < HeadersSize)
-        return fail("the file is too short for a bitmap picture");
+        return fail(reason(SUITE_TRANSLATE_NOOP("Plane", "the file is too short for a bitmap picture")));
     if (data[0] != 'B' || data[1] != 'M')
-        return fail("it is not a bitmap picture (no \"BM\" at its start)");
+        return fail(reason(SUITE_TRANSLATE_NOOP("Plane", "it is not a bitmap picture (no \"BM\" at its start)")));
     const std::int64_t fileSize = static_cast<std::int64_t>(size);
     if (get32(data + 2) != fileSize)
-        return fail("the size in its header does not match the file's size");
+        return fail(reason(SUITE_TRANSLATE_NOOP("Plane", "the size in its header does not match the file's size")));
     if (get32(data + 14) != InfoHeaderSize)
-        return fail("its information header is not the 40-byte one");
+        return fail(reason(SUITE_TRANSLATE_NOOP("Plane", "its information header is not the 40-byte one")));
     const std::int64_t width = getSigned32(data + 18), height = getSigned32(data + 22);
     if (width <= 0 || height <= 0)
-        return fail("its width and height must be positive");
+        return fail(reason(SUITE_TRANSLATE_NOOP("Plane", "its width and height must be positive")));
     if (width > MaximumSide || height > MaximumSide)
-        return fail("it is larger than " + std::to_string(MaximumSide) + " pixels on a side");
+        return fail(Message{"Plane", SUITE_TRANSLATE_NOOP("Plane", "it is larger than %1 pixels on a side"),
+                            {Message::literal(std::to_string(MaximumSide))}});
     if (get16(data + 26) != 1)
-        return fail("its number of planes is not 1");
+        return fail(reason(SUITE_TRANSLATE_NOOP("Plane", "its number of planes is not 1")));
     if (get16(data + 28) != 24)
-        return fail("it does not have 24 bits per pixel");
+        return fail(reason(SUITE_TRANSLATE_NOOP("Plane", "it does not have 24 bits per pixel")));
     if (get32(data + 30) != 0)
-        return fail("it is compressed");
+        return fail(reason(SUITE_TRANSLATE_NOOP("Plane", "it is compressed")));
     const std::int64_t offset = get32(data + 10);
     const std::int64_t stride = rowBytes(width), pixelBytes = stride * height;
     if (offset < static_cast<std::int64_t>(HeadersSize) || offset > fileSize)
-        return fail("its pixel data would start inside the headers or past the end");
+        return fail(reason(SUITE_TRANSLATE_NOOP("Plane", "its pixel data would start inside the headers or past the end")));
     if (pixelBytes > fileSize - offset)
-        return fail("its pixel data is shorter than its width and height need");
+        return fail(reason(SUITE_TRANSLATE_NOOP("Plane", "its pixel data is shorter than its width and height need")));
     const std::int64_t declaredImageSize = get32(data + 34);
     if (declaredImageSize != 0 && declaredImageSize != pixelBytes)
-        return fail("the image size in its header does not match its width and height");
+        return fail(reason(SUITE_TRANSLATE_NOOP("Plane", "the image size in its header does not match its width and height")));
 
     Bitmap decoded(static_cast<int>(width), static_cast<int>(height));
     for (int y = 0; y < decoded.height(); ++y) {
@@ -143,14 +147,22 @@ bool decodeBmp(const std::uint8_t* data, std::size_t size, Bitmap& image, std::s
         std::memcpy(decoded.row(y), source, static_cast<std::size_t>(width) * 3);
     }
     image = std::move(decoded);
-    error.clear();
+    error = Message::literal({});
     return true;
+}
+
+bool decodeBmp(const std::uint8_t* data, std::size_t size, Bitmap& image, std::string& error)
+{
+    Message why;
+    const bool accepted = decodeBmp(data, size, image, why);
+    error = why.text();
+    return accepted;
 }
 
 void writeBmp(const std::string& fileName, const Bitmap& image)
 {
-    if (const std::optional<std::string> reason = writeWholeFile(fileName, encodeBmp(image)))
-        cannotWrite(fileName, *reason);
+    if (std::optional<Message> reason = writeWholeFile(fileName, encodeBmp(image)))
+        cannotWrite(fileName, std::move(*reason));
 }
 
 void readBmp(const std::string& fileName, Bitmap& image)
@@ -158,15 +170,15 @@ void readBmp(const std::string& fileName, Bitmap& image)
     // Without O_NONBLOCK opening a FIFO would wait for a writer.
     FileDescriptor fd(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0)
-        refuse(fileName, systemReason(errno));
+        refuse(fileName, systemErrorMessage(errno));
     struct stat status {};
     if (::fstat(fd.get(), &status) != 0)
-        refuse(fileName, systemReason(errno));
+        refuse(fileName, systemErrorMessage(errno));
     if (!S_ISREG(status.st_mode))
-        refuse(fileName, "it is not a regular file");
+        refuse(fileName, reason(SUITE_TRANSLATE_NOOP("Plane", "it is not a regular file")));
     const std::int64_t limit = HeadersSize + rowBytes(MaximumSide) * MaximumSide;
     if (status.st_size > limit)
-        refuse(fileName, "the file is too large for a picture of the plane");
+        refuse(fileName, reason(SUITE_TRANSLATE_NOOP("Plane", "the file is too large for a picture of the plane")));
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size));
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -174,14 +186,14 @@ void readBmp(const std::string& fileName, Bitmap& image)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            refuse(fileName, systemReason(errno));
+            refuse(fileName, systemErrorMessage(errno));
         if (n == 0)
             break;
         done += static_cast<std::size_t>(n);
     }
     // A file that shrank while it was read is judged by what was read.
     bytes.resize(done);
-    std::string error;
+    Message error;
     if (!decodeBmp(bytes.data(), bytes.size(), image, error))
-        refuse(fileName, error);
+        refuse(fileName, std::move(error));
 }

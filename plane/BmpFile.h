@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Message.h"
 #include "plane/Bitmap.h"
 
 #include <cstddef>
@@ -18,6 +19,8 @@ std::vector<std::uint8_t> encodeBmp(const Bitmap& image);
 // Parses a file's bytes. Only what encodeBmp writes is accepted; every header field is
 // checked against the real size (64-bit arithmetic) before anything is allocated. On
 // refusal returns false with a clear reason in `error` and leaves `image` unchanged.
+bool decodeBmp(const std::uint8_t* data, std::size_t size, Bitmap& image, Message& error);
+// The same with the reason's original text.
 bool decodeBmp(const std::uint8_t* data, std::size_t size, Bitmap& image, std::string& error);
 
 // Writes the file whole or not at all (writeWholeFile). A failure throws Fault

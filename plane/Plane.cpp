@@ -75,7 +75,8 @@ void pixelLine(Bitmap& bitmap, PixelPoint a, PixelPoint b, Color c)
 int checkedSide(int side)
 {
     if (side > MaximumSide)
-        Fault::input("The plane cannot be larger than " + std::to_string(MaximumSide) + " pixels on a side.");
+        Fault::input(Message{"Plane", SUITE_TRANSLATE_NOOP("Plane", "The plane cannot be larger than %1 pixels on a side."),
+                             {Message::literal(std::to_string(MaximumSide))}});
     return std::max(side, 0);
 }
 
@@ -319,9 +320,11 @@ void PlaneBase::loadImage(const std::string& fileName)
     Bitmap loaded;
     readBmp(fileName, loaded);
     if (loaded.width() != Width() || loaded.height() != Height())
-        Fault::input("Cannot load \"" + fileName + "\": the picture is " + std::to_string(loaded.width()) + " x " +
-                     std::to_string(loaded.height()) + " pixels, the plane " + std::to_string(Width()) + " x " +
-                     std::to_string(Height()) + ".");
+        Fault::input(Message{"Plane",
+                             SUITE_TRANSLATE_NOOP("Plane", "Cannot load \"%1\": the picture is %2 x %3 pixels, the plane %4 x %5."),
+                             {Message::literal(fileName), Message::literal(std::to_string(loaded.width())),
+                              Message::literal(std::to_string(loaded.height())), Message::literal(std::to_string(Width())),
+                              Message::literal(std::to_string(Height()))}});
     images_[0] = std::move(loaded);
     if (view_)
         view_->imageResized();  // the rows moved in memory

@@ -6,7 +6,7 @@ PlaneProfile PlaneProfile::curveplot()
     p.grid = AxisGrid::Grey;
     p.fillRepaint = FillRepaint::Yes;
     p.language = FormulaLanguage::WithTrunc;
-    p.window = {.caption = "2D Graphic Plane",
+    p.window = {.caption = SUITE_TRANSLATE_NOOP("PlaneProfile", "2D Graphic Plane"),
                 .left = 433, .top = 0,
                 .outerWidth = 666, .outerHeight = 681,
                 .panelWidth = 658, .panelHeight = 654,
@@ -20,7 +20,7 @@ PlaneProfile PlaneProfile::radiusplot()
 {
     PlaneProfile p;
     p.clearForm = ClearForm::Framed;
-    p.window = {.caption = "2D Graphic Plane",
+    p.window = {.caption = SUITE_TRANSLATE_NOOP("PlaneProfile", "2D Graphic Plane"),
                 .left = 299, .top = 100,
                 .outerWidth = 708, .outerHeight = 727,
                 .panelWidth = 700, .panelHeight = 700,
@@ -35,7 +35,7 @@ PlaneProfile PlaneProfile::familyplot()
     PlaneProfile p;
     p.axisEnd = AxisEnd::Plain;
     p.polylineForm = PolylineForm::Rows;
-    p.window = {.caption = "2D Graphic Plane",
+    p.window = {.caption = SUITE_TRANSLATE_NOOP("PlaneProfile", "2D Graphic Plane"),
                 .left = 363, .top = 99,
                 .outerWidth = 508, .outerHeight = 527,
                 .panelWidth = 500, .panelHeight = 500,
@@ -50,7 +50,7 @@ PlaneProfile PlaneProfile::levelsets()
     PlaneProfile p;
     p.axisEnd = AxisEnd::Plain;
     p.layers = 2;
-    p.window = {.caption = "2D - Curves",
+    p.window = {.caption = SUITE_TRANSLATE_NOOP("PlaneProfile", "2D - Curves"),
                 .left = 363, .top = 99,
                 .outerWidth = 508, .outerHeight = 527,
                 .panelWidth = 500, .panelHeight = 500,
@@ -64,7 +64,7 @@ PlaneProfile PlaneProfile::zeroset()
 {
     PlaneProfile p = levelsets();
     p.fillRepaint = FillRepaint::Yes;
-    p.window = {.caption = "2D - Curves",
+    p.window = {.caption = SUITE_TRANSLATE_NOOP("PlaneProfile", "2D - Curves"),
                 .left = 277, .top = 4,
                 .outerWidth = 708, .outerHeight = 727,
                 .panelWidth = 500, .panelHeight = 500,
@@ -79,7 +79,7 @@ PlaneProfile PlaneProfile::zeroset()
 PlaneProfile PlaneProfile::wheeltrace()
 {
     PlaneProfile p;
-    p.window = {.caption = "2D Graphic Plane",
+    p.window = {.caption = SUITE_TRANSLATE_NOOP("PlaneProfile", "2D Graphic Plane"),
                 .left = 363, .top = 99,
                 .outerWidth = 508, .outerHeight = 527,
                 .panelWidth = 500, .panelHeight = 500,
@@ -92,7 +92,7 @@ PlaneProfile PlaneProfile::wheeltrace()
 PlaneProfile PlaneProfile::lsysplants()
 {
     PlaneProfile p;
-    p.window = {.caption = "2D Graphic Plane",
+    p.window = {.caption = SUITE_TRANSLATE_NOOP("PlaneProfile", "2D Graphic Plane"),
                 .left = 421, .top = 2,
                 .outerWidth = 508, .outerHeight = 527,
                 .panelWidth = 500, .panelHeight = 500,
@@ -105,7 +105,7 @@ PlaneProfile PlaneProfile::lsysplants()
 PlaneProfile PlaneProfile::trifractal()
 {
     PlaneProfile p;
-    p.window = {.caption = "Sierpinski Triangle",
+    p.window = {.caption = SUITE_TRANSLATE_NOOP("PlaneProfile", "Sierpinski Triangle"),
                 .left = 187, .top = 6,
                 .outerWidth = 708, .outerHeight = 727,
                 .panelWidth = 700, .panelHeight = 700,
@@ -121,7 +121,7 @@ PlaneProfile PlaneProfile::peanopuzzle()
     PlaneProfile p;
     p.rounding = PixelRounding::TowardZero;
     p.pointCount = 20001;
-    p.window = {.caption = "2D Graphic Plane",
+    p.window = {.caption = SUITE_TRANSLATE_NOOP("PlaneProfile", "2D Graphic Plane"),
                 .left = 271, .top = 107,
                 .outerWidth = 520, .outerHeight = 539,
                 .panelWidth = 512, .panelHeight = 512,
@@ -134,7 +134,7 @@ PlaneProfile PlaneProfile::peanopuzzle()
 PlaneProfile PlaneProfile::halfcircles()
 {
     PlaneProfile p;
-    p.window = {.caption = "2D Graphic Plane",
+    p.window = {.caption = SUITE_TRANSLATE_NOOP("PlaneProfile", "2D Graphic Plane"),
                 .left = 187, .top = 43,
                 .outerWidth = 708, .outerHeight = 727,
                 .panelWidth = 700, .panelHeight = 700,
@@ -147,7 +147,7 @@ PlaneProfile PlaneProfile::halfcircles()
 PlaneProfile PlaneProfile::seriescheck()
 {
     PlaneProfile p;
-    p.window = {.caption = "2D Graphic Plane",
+    p.window = {.caption = SUITE_TRANSLATE_NOOP("PlaneProfile", "2D Graphic Plane"),
                 .left = 139, .top = 318,
                 .outerWidth = 1085, .outerHeight = 627,
                 .panelWidth = 1324, .panelHeight = 1000,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Message.h"
 #include "plane/expression/Expression.h"
 
 #include <string>
@@ -36,7 +37,7 @@ enum class PolylineForm {
 
 // The plane window as a program's form designs it. ui/ builds the window from this.
 struct PlaneWindowDesign {
-    std::string caption = "2D Graphic Plane";
+    std::string caption = SUITE_TRANSLATE_NOOP("PlaneProfile", "2D Graphic Plane");
     int left = 0, top = 0;                 // window position on the screen
     int outerWidth = 0, outerHeight = 0;   // window size with its frame
     int panelWidth = 0, panelHeight = 0;

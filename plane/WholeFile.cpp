@@ -1,5 +1,7 @@
 #include "plane/WholeFile.h"
 
+#include "common/SystemError.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -8,8 +10,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::string systemReason(int error) { return std::strerror(error); }
 
 std::string folderOf(const std::string& fileName)
 {
@@ -83,18 +83,18 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes)
 
 }  // namespace
 
-std::optional<std::string> writeWholeFile(const std::string& fileName, std::span<const std::uint8_t> bytes)
+std::optional<Message> writeWholeFile(const std::string& fileName, std::span<const std::uint8_t> bytes)
 {
     const Target target = resolve(fileName);
     if (target.error != 0)
-        return systemReason(target.error);
+        return systemErrorMessage(target.error);
     // Renaming over a FIFO or a device would replace the node itself.
     if (target.special)
-        return "it is not a regular file";
+        return Message{"Plane", SUITE_TRANSLATE_NOOP("Plane", "it is not a regular file"), {}};
     std::string temporary = folderOf(target.path) + "/.picture-XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
-        return systemReason(errno);
+        return systemErrorMessage(errno);
     const bool written = ::fchmod(fd, creationMode()) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
     int error = written ? 0 : errno;
     if (::close(fd) != 0 && error == 0)
@@ -104,5 +104,5 @@ std::optional<std::string> writeWholeFile(const std::string& fileName, std::span
     if (error == 0)
         return std::nullopt;
     ::unlink(temporary.c_str());
-    return systemReason(error);
+    return systemErrorMessage(error);
 }

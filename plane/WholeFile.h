@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Message.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -13,4 +15,4 @@
 // is followed, so the link stays a link and the file it points to is replaced.
 // Returns why the file was not written: the system's reason, or "it is not a regular file";
 // nothing when it was written.
-std::optional<std::string> writeWholeFile(const std::string& fileName, std::span<const std::uint8_t> bytes);
+std::optional<Message> writeWholeFile(const std::string& fileName, std::span<const std::uint8_t> bytes);

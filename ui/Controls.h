@@ -6,8 +6,9 @@
 #include <QString>
 
 // Making a panel's controls. A control gets its objectName, by which the script mode and
-// the tests find it, and its caption or text, written in UTF-8 (Czech captions). Without a
-// parent a control joins the widget whose layout it is added to, in the order it is added.
+// the tests find it, and its caption (tr("..."): the original text, translated) or its text
+// (what a field holds, not translated). Without a parent a control joins the widget whose
+// layout it is added to, in the order it is added.
 
 // A control made with other arguments (a spin edit, a picture, a combo box) is named here.
 template <typename Control>
@@ -18,17 +19,11 @@ Control* named(Control* control, const char* name)
 }
 
 template <typename Control>
-Control* makeNamed(const char* name, const char* caption, QWidget* parent = nullptr)
+Control* makeNamed(const char* name, const QString& caption, QWidget* parent = nullptr)
 {
-    return named(new Control(QString::fromUtf8(caption), parent), name);
+    return named(new Control(caption, parent), name);
 }
 
-inline QLineEdit* makeEdit(const char* name, const char* text, QWidget* parent = nullptr)
-{
-    return makeNamed<QLineEdit>(name, text, parent);
-}
-
-// A field whose default comes from elsewhere (a program's own defaults).
 inline QLineEdit* makeEdit(const char* name, const QString& text, QWidget* parent = nullptr)
 {
     return named(new QLineEdit(text, parent), name);
@@ -36,18 +31,27 @@ inline QLineEdit* makeEdit(const char* name, const QString& text, QWidget* paren
 
 // A push button by default; check boxes and radio buttons name their type.
 template <typename Button = QPushButton>
-Button* makeButton(const char* name, const char* caption, QWidget* parent = nullptr)
+Button* makeButton(const char* name, const QString& caption, QWidget* parent = nullptr)
 {
     return makeNamed<Button>(name, caption, parent);
 }
 
 // A caption that nothing looks up needs no name.
-inline QLabel* makeLabel(const char* caption, QWidget* parent = nullptr)
+inline QLabel* makeLabel(const QString& caption, QWidget* parent = nullptr)
 {
-    return new QLabel(QString::fromUtf8(caption), parent);
+    return new QLabel(caption, parent);
 }
 
-inline QLabel* makeLabel(const char* name, const char* caption, QWidget* parent = nullptr)
+// A label that names a field: it is the field's buddy, so that the field's accessible name
+// (ui/Keyboard.h) is the label's text in the language of the run.
+inline QLabel* makeLabelFor(QWidget* field, const QString& caption, QWidget* parent = nullptr)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setBuddy(field);
+    return label;
+}
+
+inline QLabel* makeLabel(const char* name, const QString& caption, QWidget* parent = nullptr)
 {
     return makeNamed<QLabel>(name, caption, parent);
 }

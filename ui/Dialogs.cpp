@@ -1,9 +1,9 @@
 #include "ui/Dialogs.h"
 
 #include "ui/ScriptMode.h"
-#include "ui/Translation.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QRegularExpression>
 
@@ -48,12 +48,13 @@ bool SavePictureDialog::execute()
         selectedFilter = filter.section(QStringLiteral(";;"), 0, 0);
         return true;
     }
-    // The filters are shown in the interface's language ("Bitmaps (*.bmp)"); the program
-    // gets back its own wording of the one chosen.
+    // The filters are shown in the interface's language ("Bitmaps (*.bmp)", marked where
+    // they are written, context "SavePictureDialog"); the program gets back its own wording
+    // of the one chosen.
     const QStringList filters = filter.split(QStringLiteral(";;"));
     QStringList shown;
     for (const QString& f : filters)
-        shown << uiText(f.toUtf8().constData());
+        shown << QCoreApplication::translate("SavePictureDialog", f.toUtf8().constData());
     QString chosenFilter;
     const QString chosen = QFileDialog::getSaveFileName(parent_, {}, initialDir, shown.join(QStringLiteral(";;")),
                                                         &chosenFilter, QFileDialog::DontConfirmOverwrite);

@@ -1,5 +1,7 @@
 #include "ui/Fields.h"
 
+#include "ui/Language.h"
+
 #include "common/Fault.h"
 #include "common/FieldReaders.h"
 
@@ -67,4 +69,12 @@ int readTruncated(const QLineEdit* edit, Separators accepted)
     if (!(value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max()))
         Fault::invalidOperation();
     return static_cast<int>(value);
+}
+
+QString decimalDefault(const char* text)
+{
+    QString shown = QString::fromUtf8(text);
+    if (interfaceLanguage() == InterfaceLanguage::English)
+        shown.replace(u',', QChar::fromLatin1(localeSeparator()));
+    return shown;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <optional>
 
 class QLineEdit;
@@ -20,6 +22,11 @@ enum class Separators { Locale, LocaleOrPoint, LocaleOrComma };
 char localeSeparator();
 
 double readDecimal(const QLineEdit* edit, Separators accepted = Separators::Locale);
+
+// A default that the program writes with the Czech comma ("0,9"), as the interface shows it:
+// in English with the locale's separator, otherwise as written. A field read with
+// Separators::LocaleOrComma takes either in every locale.
+QString decimalDefault(const char* text);
 long double readDecimalExtended(const QLineEdit* edit, Separators accepted = Separators::Locale);
 
 // The same number, or nothing for a text that is not one: for a field whose malformed

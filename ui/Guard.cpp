@@ -2,7 +2,9 @@
 
 #include "common/Fault.h"
 #include "ui/MessageBoxes.h"
+#include "ui/Translation.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QWidget>
 
@@ -15,11 +17,11 @@ std::string currentExceptionText()
     try {
         throw;
     } catch (const Fault& fault) {
-        return fault.text();
+        return translated(fault.message()).toStdString();
     } catch (const std::exception& error) {
         return error.what();
     } catch (...) {
-        return "Unknown error";
+        return QCoreApplication::translate("Guard", "Unknown error").toStdString();
     }
 }
 
@@ -35,7 +37,7 @@ void run(const std::function<void()>& handler)
     // The box is shown outside the catch block: it runs an event loop of its own, in which
     // other handlers may run and throw.
     try {
-        showFaultBox(text);
+        showFaultBox(QString::fromStdString(text));
     } catch (...) {
         // Showing the box itself failed (out of memory): nothing more can be said.
     }

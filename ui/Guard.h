@@ -18,8 +18,8 @@ namespace Guard {
 
 void run(const std::function<void()>& handler);
 
-// The text the general error box shows for the exception being handled; call only
-// inside a catch block.
+// The text the general error box shows for the exception being handled, in the language of
+// the run; call only inside a catch block.
 std::string currentExceptionText();
 
 // connect() whose slot is a member handler run through the guard; the signal's

@@ -25,13 +25,13 @@ const QRegularExpression& placeholderPattern()
     return pattern;
 }
 
-// A fault's text as the fault itself words it, so that the help cannot drift from it.
-std::string faultText(void (*raise)())
+// A fault's message as the fault itself words it, so that the help cannot drift from it.
+Message faultMessage(void (*raise)())
 {
     try {
         raise();
     } catch (const Fault& fault) {
-        return fault.text();
+        return fault.message();
     }
     return {};
 }
@@ -181,19 +181,41 @@ std::optional<QString> message(const QString& key)
     for (const auto* table : {&HelpPlaceholders::engineMessages(), &HelpPlaceholders::fieldMessages()})
         for (const HelpPlaceholders::EngineMessage& known : *table)
             if (key == QLatin1String(known.key))
-                return HelpPlaceholders::engineMessage(known.original);
+                return translated(known.message);
     return std::nullopt;
 }
 
 // A field's message with an ellipsis for the field's text, which no page can know.
-std::string fieldFaultText(void (*raise)(std::string_view))
+Message fieldFaultMessage(void (*raise)(std::string_view))
 {
     try {
         raise("…");
     } catch (const Fault& fault) {
-        return fault.text();
+        return fault.message();
     }
     return {};
+}
+
+HelpPlaceholders::EngineMessage engineEntry(const char* key, std::string_view text)
+{
+    return {key, std::string(text), Message{"Engine", std::string(text), {}}};
+}
+
+HelpPlaceholders::EngineMessage faultEntry(const char* key, Message message)
+{
+    std::string original = message.text();
+    return {key, std::move(original), std::move(message)};
+}
+
+// "CONTEXT|TEXT": a text that a panel or a program's core marks in that translation context.
+std::optional<QString> inContext(const QString& argument)
+{
+    const qsizetype bar = argument.indexOf(u'|');
+    if (bar <= 0)
+        return std::nullopt;
+    const QByteArray context = argument.left(bar).toUtf8();
+    const QByteArray text = argument.mid(bar + 1).toUtf8();
+    return QCoreApplication::translate(context.constData(), text.constData());
 }
 
 }  // namespace
@@ -246,22 +268,22 @@ QString withoutAccelerator(const QString& caption)
 const std::vector<EngineMessage>& engineMessages()
 {
     static const std::vector<EngineMessage> messages{
-        {"NotAFormula", std::string(BadExpressionText)},
-        {"BadNumber", std::string(BadNumberText)},
-        {"BadExpression", std::string(EvaluationText::BadExpression)},
-        {"DivisionByZero", std::string(EvaluationText::DivisionByZero)},
-        {"BadPowerBase", std::string(EvaluationText::BadPowerBase)},
-        {"BadLogarithm", std::string(EvaluationText::BadLogarithm)},
-        {"UndefinedTangent", std::string(EvaluationText::UndefinedTangent)},
-        {"NegativeSquareRoot", std::string(EvaluationText::NegativeSquareRoot)},
-        {"BadArcsin", std::string(EvaluationText::BadArcsin)},
-        {"BadArccos", std::string(EvaluationText::BadArccos)},
-        {"BadFactorial", std::string(EvaluationText::BadFactorial)},
-        {"RangeCheck", faultText(Fault::rangeCheck)},
-        {"IntegerOverflow", faultText(Fault::integerOverflow)},
-        {"Overflow", faultText(Fault::overflow)},
-        {"FloatDivisionByZero", faultText(Fault::divisionByZero)},
-        {"InvalidOperation", faultText(Fault::invalidOperation)},
+        engineEntry("NotAFormula", BadExpressionText),
+        engineEntry("BadNumber", BadNumberText),
+        engineEntry("BadExpression", EvaluationText::BadExpression),
+        engineEntry("DivisionByZero", EvaluationText::DivisionByZero),
+        engineEntry("BadPowerBase", EvaluationText::BadPowerBase),
+        engineEntry("BadLogarithm", EvaluationText::BadLogarithm),
+        engineEntry("UndefinedTangent", EvaluationText::UndefinedTangent),
+        engineEntry("NegativeSquareRoot", EvaluationText::NegativeSquareRoot),
+        engineEntry("BadArcsin", EvaluationText::BadArcsin),
+        engineEntry("BadArccos", EvaluationText::BadArccos),
+        engineEntry("BadFactorial", EvaluationText::BadFactorial),
+        faultEntry("RangeCheck", faultMessage(Fault::rangeCheck)),
+        faultEntry("IntegerOverflow", faultMessage(Fault::integerOverflow)),
+        faultEntry("Overflow", faultMessage(Fault::overflow)),
+        faultEntry("FloatDivisionByZero", faultMessage(Fault::divisionByZero)),
+        faultEntry("InvalidOperation", faultMessage(Fault::invalidOperation)),
     };
     return messages;
 }
@@ -269,22 +291,19 @@ const std::vector<EngineMessage>& engineMessages()
 const std::vector<EngineMessage>& fieldMessages()
 {
     static const std::vector<EngineMessage> messages{
-        {"InvalidFloat", fieldFaultText(Fault::invalidFloat)},
-        {"InvalidInteger", fieldFaultText(Fault::invalidInteger)},
+        faultEntry("InvalidFloat", fieldFaultMessage(Fault::invalidFloat)),
+        faultEntry("InvalidInteger", fieldFaultMessage(Fault::invalidInteger)),
     };
     return messages;
 }
 
-// The one place where the help asks for a text that a panel shows while it runs.
-QString panelText(std::string_view original)
-{
-    return uiText(std::string(original).c_str());
-}
-
-// The one place where the help asks for a message in the language of the run.
 QString engineMessage(std::string_view original)
 {
-    return QString::fromStdString(messageText(std::string(original)));
+    for (const auto* table : {&engineMessages(), &fieldMessages()})
+        for (const EngineMessage& known : *table)
+            if (known.original == original)
+                return translated(known.message);
+    return engineText(original);
 }
 
 std::optional<QString> liveText(const QString& kind, const QString& argument)
@@ -305,10 +324,13 @@ std::optional<QString> liveText(const QString& kind, const QString& argument)
         return message(argument);
     if (kind == QLatin1String("shown"))
         return argument;
-    if (kind == QLatin1String("box"))
+    if (kind == QLatin1String("box")) {
+        if (std::optional<QString> text = inContext(argument))
+            return text;
         return engineMessage(argument.toStdString());
+    }
     if (kind == QLatin1String("text"))
-        return panelText(argument.toStdString());
+        return inContext(argument);
     return std::nullopt;
 }
 

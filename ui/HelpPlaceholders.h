@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Message.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,10 +23,11 @@
 //                      no name to look it up by; shown as it is, and the help's test checks
 //                      that the panel of that language shows it
 //     {menu:KEYS}      the picture window's menu item with the shortcut KEYS ("Ctrl+F")
-//     {text:TEXT}      a text that a panel shows while it runs ("Řada konverguje"), in the
+//     {text:CONTEXT|TEXT}  a text that a panel shows while it runs, marked for translation in
+//                      CONTEXT ("TForm1|Řada konverguje"), in the language of the run
+//     {box:CONTEXT|TEXT}   a program's message box TEXT, marked in CONTEXT
+//                      ("radiusplot|Interval parametru t je prázdný: t1 = t2."), in the
 //                      language of the run
-//     {box:TEXT}       a program's message box TEXT ("Interval parametru t je prázdný: t1 = t2.")
-//                      in the language of the run
 //     {message:KEY}    the message KEY (engineMessages, fieldMessages) as its box shows it
 namespace HelpPlaceholders {
 
@@ -54,6 +57,7 @@ QString withoutAccelerator(const QString& caption);
 struct EngineMessage {
     const char* key;
     std::string original;
+    Message message;
 };
 const std::vector<EngineMessage>& engineMessages();
 // The messages of a field that holds a plain number ("InvalidFloat", "InvalidInteger"),
@@ -63,9 +67,6 @@ const std::vector<EngineMessage>& fieldMessages();
 // An engine message in the language of the run; the text itself under original.
 QString engineMessage(std::string_view original);
 
-// A text a panel shows while it runs, in the language of the run; the text itself under
-// original.
-QString panelText(std::string_view original);
 
 // The texts the user sees now: the captions of the application's windows, the picture
 // window's menu, the engine's messages in the language of the run.

@@ -5,6 +5,7 @@
 
 namespace {
 InterfaceLanguage current = InterfaceLanguage::Original;
+std::optional<InterfaceLanguage> requested;
 
 QSettings suiteSettings() { return QSettings(QStringLiteral("mathsuite"), QStringLiteral("mathsuite")); }
 }  // namespace
@@ -12,6 +13,10 @@ QSettings suiteSettings() { return QSettings(QStringLiteral("mathsuite"), QStrin
 InterfaceLanguage interfaceLanguage() { return current; }
 
 void setInterfaceLanguage(InterfaceLanguage language) { current = language; }
+
+std::optional<InterfaceLanguage> requestedLanguage() { return requested; }
+
+void setRequestedLanguage(std::optional<InterfaceLanguage> language) { requested = language; }
 
 QString languageName(InterfaceLanguage language)
 {

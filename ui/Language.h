@@ -11,6 +11,10 @@ enum class InterfaceLanguage { Original, Czech, English };
 InterfaceLanguage interfaceLanguage();
 void setInterfaceLanguage(InterfaceLanguage language);
 
+// The language the run was asked for with --language, if it was.
+std::optional<InterfaceLanguage> requestedLanguage();
+void setRequestedLanguage(std::optional<InterfaceLanguage> language);
+
 // "original", "cs", "en" and back; nothing for any other text.
 QString languageName(InterfaceLanguage language);
 std::optional<InterfaceLanguage> languageFromName(const QString& name);

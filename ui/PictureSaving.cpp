@@ -6,8 +6,10 @@
 #include "ui/BitmapImage.h"
 #include "ui/Dialogs.h"
 #include "ui/MessageBoxes.h"
+#include "ui/Translation.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -18,14 +20,17 @@ namespace {
 
 std::optional<QString> writeBytes(const QString& fileName, std::span<const std::uint8_t> bytes)
 {
-    if (const std::optional<std::string> reason = writeWholeFile(fileName.toStdString(), bytes))
-        return QString::fromStdString(*reason);
+    if (const std::optional<Message> reason = writeWholeFile(fileName.toStdString(), bytes))
+        return translated(*reason);
     return std::nullopt;
 }
 
-std::string cannotWriteText(const QString& fileName, const QString& reason)
+// The reason is already in the language of the run (it may be Qt's own text), so it travels
+// as a literal.
+Message cannotWrite(const QString& fileName, const QString& reason)
 {
-    return "Cannot write the picture \"" + fileName.toStdString() + "\": " + reason.toStdString();
+    return Message{"Plane", SUITE_TRANSLATE_NOOP("Plane", "Cannot write the picture \"%1\": %2"),
+                   {Message::literal(fileName.toStdString()), Message::literal(reason.toStdString())}};
 }
 
 }  // namespace
@@ -55,13 +60,13 @@ std::optional<QString> savePicture(const Bitmap& picture, const QString& fileNam
 void writePicture(const Bitmap& picture, const QString& fileName)
 {
     if (const std::optional<QString> reason = savePicture(picture, fileName))
-        Fault::input(cannotWriteText(fileName, *reason));
+        Fault::input(cannotWrite(fileName, *reason));
 }
 
 void savePictureWithDialog(const Bitmap& picture, QWidget* parent, QString& folder)
 {
-    static const QString png = QStringLiteral("PNG (*.png)");
-    static const QString bmp = QStringLiteral("Bitmaps (*.bmp)");
+    static const QString png = QStringLiteral(QT_TRANSLATE_NOOP("SavePictureDialog", "PNG (*.png)"));
+    static const QString bmp = QStringLiteral(QT_TRANSLATE_NOOP("SavePictureDialog", "Bitmaps (*.bmp)"));
     SavePictureDialog dialog(parent);
     dialog.filter = png + QStringLiteral(";;") + bmp;
     dialog.initialDir = folder.isEmpty() ? QDir::homePath() : folder;
@@ -72,5 +77,5 @@ void savePictureWithDialog(const Bitmap& picture, QWidget* parent, QString& fold
         fileName += dialog.selectedFilter == bmp ? QStringLiteral(".bmp") : QStringLiteral(".png");
     folder = QFileInfo(fileName).absolutePath();
     if (const std::optional<QString> reason = savePicture(picture, fileName))
-        showFaultBox(cannotWriteText(fileName, *reason));
+        showFaultBox(translated(cannotWrite(fileName, *reason)));
 }

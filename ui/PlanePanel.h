@@ -13,7 +13,7 @@
 // as long as the panel.
 //
 //   class TForm1 : public PlanePanel<Plane> { Q_OBJECT ... };
-//   TForm1::TForm1(QWidget* parent) : PlanePanel("Form1", "Control Panel", parent) { ... }
+//   TForm1::TForm1(QWidget* parent) : PlanePanel("Form1", tr("Control Panel"), parent) { ... }
 //   void TForm1::SetDraw2D()
 //   {
 //       createPlane(PlaneProfile::lsysplants());   // the plane and its window, hidden
@@ -26,11 +26,11 @@ public:
     const PlaneType& plane() const { return *plane_; }
 
 protected:
-    // The panel's objectName (the script's name of its window) and caption (UTF-8).
-    PlanePanel(const char* name, const char* caption, QWidget* parent = nullptr) : QWidget(parent)
+    // The panel's objectName (the script's name of its window) and caption (tr("...")).
+    PlanePanel(const char* name, const QString& caption, QWidget* parent = nullptr) : QWidget(parent)
     {
         setObjectName(QString::fromLatin1(name));
-        setWindowTitle(QString::fromUtf8(caption));
+        setWindowTitle(caption);
     }
 
     // The plane of `profile` and its window (its caption, place and size from the profile).

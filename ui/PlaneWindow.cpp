@@ -9,6 +9,7 @@
 #include "ui/PictureSaving.h"
 #include "ui/PictureZoom.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -35,7 +36,7 @@ PlaneWindow::PlaneWindow(PlaneBase& plane, QWidget* parent)
 {
     const PlaneWindowDesign& design = plane.profile().window;
     setObjectName(QStringLiteral("Draw2D"));
-    setWindowTitle(QString::fromStdString(design.caption));
+    setWindowTitle(QCoreApplication::translate("PlaneProfile", design.caption.c_str()));
     setBackgroundColor(White);
 
     scroll_->setFrameShape(QFrame::NoFrame);
@@ -54,7 +55,7 @@ PlaneWindow::PlaneWindow(PlaneBase& plane, QWidget* parent)
     statusLine_->setFocusPolicy(Qt::NoFocus);
     statusLine_->setContentsMargins(4, 0, 4, 0);
     statusLine_->setFixedHeight(statusLine_->fontMetrics().height() + 6);
-    statusLine_->setAccessibleName(QStringLiteral("Souřadnice"));
+    statusLine_->setAccessibleName(QCoreApplication::translate("PlaneWindow", "Souřadnice"));
     layout->addWidget(statusLine_);
     panel_->setMouseTracking(true);
     panel_->installEventFilter(this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QGridLayout;
 class QLineEdit;
 class QWidget;
@@ -8,5 +10,5 @@ class QWidget;
 // then the range's two bounds in columns 1 and 2. The letter's label is made here, with
 // `labelParent` (none: it joins the grid's widget), so that the panel's controls keep the
 // order in which they were made.
-void addRangeRow(QGridLayout& grid, int row, const char* letter, QLineEdit* from, QLineEdit* to,
+void addRangeRow(QGridLayout& grid, int row, const QString& letter, QLineEdit* from, QLineEdit* to,
                  QWidget* labelParent = nullptr);

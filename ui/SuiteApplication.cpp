@@ -72,6 +72,7 @@ SuiteApplication::SuiteApplication(int& argc, char** argv)
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     script_ = parseScript(arguments);
+    setRequestedLanguage(script_.language);
     useInterfaceLanguage(languageOfRun(script_));
     if (scripted && script_.actions.empty() && script_.error.isEmpty() && !script_.help)
         qInstallMessageHandler(nullptr);
@@ -99,7 +100,7 @@ int SuiteApplication::run(QWidget& panel)
         return 0;
     }
     panel.installEventFilter(new EndOnClose(&panel));
-    translateWindows(panel);
+    nameTheWindows(panel);
     panel.show();
     // Tab order, accelerators and accessible names follow the windows as laid out.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);

@@ -1,19 +1,25 @@
 #pragma once
 
+#include "common/Message.h"
 #include "ui/Language.h"
 
 #include <QString>
 
-#include <string>
+#include <string_view>
 
 class QWidget;
 struct ScriptParse;
 
-// The interface in the language of the run, through Qt's translation system. The programs
-// keep their own texts (Czech and English as each panel has them); under cs and en those
-// texts are looked up, by their exact wording, in the suite's translations
-// (translations/mathsuite_cs.ts, mathsuite_en.ts, built into the programs) as they are
-// shown. Under Original no translator is loaded, so every text stays exactly as it is.
+// The interface in the language of the run, through Qt's translation system. Every text is
+// written once, where it is used, marked for lupdate: tr() and QT_TRANSLATE_NOOP in ui/ and
+// programs/, SUITE_TRANSLATE_NOOP in common/ and plane/. The source texts are the original
+// ones, so Original loads no translator and shows exactly them; cs and en load the suite's
+// translations (translations/mathsuite_cs.ts, mathsuite_en.ts, built in).
+//
+// Contexts of the texts that come from no class: "Engine" (the formula engine's error
+// texts), "Fault" (the platform's faults and the reasons a file operation failed),
+// "Plane" (the plotting plane's messages), "PlaneProfile" (the plane windows' captions),
+// "Title" (the captions that name a program under cs and en).
 
 // The language of this run: --language when given; otherwise Original for a script (its
 // output does not depend on what a user chose), the stored language for an interactive run.
@@ -21,21 +27,19 @@ InterfaceLanguage languageOfRun(const ScriptParse& script);
 
 // Makes `language` the language of the run and installs its translators: the suite's own,
 // and for Czech also Qt's (the colour and file dialogs, the boxes' buttons). Replaces the
-// translators a previous call installed; Original installs none.
+// translators a previous call installed; Original installs none. Widgets made afterwards
+// get their texts in this language.
 void useInterfaceLanguage(InterfaceLanguage language);
 
-// Translates the texts of every top-level window as it is now (captions, labels, group
-// titles, tool tips, accessible names, items of fixed combo boxes; never what a field
-// holds) and, under cs and en, gives the main window and the plane windows captions that
-// name the program: "curveplot — Plane curves", "curveplot — picture". Under Original it
-// does nothing. Safe to call twice.
-void translateWindows(QWidget& mainWindow);
+// Under cs and en, gives the main window and the plane windows captions that name the
+// program: "curveplot — Plane curves", "curveplot — picture". Under Original it does
+// nothing. Safe to call twice.
+void nameTheWindows(QWidget& mainWindow);
 
-// A text a panel sets while it runs (a verdict, a caption that changes): the text in the
-// language of the run, the text itself under Original. The text must be in the catalogue
-// (ui/TextCatalogue.cpp, context "Panel").
-QString uiText(const char* text);
+// A message in the language of the run: its pattern translated, then its arguments (each
+// in the language of the run too) filled in.
+QString translated(const Message& message);
 
-// A message box's text in the language of the run (the engine's, the faults' and the
-// programs' messages, also those with a number or a name in them); unchanged under Original.
-std::string messageText(const std::string& text);
+// One of the engine's error texts ("Chybný výraz", "Dělení nulou", ...) in the language of
+// the run; any other text as it is.
+QString engineText(std::string_view original);

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "common/Message.h"
+
 #include "PostfixProgram.h"
 #include "common/Fault.h"
 
 #include <string>
 #include <string_view>
 
-inline constexpr std::string_view BadNumberText = "Chybne cislo";
+inline constexpr std::string_view BadNumberText = SUITE_TRANSLATE_NOOP("Engine", "Chybne cislo");
 
 // One token of a code string, read at `position` (counted from 1).
 struct Token {

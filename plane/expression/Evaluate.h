@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Message.h"
+
 #include "Native.h"
 #include "PostfixProgram.h"
 #include "common/Fault.h"
@@ -11,15 +13,15 @@
 
 // The evaluation error texts.
 namespace EvaluationText {
-inline constexpr std::string_view BadExpression = "Chybný výraz";
-inline constexpr std::string_view DivisionByZero = "Dělení nulou";
-inline constexpr std::string_view BadPowerBase = "Nepřípustný základ reálné mocniny";
-inline constexpr std::string_view BadLogarithm = "Nepřípustný argument logaritmu";
-inline constexpr std::string_view UndefinedTangent = "Nedefinovaný tangens";
-inline constexpr std::string_view NegativeSquareRoot = "Záporný argument odmocniny";
-inline constexpr std::string_view BadArcsin = "Nepřípustný argument arcsin";
-inline constexpr std::string_view BadArccos = "Nepřípustný argument arccos";
-inline constexpr std::string_view BadFactorial = "Nepřípustný argument faktoriálu";
+inline constexpr std::string_view BadExpression = SUITE_TRANSLATE_NOOP("Engine", "Chybný výraz");
+inline constexpr std::string_view DivisionByZero = SUITE_TRANSLATE_NOOP("Engine", "Dělení nulou");
+inline constexpr std::string_view BadPowerBase = SUITE_TRANSLATE_NOOP("Engine", "Nepřípustný základ reálné mocniny");
+inline constexpr std::string_view BadLogarithm = SUITE_TRANSLATE_NOOP("Engine", "Nepřípustný argument logaritmu");
+inline constexpr std::string_view UndefinedTangent = SUITE_TRANSLATE_NOOP("Engine", "Nedefinovaný tangens");
+inline constexpr std::string_view NegativeSquareRoot = SUITE_TRANSLATE_NOOP("Engine", "Záporný argument odmocniny");
+inline constexpr std::string_view BadArcsin = SUITE_TRANSLATE_NOOP("Engine", "Nepřípustný argument arcsin");
+inline constexpr std::string_view BadArccos = SUITE_TRANSLATE_NOOP("Engine", "Nepřípustný argument arccos");
+inline constexpr std::string_view BadFactorial = SUITE_TRANSLATE_NOOP("Engine", "Nepřípustný argument faktoriálu");
 }  // namespace EvaluationText
 
 // Runs a program on a value stack, reading the variables K N R S T X Y Z from the block.

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "common/Message.h"
+
 #include "PostfixProgram.h"
 
 #include <string>
 #include <string_view>
 
 // The text "Chybny vyraz" that translation and compilation give for a rejected formula.
-inline constexpr std::string_view BadExpressionText = "Chybny vyraz";
+inline constexpr std::string_view BadExpressionText = SUITE_TRANSLATE_NOOP("Engine", "Chybny vyraz");
 
 // Checks a formula against the language and rewrites it into its code string: function
 // names become one code byte, PI the letter P, unary minus Code::Negation, unary plus

@@ -8,6 +8,7 @@
 #include "ui/EventPump.h"
 #include "ui/MessageBoxes.h"
 #include "ui/SpinEdit.h"
+#include "ui/Translation.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -20,14 +21,6 @@
 namespace {
 
 constexpr std::uint8_t AxisRed = 255, AxisGreen = 0, AxisBlue = 0;
-
-const char* const InvalidWindowText = "Nepřípustné rozměry výstupního okna: musí platit x1 < x2 a y1 < y2.";
-const char* const EmptyIntervalOfTText = "Nepřípustný interval parametru t: t1 = t2.";
-
-std::string tooManySegmentsText()
-{
-    return "Křivka by měla víc než " + std::to_string(MaximumSegments) + " úseků: zvolte kratší interval.";
-}
 
 std::string textOf(const QLineEdit* field)
 {
@@ -48,7 +41,7 @@ bool TControl_Panel::ReportError()
 {
     if (plane->ErrorText.empty())
         return false;
-    showErrorBox(plane->ErrorText, this);
+    showErrorBox(engineText(plane->ErrorText), this);
     return true;
 }
 
@@ -148,7 +141,7 @@ bool TControl_Panel::windowIsValid()
 {
     if (plane->X1 < plane->X2 && plane->Y1 < plane->Y2)
         return true;
-    showErrorBox(InvalidWindowText, this);
+    showErrorBox(tr("Nepřípustné rozměry výstupního okna: musí platit x1 < x2 a y1 < y2."), this);
     return false;
 }
 
@@ -157,7 +150,7 @@ bool TControl_Panel::intervalOfTIsValid()
 {
     if (plane->T1 != plane->T2)
         return true;
-    showErrorBox(EmptyIntervalOfTText, this);
+    showErrorBox(tr("Nepřípustný interval parametru t: t1 = t2."), this);
     return false;
 }
 
@@ -167,7 +160,7 @@ bool TControl_Panel::samplingIsBounded(double start, double step, double end)
 {
     if (samplingEnds(start, step, end))
         return true;
-    showErrorBox(tooManySegmentsText(), this);
+    showErrorBox(tr("Křivka by měla víc než %1 úseků: zvolte kratší interval.").arg(MaximumSegments), this);
     return false;
 }
 

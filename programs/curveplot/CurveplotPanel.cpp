@@ -46,7 +46,7 @@ QHBoxLayout* intervalRow(const char* letter, QLineEdit* first, QLineEdit* second
 {
     auto* row = new QHBoxLayout;
     row->setSpacing(3);
-    row->addWidget(makeLabel((std::string(letter) + " ∈ ⟨").c_str()));
+    row->addWidget(makeLabelFor(first, QString::fromUtf8(letter) + QStringLiteral(" ∈ ⟨")));
     row->addWidget(first, 1);
     row->addWidget(makeLabel(";"));
     row->addWidget(second, 1);
@@ -54,9 +54,9 @@ QHBoxLayout* intervalRow(const char* letter, QLineEdit* first, QLineEdit* second
     return row;
 }
 
-QGroupBox* group(const char* heading, QLayout* content)
+QGroupBox* group(const QString& heading, QLayout* content)
 {
-    auto* box = new QGroupBox(QString::fromUtf8(heading));
+    auto* box = new QGroupBox(heading);
     box->setLayout(content);
     return box;
 }
@@ -65,7 +65,7 @@ QGroupBox* group(const char* heading, QLayout* content)
 
 TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent)
 {
-    setWindowTitle(QString::fromUtf8(CurvePlotTitle));
+    setWindowTitle(tr("Rovinné křivky"));
     QFont font(QStringLiteral("DejaVu Serif"));
     font.setItalic(true);
     font.setPixelSize(13);
@@ -81,12 +81,12 @@ TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent)
 
 void TControl_Panel::buildControls()
 {
-    Button4 = makeButton("Button4", "barva");
+    Button4 = makeButton("Button4", tr("barva"));
     ColorIndicator = makeColorIndicator<ClickLabel>("ColorIndicator", {IndicatorWidth, IndicatorHeight});
-    Button5 = makeButton("Button5", "stop");
-    Button3 = makeButton("Button3", "vymaž");
-    Button1 = makeButton("Button1", "ulož");
-    Button2 = makeButton("Button2", "konec");
+    Button5 = makeButton("Button5", tr("stop"));
+    Button3 = makeButton("Button3", tr("vymaž"));
+    Button1 = makeButton("Button1", tr("ulož"));
+    Button2 = makeButton("Button2", tr("konec"));
 
     ButtonF = makeButton("ButtonF", "f(x) =");
     EditFce = makeEdit("EditFce", "2^x");
@@ -115,15 +115,15 @@ void TControl_Panel::buildControls()
     Editk1 = makeEdit("Editk1", "1");
     EditK2 = makeEdit("EditK2", "1");
     Edithk = makeEdit("Edithk", "1");
-    CheckBox1 = makeButton<QCheckBox>("CheckBox1", "pohyb");
+    CheckBox1 = makeButton<QCheckBox>("CheckBox1", tr("pohyb"));
 
     EditX1 = makeEdit("EditX1", "-9");
     EditX2 = makeEdit("EditX2", "9");
     EditY1 = makeEdit("EditY1", "-9");
     EditY2 = makeEdit("EditY2", "9");
-    RadioButton1 = makeButton<QRadioButton>("RadioButton1", "souřadné osy");
-    RadioButton2 = makeButton<QRadioButton>("RadioButton2", "stupnice na okraji");
-    RadioButton3 = makeButton<QRadioButton>("RadioButton3", "bez souřadných os");
+    RadioButton1 = makeButton<QRadioButton>("RadioButton1", tr("souřadné osy"));
+    RadioButton2 = makeButton<QRadioButton>("RadioButton2", tr("stupnice na okraji"));
+    RadioButton3 = makeButton<QRadioButton>("RadioButton3", tr("bez souřadných os"));
     RadioButton1->setChecked(true);
 
     EditPause = named(new SpinEdit(0, MaxFramePause, 50, 0), "EditPause");
@@ -167,7 +167,7 @@ void TControl_Panel::layOutControls()
     auto* system = new QHBoxLayout;
     system->addLayout(intervalRow("k", Editk1, EditK2), 3);
     system->addSpacing(8);
-    system->addWidget(makeLabel("hk="));
+    system->addWidget(makeLabelFor(Edithk, "hk="));
     system->addWidget(Edithk, 1);
     system->addSpacing(8);
     system->addWidget(CheckBox1);
@@ -185,17 +185,17 @@ void TControl_Panel::layOutControls()
 
     auto* panel = new QVBoxLayout(this);
     panel->addLayout(topRow);
-    panel->addWidget(group("graf funkce", graph));
-    panel->addWidget(group("křivka zadaná parametricky", parametric));
-    panel->addWidget(group("křivka v polárních souřadnicích", polar));
-    panel->addWidget(group("křivka zadaná implicitně", implicit));
-    panel->addWidget(group("parametr pro systém křivek", system));
-    panel->addWidget(group("rozměry výstupního okna", window));
+    panel->addWidget(group(tr("graf funkce"), graph));
+    panel->addWidget(group(tr("křivka zadaná parametricky"), parametric));
+    panel->addWidget(group(tr("křivka v polárních souřadnicích"), polar));
+    panel->addWidget(group(tr("křivka zadaná implicitně"), implicit));
+    panel->addWidget(group(tr("parametr pro systém křivek"), system));
+    panel->addWidget(group(tr("rozměry výstupního okna"), window));
     panel->addStretch(1);
 
     // Below the design's groups, in the panel's free space: nothing above moves.
     auto* extras = new QHBoxLayout;
-    auto* pauseLabel = new QLabel(QStringLiteral("pauza mezi snímky (ms)"));
+    auto* pauseLabel = new QLabel(tr("pauza mezi snímky (ms)"));
     pauseLabel->setBuddy(EditPause);
     extras->addWidget(pauseLabel);
     EditPause->setMaximumWidth(90);

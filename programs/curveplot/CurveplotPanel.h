@@ -149,6 +149,3 @@ private:
     void layOutControls();
     void connectHandlers();
 };
-
-// The program's title, in the panel's and the plane's captions.
-inline constexpr const char* CurvePlotTitle = "Rovinné křivky";

@@ -53,13 +53,13 @@ bool memberFaults(double k, int n, int capacity)
 [[noreturn]] void refuseNeverEnding(double step)
 {
     if (!(step > 0))
-        Fault::input("The step must be greater than 0.");
-    Fault::input("The step is too small to change k.");
+        Fault::input(Message{"familyplot", SUITE_TRANSLATE_NOOP("familyplot", "The step must be greater than 0."), {}});
+    Fault::input(Message{"familyplot", SUITE_TRANSLATE_NOOP("familyplot", "The step is too small to change k."), {}});
 }
 
 [[noreturn]] void refuseTooMany()
 {
-    Fault::input("The step is too small: the family would have more than 2147483647 members.");
+    Fault::input(Message{"familyplot", SUITE_TRANSLATE_NOOP("familyplot", "The step is too small: the family would have more than 2147483647 members."), {}});
 }
 
 // The member after the member k, as the drawing forms it (nextParameter, the test k <= c2,

@@ -6,6 +6,7 @@
 #include "ui/Controls.h"
 #include "ui/Guard.h"
 #include "ui/MessageBoxes.h"
+#include "ui/Translation.h"
 #include "ui/PlaneWindow.h"
 #include "ui/RangeRow.h"
 #include "ui/SuiteApplication.h"
@@ -27,7 +28,7 @@ constexpr Color DrawingBackground{255, 0, 0};
 
 }  // namespace
 
-TControl_Panel::TControl_Panel(QWidget* parent) : PlanePanel("Control_Panel", "y=f(x) control panel", parent)
+TControl_Panel::TControl_Panel(QWidget* parent) : PlanePanel("Control_Panel", tr("y=f(x) control panel"), parent)
 {
     buildControls();
     layOutControls();
@@ -37,8 +38,8 @@ TControl_Panel::TControl_Panel(QWidget* parent) : PlanePanel("Control_Panel", "y
 
 void TControl_Panel::buildControls()
 {
-    Button1 = makeButton<QPushButton>("Button1", "Draw", this);
-    Button2 = makeButton<QPushButton>("Button2", "Exit", this);
+    Button1 = makeButton<QPushButton>("Button1", tr("Draw"), this);
+    Button2 = makeButton<QPushButton>("Button2", tr("Exit"), this);
     EditFunction = makeEdit("EditFunction", "1/k*((x*x*k*k+abs(k*x)-6)/(x*x*k*k+abs(k*x)+2)-sqrt(16-x*x*k*k))", this);
     EditC1 = makeEdit("EditC1", "0.5", this);
     EditC2 = makeEdit("EditC2", "4", this);
@@ -48,29 +49,29 @@ void TControl_Panel::buildControls()
     EditY1 = makeEdit("EditY1", "-15", this);
     EditY2 = makeEdit("EditY2", "10", this);
     EditSeg = makeEdit("EditSeg", "500", this);
-    CheckBox1 = makeButton<QCheckBox>("CheckBox1", "Show Coor. Axes", this);
+    CheckBox1 = makeButton<QCheckBox>("CheckBox1", tr("Show Coor. Axes"), this);
     CheckBox1->setChecked(true);
 }
 
 void TControl_Panel::layOutControls()
 {
     auto* function = new QHBoxLayout;
-    function->addWidget(makeLabel("f(x)=", this));
+    function->addWidget(makeLabelFor(EditFunction, "f(x)=", this));
     function->addWidget(EditFunction, 1);
 
     auto* parameter = new QGridLayout;
-    parameter->addWidget(makeLabel("Parameter", this), 0, 0, 1, 3);
+    parameter->addWidget(makeLabel(tr("Parameter"), this), 0, 0, 1, 3);
     addRangeRow(*parameter, 1, "c", EditC1, EditC2, this);
-    parameter->addWidget(makeLabel("Step", this), 2, 0);
+    parameter->addWidget(makeLabelFor(EditStep, tr("Step"), this), 2, 0);
     parameter->addWidget(EditStep, 2, 1);
 
     auto* scale = new QGridLayout;
-    scale->addWidget(makeLabel("Scale", this), 0, 0, 1, 3);
+    scale->addWidget(makeLabel(tr("Scale"), this), 0, 0, 1, 3);
     addRangeRow(*scale, 1, "x", EditX1, EditX2, this);
     addRangeRow(*scale, 2, "y", EditY1, EditY2, this);
 
     auto* segments = new QHBoxLayout;
-    segments->addWidget(makeLabel("Number of Segments", this));
+    segments->addWidget(makeLabel(tr("Number of Segments"), this));
     segments->addWidget(EditSeg);
     segments->addStretch();
 
@@ -103,7 +104,7 @@ void TControl_Panel::SetDraw2D()
     createPlane(PlaneProfile::familyplot());
     plane().SetPlaneSize(PlaneSize, PlaneSize);
     plane().FillPlane(255, 255, 255);
-    Draw2D->setWindowTitle(QStringLiteral("Function y=f(x)"));
+    Draw2D->setWindowTitle(tr("Function y=f(x)"));
     plane().Show();
     plane().SetPlaneSize(PlaneSize, PlaneSize);
     plane().Show();
@@ -138,7 +139,7 @@ void TControl_Panel::Explicit_Curve()
     const FamilyOutcome outcome = familyPlot(plane(), formula_, options);
     plane().Repaint();
     if (outcome.error) {
-        showErrorBox(*outcome.error, this);
+        showErrorBox(engineText(*outcome.error), this);
         return;
     }
     FirstDraw = false;

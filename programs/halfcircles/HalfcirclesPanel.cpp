@@ -26,7 +26,7 @@ constexpr double StartRadius = 4.8;
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : PlanePanel("Form1", "Půlkružnice", parent)
+TForm1::TForm1(QWidget* parent) : PlanePanel("Form1", tr("Půlkružnice"), parent)
 {
     buildControls();
     Guard::connect(Button1, &QPushButton::clicked, this, &TForm1::FormActivate);
@@ -37,16 +37,16 @@ TForm1::TForm1(QWidget* parent) : PlanePanel("Form1", "Půlkružnice", parent)
 
 void TForm1::buildControls()
 {
-    Edit1 = makeEdit("Edit1", "0,9", this);
+    Edit1 = makeEdit("Edit1", decimalDefault("0,9"), this);
     Edit1->setFixedWidth(80);
     SpinEdit1 = named(new SpinEdit(50, 5000, 50, 50, this), "SpinEdit1");
     SpinEdit1->setFixedWidth(80);
-    Button1 = makeButton("Button1", "Start", this);
+    Button1 = makeButton("Button1", tr("Start"), this);
 
     auto* fields = new QGridLayout;
-    fields->addWidget(makeLabel("q=", this), 0, 0);
+    fields->addWidget(makeLabelFor(Edit1, "q=", this), 0, 0);
     fields->addWidget(Edit1, 0, 1);
-    fields->addWidget(makeLabel("n=", this), 1, 0);
+    fields->addWidget(makeLabelFor(SpinEdit1, "n=", this), 1, 0);
     fields->addWidget(SpinEdit1, 1, 1);
     auto* whole = new QVBoxLayout(this);
     whole->addLayout(fields);

@@ -5,6 +5,7 @@
 #include "ui/FlagWhile.h"
 #include "ui/Guard.h"
 #include "ui/MessageBoxes.h"
+#include "ui/Translation.h"
 #include "ui/RangeRow.h"
 #include "ui/SuiteApplication.h"
 #include "ui/HelpWindow.h"
@@ -19,10 +20,10 @@
 #include <QToolButton>
 
 LevelPanel::LevelPanel(const QString& defaultFormula, const QString& levelLabel, const WindowTexts& defaultWindow)
-    : PlanePanel("Control_Panel", "Control_Panel"),
-      Button1(makeButton("Button1", "Draw")),
-      Button3(makeButton("Button3", "Stop")),
-      Button2(makeButton("Button2", "Exit")),
+    : PlanePanel("Control_Panel", tr("Control_Panel")),
+      Button1(makeButton("Button1", tr("Draw"))),
+      Button3(makeButton("Button3", tr("Stop"))),
+      Button2(makeButton("Button2", tr("Exit"))),
       EditEq(makeEdit("EditEq", defaultFormula)),
       EditMaxLevels(makeEdit("EditMaxLevels", "40")),
       EditX1(makeEdit("EditX1", defaultWindow.x1.c_str())),
@@ -30,10 +31,14 @@ LevelPanel::LevelPanel(const QString& defaultFormula, const QString& levelLabel,
       EditY1(makeEdit("EditY1", defaultWindow.y1.c_str())),
       EditY2(makeEdit("EditY2", defaultWindow.y2.c_str())),
       levelLabel_(new QLabel(levelLabel)),
-      maxLevelsLabel_(makeLabel("Levels"))
+      maxLevelsLabel_(makeLabel(tr("Levels")))
 {
     EditEq->setMinimumWidth(180);
+    // The formula has no label of its own; the source text is the name the original
+    // interface gives it.
+    EditEq->setAccessibleName(tr("EditEq", "screen-reader name of the formula f(x,y)"));
     EditMaxLevels->setMinimumWidth(50);
+    maxLevelsLabel_->setBuddy(EditMaxLevels);
     for (QLineEdit* bound : {EditX1, EditX2, EditY1, EditY2})
         bound->setMinimumWidth(60);
     QFont bold = levelLabel_->font();
@@ -74,7 +79,7 @@ void LevelPanel::layOutControls(std::initializer_list<QPushButton*> buttons, boo
     else
         HelpWindow::setProgram(program);
 
-    auto* scale = new QGroupBox(QStringLiteral("Scale"));
+    auto* scale = new QGroupBox(tr("Scale"));
     auto* scaleGrid = new QGridLayout(scale);
     addRangeRow(*scaleGrid, 0, "x", EditX1, EditX2);
     addRangeRow(*scaleGrid, 1, "y", EditY1, EditY2);
@@ -136,7 +141,7 @@ bool LevelPanel::compileFormula(const std::string& formula, PostfixProgram& prog
     if (error.empty())
         return true;
     // Every sample of a formula that does not compile would give a meaningless value.
-    showErrorBox(error, this);
+    showErrorBox(engineText(error), this);
     return false;
 }
 

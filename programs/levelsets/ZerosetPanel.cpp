@@ -9,7 +9,7 @@ namespace zeroset {
 
 TControl_Panel::TControl_Panel()
     : LevelPanel(QStringLiteral("y-tan(x)"), QStringLiteral("=0"), {"-5", "5", "-5", "5"}),
-      Button4(makeButton("Button4", "Clear"))
+      Button4(makeButton("Button4", LevelPanel::tr("Clear")))
 {
     layOutControls({Button1, Button3, Button4, Button2}, false, QStringLiteral("zeroset"));
     Guard::connect(Button4, &QPushButton::clicked, this, &TControl_Panel::Button4Click);

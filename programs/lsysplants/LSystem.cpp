@@ -35,8 +35,9 @@ std::string Substitute(std::string_view s, std::string_view RuleF, std::string_v
 {
     const std::size_t length = substitutedLength(s, RuleF, RuleG);
     if (length > MaximalStringLength)
-        Fault::input("The substituted string would be longer than " + std::to_string(MaximalStringLength)
-                     + " characters.");
+        Fault::input(Message{"lsysplants",
+                             SUITE_TRANSLATE_NOOP("lsysplants", "The substituted string would be longer than %1 characters."),
+                             {Message::literal(std::to_string(MaximalStringLength))}});
     std::string result;
     result.reserve(length);
     for (char c : s) {
@@ -124,7 +125,8 @@ void Turtle::Move()
 void Turtle::Push()
 {
     if (stack_.size() >= MaximalNestingDepth)
-        Fault::input("The brackets are nested deeper than " + std::to_string(MaximalNestingDepth) + " levels.");
+        Fault::input(Message{"lsysplants", SUITE_TRANSLATE_NOOP("lsysplants", "The brackets are nested deeper than %1 levels."),
+                             {Message::literal(std::to_string(MaximalNestingDepth))}});
     stack_.push_back(state_);
 }
 

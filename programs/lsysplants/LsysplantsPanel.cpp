@@ -68,7 +68,7 @@ constexpr Preset Presets[] = {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : PlanePanel("Form1", "Control Panel", parent)
+TForm1::TForm1(QWidget* parent) : PlanePanel("Form1", tr("Control Panel"), parent)
 {
     buildControls();
     layOutControls();
@@ -89,15 +89,15 @@ void TForm1::buildControls()
     EditX2 = makeEdit("EditX2", "0.6", this);
     EditY1 = makeEdit("EditY1", "-0.1", this);
     EditY2 = makeEdit("EditY2", "1.1", this);
-    RadioButton1 = makeButton<QRadioButton>("RadioButton1", "Sierp. Curve", this);
-    RadioButton2 = makeButton<QRadioButton>("RadioButton2", "Plant 1", this);
-    RadioButton3 = makeButton<QRadioButton>("RadioButton3", "Plant 2", this);
-    RadioButton4 = makeButton<QRadioButton>("RadioButton4", "Plant 3", this);
-    RadioButton5 = makeButton<QRadioButton>("RadioButton5", "Plant 4", this);
-    Button1 = makeButton<QPushButton>("Button1", "Draw", this);
-    Button2 = makeButton<QPushButton>("Button2", "Stop", this);
-    Button3 = makeButton<QPushButton>("Button3", "Clear", this);
-    Button4 = makeButton<QPushButton>("Button4", "Exit", this);
+    RadioButton1 = makeButton<QRadioButton>("RadioButton1", tr("Sierp. Curve"), this);
+    RadioButton2 = makeButton<QRadioButton>("RadioButton2", tr("Plant 1"), this);
+    RadioButton3 = makeButton<QRadioButton>("RadioButton3", tr("Plant 2"), this);
+    RadioButton4 = makeButton<QRadioButton>("RadioButton4", tr("Plant 3"), this);
+    RadioButton5 = makeButton<QRadioButton>("RadioButton5", tr("Plant 4"), this);
+    Button1 = makeButton<QPushButton>("Button1", tr("Draw"), this);
+    Button2 = makeButton<QPushButton>("Button2", tr("Stop"), this);
+    Button3 = makeButton<QPushButton>("Button3", tr("Clear"), this);
+    Button4 = makeButton<QPushButton>("Button4", tr("Exit"), this);
     // Narrow enough for the panel to stay left of the plane window, which opens at x = 421.
     for (QLineEdit* bound : {EditX1, EditX2, EditY1, EditY2})
         bound->setFixedWidth(90);
@@ -107,20 +107,20 @@ void TForm1::layOutControls()
 {
     auto* fields = new QGridLayout;
     int row = 0;
-    auto addRow = [&](const char* label, QWidget* field) {
+    auto addRow = [&](const QString& label, QWidget* field) {
         fields->addWidget(makeLabel(label, this), row, 0);
         fields->addWidget(field, row, 1);
         ++row;
     };
-    addRow("Axiom", EditAxiom);
-    addRow("Production rule F->", EditRuleF);
-    addRow("Production rule G->", EditRuleG);
-    addRow("Angle", EditAngle);
-    addRow("Length", EditLength);
-    addRow("No of Subst.", SpinEdit1);
-    addRow("Random", EditRandom);
+    addRow(tr("Axiom"), EditAxiom);
+    addRow(tr("Production rule F->"), EditRuleF);
+    addRow(tr("Production rule G->"), EditRuleG);
+    addRow(tr("Angle"), EditAngle);
+    addRow(tr("Length"), EditLength);
+    addRow(tr("No of Subst."), SpinEdit1);
+    addRow(tr("Random"), EditRandom);
 
-    auto* window = new QGroupBox(QStringLiteral("2D Window"), this);
+    auto* window = new QGroupBox(tr("2D Window"), this);
     auto* windowRows = new QGridLayout(window);
     addRangeRow(*windowRows, 0, "x", EditX1, EditX2, window);
     addRangeRow(*windowRows, 1, "y", EditY1, EditY2, window);
@@ -275,7 +275,7 @@ void TForm1::showPreset(int index)
     EditRuleF->setText(QString::fromUtf8(preset.RuleF));
     EditRuleG->setText(QString::fromUtf8(preset.RuleG));
     EditLength->setText(QString::fromUtf8(preset.Length));
-    EditAngle->setText(QString::fromUtf8(preset.Angle));
+    EditAngle->setText(decimalDefault(preset.Angle));
     if (preset.substitutions != Unchanged)
         SpinEdit1->setValue(preset.substitutions);
     EditX1->setText(QString::fromUtf8(preset.X1));

@@ -1,9 +1,9 @@
 #include "Launcher.h"
 
-#include "PairTranslator.h"
 #include "ProgramTile.h"
 #include "ui/HelpWindow.h"
 #include "ui/ScriptMode.h"
+#include "ui/Translation.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,12 +31,6 @@ constexpr InterfaceLanguage languages[] = {InterfaceLanguage::Original, Interfac
 int indexOf(InterfaceLanguage language)
 {
     return int(std::find(std::begin(languages), std::end(languages), language) - std::begin(languages));
-}
-
-QString translated(const TextPair& pair)
-{
-    const QByteArray source = pair.english.toUtf8();
-    return QCoreApplication::translate("Launcher", source.constData());
 }
 
 QLabel* makeLabel(const QString& objectName, qreal fontScale, bool bold, QWidget* parent)
@@ -67,8 +61,7 @@ Launcher::Launcher(const LauncherTable& table, const QString& programFolder, Pro
     : QWidget(parent),
       table_(table),
       programFolder_(programFolder),
-      starter_(std::move(starter)),
-      czech_(std::make_unique<PairTranslator>(table.allPairs()))
+      starter_(std::move(starter))
 {
     setObjectName(QStringLiteral("Launcher"));
     HelpWindow::setProgram(QStringLiteral("mathsuite"));
@@ -92,11 +85,10 @@ Launcher::Launcher(const LauncherTable& table, const QString& programFolder, Pro
     layout->addWidget(scroll, 1);
     layout->addWidget(statusLine_);
 
-    const InterfaceLanguage language = storedLanguage();
-    languageBox_->setCurrentIndex(indexOf(language));
+    languageBox_->setCurrentIndex(indexOf(storedLanguage()));
     connect(languageBox_, &QComboBox::currentIndexChanged, this,
             [this](int index) { chooseLanguage(languages[std::clamp(index, 0, 2)]); });
-    applyLanguage(language);
+    applyLanguage(requestedLanguage().value_or(storedLanguage()));
     fitToScreen(*scroll);
     // Enter and the arrow keys work at once, from the first program.
     tiles_.front()->setFocus();
@@ -104,8 +96,8 @@ Launcher::Launcher(const LauncherTable& table, const QString& programFolder, Pro
 
 Launcher::~Launcher()
 {
-    if (czechInstalled_)
-        QCoreApplication::removeTranslator(czech_.get());
+    // The translators were the launcher's choice; nothing after it speaks its language.
+    useInterfaceLanguage(InterfaceLanguage::Original);
 }
 
 QWidget* Launcher::makeHeader()
@@ -215,18 +207,15 @@ void Launcher::chooseLanguage(InterfaceLanguage language)
 void Launcher::applyLanguage(InterfaceLanguage language)
 {
     setInterfaceLanguage(language);
-    const bool czech = twoLanguageCode() == QStringLiteral("cs");
-    if (czech && !czechInstalled_)
-        QCoreApplication::installTranslator(czech_.get());
-    else if (!czech && czechInstalled_)
-        QCoreApplication::removeTranslator(czech_.get());
-    czechInstalled_ = czech;
+    const bool czechDesktop = twoLanguageCode() == QStringLiteral("cs");
+    useInterfaceLanguage(language == InterfaceLanguage::Original && czechDesktop ? InterfaceLanguage::Czech : language);
+    setInterfaceLanguage(language);
     retranslate();
 }
 
 void Launcher::changeEvent(QEvent* event)
 {
-    // Another translator (a compiled .ts file) may come or go while the launcher runs.
+    // A translator may come or go while the launcher runs.
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     QWidget::changeEvent(event);
@@ -234,7 +223,8 @@ void Launcher::changeEvent(QEvent* event)
 
 void Launcher::retranslate()
 {
-    setWindowTitle(tr("mathsuite — Mathematics"));
+    // The caption names the program once, in every language.
+    setWindowTitle(QStringLiteral("mathsuite — ") + tr("Mathematics"));
     heading_->setText(tr("Mathematics"));
     hint_->setText(tr("Click a program or press Enter on it to start it."));
     languageLabel_->setText(tr("Language of the programs:"));
@@ -242,11 +232,11 @@ void Launcher::retranslate()
     languageBox_->setToolTip(tr("Programs started from now on use this language. Original texts: each program "
                                 "speaks as it was written, Czech and English mixed."));
     for (std::size_t i = 0; i < groupTitles_.size(); ++i)
-        groupTitles_[i]->setText(translated(table_.groups[i].title));
+        groupTitles_[i]->setText(launcherText(table_.groups[i].title));
     std::size_t next = 0;
     for (const ProgramEntry& program : table_.programs()) {
         ProgramTile* tile = tiles_[next++];
-        tile->setTexts(translated(program.title), translated(program.purpose));
+        tile->setTexts(launcherText(program.title), launcherText(program.purpose));
         // Keyboard access may have given the tile an Alt+letter; its tool tip keeps saying so.
         const QString accelerator = tile->property("accelerator").toString();
         tile->setToolTip(accelerator.isEmpty() ? tile->purpose() : tile->purpose() + " (" + accelerator + ")");

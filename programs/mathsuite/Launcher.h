@@ -10,7 +10,6 @@
 #include <memory>
 #include <vector>
 
-class PairTranslator;
 class ProgramTile;
 class QComboBox;
 class QLabel;
@@ -18,8 +17,10 @@ class QScrollArea;
 
 // The suite's launcher: the programs in their groups, each opened by one click as a process
 // of its own, and the interface language that every program started afterwards reads.
-// Its own texts are English sources in the context "Launcher"; Czech comes from the table
-// (see PairTranslator) whenever the chosen language, or the desktop's for "original", is Czech.
+// Its texts are English sources (contexts "Launcher" and "LauncherTable") translated by the
+// suite's translations. It shows them in the language of its run (--language, else the
+// stored one) until another is chosen; having no original texts of its own, under "original"
+// it speaks the desktop's language.
 class Launcher : public QWidget {
     Q_OBJECT
 public:
@@ -53,8 +54,6 @@ private:
     LauncherTable table_;
     QString programFolder_;
     ProgramStarter starter_;
-    std::unique_ptr<PairTranslator> czech_;
-    bool czechInstalled_ = false;
 
     QWidget* header_ = nullptr;
     QLabel* heading_ = nullptr;

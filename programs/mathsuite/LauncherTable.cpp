@@ -1,62 +1,6 @@
 #include "LauncherTable.h"
 
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QRegularExpression>
-
-#include <stdexcept>
-
-namespace {
-
-// {"en": ..., "cs": ...} with both texts present.
-std::optional<TextPair> readPair(const QJsonValue& value)
-{
-    const QJsonObject object = value.toObject();
-    TextPair pair{object.value("en").toString(), object.value("cs").toString()};
-    if (pair.english.isEmpty() || pair.czech.isEmpty())
-        return std::nullopt;
-    return pair;
-}
-
-// The name becomes a path beside the launcher: letters and digits only, nothing that could
-// climb out of the folder or be read as an option.
-bool isProgramName(const QString& name)
-{
-    static const QRegularExpression plain(QStringLiteral("^[a-z][a-z0-9]*$"));
-    return plain.match(name).hasMatch();
-}
-
-std::optional<ProgramEntry> readProgram(const QJsonValue& value)
-{
-    const QJsonObject object = value.toObject();
-    const QString name = object.value("name").toString();
-    const auto title = readPair(object.value("title"));
-    const auto purpose = readPair(object.value("purpose"));
-    if (!isProgramName(name) || !title || !purpose)
-        return std::nullopt;
-    return ProgramEntry{name, *title, *purpose};
-}
-
-std::optional<ProgramGroup> readGroup(const QJsonValue& value)
-{
-    const QJsonObject object = value.toObject();
-    const auto title = readPair(object.value("title"));
-    const QJsonArray programs = object.value("programs").toArray();
-    if (!title || programs.isEmpty())
-        return std::nullopt;
-    ProgramGroup group{*title, {}};
-    for (const QJsonValue& program : programs) {
-        auto entry = readProgram(program);
-        if (!entry)
-            return std::nullopt;
-        group.programs.push_back(*entry);
-    }
-    return group;
-}
-
-}  // namespace
+#include <QCoreApplication>
 
 std::vector<ProgramEntry> LauncherTable::programs() const
 {
@@ -66,52 +10,61 @@ std::vector<ProgramEntry> LauncherTable::programs() const
     return all;
 }
 
-std::vector<TextPair> LauncherTable::allPairs() const
+std::vector<const char*> LauncherTable::texts() const
 {
-    std::vector<TextPair> pairs = texts;
+    std::vector<const char*> all;
     for (const ProgramGroup& group : groups) {
-        pairs.push_back(group.title);
+        all.push_back(group.title);
         for (const ProgramEntry& program : group.programs) {
-            pairs.push_back(program.title);
-            pairs.push_back(program.purpose);
+            all.push_back(program.title);
+            all.push_back(program.purpose);
         }
     }
-    return pairs;
+    return all;
 }
 
-std::optional<LauncherTable> readLauncherTable(const QByteArray& json)
+QString launcherText(const char* source)
 {
-    const QJsonObject root = QJsonDocument::fromJson(json).object();
-    const QJsonArray groups = root.value("groups").toArray();
-    if (groups.isEmpty())
-        return std::nullopt;
-    LauncherTable table;
-    for (const QJsonValue& value : groups) {
-        auto group = readGroup(value);
-        if (!group)
-            return std::nullopt;
-        table.groups.push_back(*group);
-    }
-    for (const QJsonValue& value : root.value("texts").toArray()) {
-        auto pair = readPair(value);
-        if (!pair)
-            return std::nullopt;
-        table.texts.push_back(*pair);
-    }
-    return table;
+    return QCoreApplication::translate("LauncherTable", source);
 }
 
 const LauncherTable& builtInLauncherTable()
 {
-    static const LauncherTable table = [] {
-        QFile file(QStringLiteral(":/mathsuite/launcher.json"));
-        file.open(QIODevice::ReadOnly);
-        auto read = readLauncherTable(file.readAll());
-        // The table is compiled in and checked by the tests: a broken one is a build fault.
-        if (!read)
-            throw std::logic_error("the launcher's built-in table is malformed");
-        return *read;
-    }();
+    // The names are plain file names beside the launcher (letters and digits only), as the
+    // tests check against the build.
+    static const LauncherTable table{{
+    {QT_TRANSLATE_NOOP("LauncherTable", "Curves"),
+     {{"curveplot", QT_TRANSLATE_NOOP("LauncherTable", "Curve Plotter"),
+       QT_TRANSLATE_NOOP("LauncherTable", "Graphs y = f(x), parametric, polar and implicit curves for a parameter k, also as a motion")},
+      {"radiusplot", QT_TRANSLATE_NOOP("LauncherTable", "Curve r(t)"),
+       QT_TRANSLATE_NOOP("LauncherTable", "A curve r(t) traced plainly, by arc length and by swept area, with the sectors filled")},
+      {"familyplot", QT_TRANSLATE_NOOP("LauncherTable", "Family of Graphs"),
+       QT_TRANSLATE_NOOP("LauncherTable", "A family of graphs y = f(x) with a parameter k running over a range")},
+      {"levelsets", QT_TRANSLATE_NOOP("LauncherTable", "Level Curves"),
+       QT_TRANSLATE_NOOP("LauncherTable", "Level curves f(x, y) = C for all multiples of 1/4, found pixel by pixel")},
+      {"zeroset", QT_TRANSLATE_NOOP("LauncherTable", "Zero-Level Curve"),
+       QT_TRANSLATE_NOOP("LauncherTable", "The zero-level curve f(x, y) = 0, found pixel by pixel")},
+      {"wheeltrace", QT_TRANSLATE_NOOP("LauncherTable", "Rolling Circle"),
+       QT_TRANSLATE_NOOP("LauncherTable", "A circle rolling outside or inside a fixed circle traces epitrochoids and hypotrochoids")}}},
+    {QT_TRANSLATE_NOOP("LauncherTable", "Patterns and fractals"),
+     {{"lsysplants", QT_TRANSLATE_NOOP("LauncherTable", "L-System Plants"),
+       QT_TRANSLATE_NOOP("LauncherTable", "Plants and curves drawn by a turtle from an L-system with two rules")},
+      {"trifractal", QT_TRANSLATE_NOOP("LauncherTable", "Sierpinski Triangle"),
+       QT_TRANSLATE_NOOP("LauncherTable", "The Sierpinski triangle to a chosen level")},
+      {"peanopuzzle", QT_TRANSLATE_NOOP("LauncherTable", "Hilbert Curve Puzzle"),
+       QT_TRANSLATE_NOOP("LauncherTable", "The Hilbert (Peano) space-filling curve built as a puzzle of moved, turned and joined copies")},
+      {"halfcircles", QT_TRANSLATE_NOOP("LauncherTable", "Semicircle Chain"),
+       QT_TRANSLATE_NOOP("LauncherTable", "A chain of semicircles whose radii shrink by a ratio q")}}},
+    {QT_TRANSLATE_NOOP("LauncherTable", "Series and numbers"),
+     {{"seriescheck", QT_TRANSLATE_NOOP("LauncherTable", "Series Convergence"),
+       QT_TRANSLATE_NOOP("LauncherTable", "Sums a series term by term, draws the terms and tells whether the sum converges")},
+      {"mulcalc", QT_TRANSLATE_NOOP("LauncherTable", "Product of Powers"),
+       QT_TRANSLATE_NOOP("LauncherTable", "A product against a quotient of integer powers")},
+      {"sumorder", QT_TRANSLATE_NOOP("LauncherTable", "Summation Order"),
+       QT_TRANSLATE_NOOP("LauncherTable", "The series for π summed in both orders: rounding makes the results differ")},
+      {"termsum", QT_TRANSLATE_NOOP("LauncherTable", "Partial Sum"),
+       QT_TRANSLATE_NOOP("LauncherTable", "A partial sum of the series for π: how slowly it approaches π")}}},
+    }};
     return table;
 }
 

@@ -2,40 +2,32 @@
 
 #include <QString>
 
-#include <optional>
 #include <vector>
 
-// The launcher's data, kept in launcher.json (a resource): the programs in their groups with
-// their titles and one-line purposes, and the Czech for each English text the launcher
-// shows. English is the source language; the Czech reaches the screen through a translator.
-struct TextPair {
-    QString english;
-    QString czech;
-};
-
+// The launcher's data: the programs in their groups with their titles and one-line purposes.
+// The texts are English sources marked for lupdate (context "LauncherTable") and reach the
+// screen through the suite's translations like every other text.
 struct ProgramEntry {
-    QString name;      // the binary beside the launcher, e.g. "curveplot"
-    TextPair title;    // as in the program's menu entry
-    TextPair purpose;  // one line
+    QString name;          // the binary beside the launcher, e.g. "curveplot"
+    const char* title;     // as in the program's menu entry
+    const char* purpose;   // one line
 };
 
 struct ProgramGroup {
-    TextPair title;
+    const char* title;
     std::vector<ProgramEntry> programs;
 };
 
 struct LauncherTable {
     std::vector<ProgramGroup> groups;
-    std::vector<TextPair> texts;   // the launcher's own texts
 
     std::vector<ProgramEntry> programs() const;
-    // Every pair: the groups', the programs' and the launcher's own texts.
-    std::vector<TextPair> allPairs() const;
+    // Every text of the table: the groups' titles, the programs' titles and purposes.
+    std::vector<const char*> texts() const;
 };
 
-// Reads the table from JSON; nothing when it is not the expected shape (a name that is not a
-// plain file name, a text missing in either language).
-std::optional<LauncherTable> readLauncherTable(const QByteArray& json);
+// A text of the table in the language of the run.
+QString launcherText(const char* source);
 
 // The table built into the launcher.
 const LauncherTable& builtInLauncherTable();

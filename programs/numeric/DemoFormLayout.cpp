@@ -3,12 +3,15 @@
 #include "ui/HelpWindow.h"
 
 #include <QBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 
 void layOutDemoForm(QWidget& form, const DemoFormLayout& parts)
 {
     auto* top = new QHBoxLayout;
+    if (auto* caption = qobject_cast<QLabel*>(parts.countCaption))
+        caption->setBuddy(parts.countField);
     top->addWidget(parts.countCaption);
     parts.countField->setFixedWidth(parts.countWidth);
     top->addWidget(parts.countField);

@@ -32,13 +32,17 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
       SpinEdit1(named(new SpinEdit(1, 100000, 1, 9), "SpinEdit1")),
       Image1(named(new FormulaPicture(powerEquationFormula(), 391, 80, 30), "Image1")),
-      Button3(makeButton("Button3", "Počítej")),
+      Button3(makeButton("Button3", tr("Počítej", "the product"))),
       Edit1(makeEdit("Edit1", "0")),
-      Button1(makeButton("Button1", "Počítej")),
+      Button1(makeButton("Button1", tr("Počítej", "the quotient"))),
       EditPodil(makeEdit("EditPodil", "0")),
-      Button2(makeButton("Button2", "Konec"))
+      Button2(makeButton("Button2", tr("Konec")))
 {
-    setWindowTitle(QStringLiteral("Součin"));
+    setWindowTitle(tr("Součin"));
+    // The results have no label of their own (the equation above names them); the source
+    // texts are the names the original interface gives them.
+    Edit1->setAccessibleName(tr("Edit1", "screen-reader name of the product"));
+    EditPodil->setAccessibleName(tr("EditPodil", "screen-reader name of the quotient"));
     buildLayout();
     Guard::connect(Button3, &QPushButton::clicked, this, &TForm1::Vypocet);
     Guard::connect(Button1, &QPushButton::clicked, this, &TForm1::Vypocet1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 
 class FormulaPicture;
@@ -12,6 +13,9 @@ namespace mulcalc {
 // The form of mulcalc: ((n+1)/n)^n as a product of floating-point factors and as a
 // quotient of two 32-bit integer powers.
 class TForm1 : public QWidget {
+    // Texts in the context "TForm1"; no Q_OBJECT, so that the window keeps its class name.
+    Q_DECLARE_TR_FUNCTIONS(TForm1)
+
 public:
     explicit TForm1(QWidget* parent = nullptr);
 

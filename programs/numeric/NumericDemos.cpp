@@ -7,7 +7,7 @@
 
 static_assert(std::numeric_limits<long double>::digits == 64, "long double must be the 80-bit extended format");
 
-const char* const SeriesTooLongMessage = "Počet členů musí být menší než 1073741824 (2^30).";
+const char* const SeriesTooLongMessage = SUITE_TRANSLATE_NOOP("numeric", "Počet členů musí být menší než 1073741824 (2^30).");
 
 double powerAsProduct(std::int64_t n)
 {
@@ -45,7 +45,7 @@ namespace {
 void checkSeriesLength(std::int64_t n)
 {
     if (n >= SeriesTermLimit)
-        Fault::input(SeriesTooLongMessage);
+        Fault::input(Message{"numeric", SeriesTooLongMessage, {}});
 }
 
 // One term of the series, 4/(2a+1) formed in extended precision, with its sign: s - q and

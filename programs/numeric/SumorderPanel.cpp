@@ -18,17 +18,17 @@ namespace sumorder {
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
-      Label1(makeLabel("Label1", "Počet členů")),
+      Label1(makeLabel("Label1", tr("Počet členů"))),
       SpinEdit1(named(new SpinEdit(10, 1000, 10, 50), "SpinEdit1")),
       Image1(named(new FormulaPicture(seriesFormula(), 346, 61, 20), "Image1")),
-      Label2(makeLabel("Label2", "zleva doprava ")),
+      Label2(makeLabel("Label2", tr("zleva doprava "))),
       EditZleva(makeEdit("EditZleva", "0")),
-      Label3(makeLabel("Label3", "zprava doleva")),
+      Label3(makeLabel("Label3", tr("zprava doleva"))),
       EditZprava(makeEdit("EditZprava", "0")),
-      Button1(makeButton("Button1", "Počítej")),
-      Button2(makeButton("Button2", "Konec"))
+      Button1(makeButton("Button1", tr("Počítej"))),
+      Button2(makeButton("Button2", tr("Konec")))
 {
-    setWindowTitle(QStringLiteral("Součet"));
+    setWindowTitle(tr("Součet"));
     buildLayout();
     Guard::connect(Button1, &QPushButton::clicked, this, &TForm1::Vypocet1);
     // Every keystroke and every arrow step recomputes, with the value as typed.
@@ -39,6 +39,8 @@ TForm1::TForm1(QWidget* parent)
 void TForm1::buildLayout()
 {
     auto* sums = new QGridLayout;
+    Label2->setBuddy(EditZleva);
+    Label3->setBuddy(EditZprava);
     sums->addWidget(Label2, 0, 0);
     sums->addWidget(EditZleva, 0, 1);
     sums->addWidget(Label3, 1, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 
 class FormulaPicture;
@@ -13,6 +14,9 @@ namespace sumorder {
 // The form of sumorder: the partial sum of the series for pi added from the first term to
 // the last and from the last to the first, in the six-byte accumulator.
 class TForm1 : public QWidget {
+    // Texts in the context "TForm1"; no Q_OBJECT, so that the window keeps its class name.
+    Q_DECLARE_TR_FUNCTIONS(TForm1)
+
 public:
     explicit TForm1(QWidget* parent = nullptr);
 

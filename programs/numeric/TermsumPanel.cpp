@@ -17,15 +17,15 @@ namespace termsum {
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
-      Label1(makeLabel("Label1", "Počet členů")),
+      Label1(makeLabel("Label1", tr("Počet členů"))),
       EditN(makeEdit("EditN", "100")),
       Image1(named(new FormulaPicture(seriesFormula(), 346, 61, 20), "Image1")),
       Label2(makeLabel("Label2", "s=")),
       EditZprava(makeEdit("EditZprava", "0")),
-      Button1(makeButton("Button1", "Počítej")),
-      Button2(makeButton("Button2", "Konec"))
+      Button1(makeButton("Button1", tr("Počítej"))),
+      Button2(makeButton("Button2", tr("Konec")))
 {
-    setWindowTitle(QStringLiteral("Součet"));
+    setWindowTitle(tr("Součet"));
     buildLayout();
     Guard::connect(Button1, &QPushButton::clicked, this, &TForm1::Vypocet1);
     Guard::connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -34,6 +34,7 @@ TForm1::TForm1(QWidget* parent)
 void TForm1::buildLayout()
 {
     auto* sum = new QHBoxLayout;
+    Label2->setBuddy(EditZprava);
     sum->addWidget(Label2);
     sum->addWidget(EditZprava, 1);
 

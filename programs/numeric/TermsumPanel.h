@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 
 class FormulaPicture;
@@ -12,6 +13,9 @@ namespace termsum {
 // The form of termsum: the partial sum of the series for pi up to a typed n, added from
 // the last term to the first in the six-byte accumulator.
 class TForm1 : public QWidget {
+    // Texts in the context "TForm1"; no Q_OBJECT, so that the window keeps its class name.
+    Q_DECLARE_TR_FUNCTIONS(TForm1)
+
 public:
     explicit TForm1(QWidget* parent = nullptr);
 

@@ -21,10 +21,10 @@ constexpr int PlaneSide = 512;
 
 }  // namespace
 
-TControlPanel::TControlPanel(QWidget* parent) : PlanePanel("ControlPanel", "Control Panel", parent)
+TControlPanel::TControlPanel(QWidget* parent) : PlanePanel("ControlPanel", tr("Control Panel"), parent)
 {
-    Button1 = makeButton("Button1", "Draw", this);
-    Button2 = makeButton("Button2", "Exit", this);
+    Button1 = makeButton("Button1", tr("Draw"), this);
+    Button2 = makeButton("Button2", tr("Exit"), this);
     HelpButton = HelpWindow::makeButton(this, QStringLiteral("peanopuzzle"));
     auto* buttons = new QHBoxLayout(this);
     buttons->addWidget(Button1);
@@ -43,7 +43,7 @@ void TControlPanel::SetDraw2D()
     plane().SetPlaneSize(PlaneSide, PlaneSide);
     plane().ClearPlane(255, 255, 255);
     Draw2D->move(200, 10);
-    Draw2D->setWindowTitle(QStringLiteral("Peano´s Curve as Hilbert´s Puzzle - 5th. Iteration"));
+    Draw2D->setWindowTitle(tr("Peano´s Curve as Hilbert´s Puzzle - 5th. Iteration"));
     plane().Show();
 }
 
@@ -70,8 +70,7 @@ void TControlPanel::Pause(int milliseconds) { EventPump::pause(milliseconds); }
 
 QString TControlPanel::waitingHint()
 {
-    return twoLanguageCode() == QLatin1String("cs") ? QString::fromUtf8("Stiskněte klávesu…")
-                                                    : QString::fromUtf8("Press any key…");
+    return tr("Press any key…");
 }
 
 void TControlPanel::WaitForKey()

@@ -9,9 +9,9 @@ void checkParameterInterval(double t1, double t2, int n)
     if (n == 0)
         return;
     if (t1 == t2)
-        Fault::input("Interval parametru t je prázdný: t1 = t2.");
+        Fault::input(Message{"radiusplot", SUITE_TRANSLATE_NOOP("radiusplot", "Interval parametru t je prázdný: t1 = t2."), {}});
     if (n < 0 && t1 < t2)
-        Fault::input("Pro t1 < t2 musí být počet segmentů kladný.");
+        Fault::input(Message{"radiusplot", SUITE_TRANSLATE_NOOP("radiusplot", "Pro t1 < t2 musí být počet segmentů kladný."), {}});
 }
 
 double baseStep(double t1, double t2, int n, Parametrization parametrization)
@@ -51,7 +51,7 @@ double advanceParameter(double t, double step)
 {
     const double next = checkedResult((long double)t + step);
     if (next == t)
-        Fault::input("Krok parametru t je příliš malý: t se nemění.");
+        Fault::input(Message{"radiusplot", SUITE_TRANSLATE_NOOP("radiusplot", "Krok parametru t je příliš malý: t se nemění."), {}});
     return next;
 }
 

@@ -9,6 +9,7 @@
 #include "ui/FramePacer.h"
 #include "ui/Guard.h"
 #include "ui/MessageBoxes.h"
+#include "ui/Translation.h"
 #include "ui/PlaneWindow.h"
 #include "ui/RangeRow.h"
 #include "ui/SuiteApplication.h"
@@ -40,7 +41,7 @@ constexpr int FrameMilliseconds = 16;
 
 }  // namespace
 
-TControl_Panel::TControl_Panel(QWidget* parent) : PlanePanel("Control_Panel", "Control_Panel", parent)
+TControl_Panel::TControl_Panel(QWidget* parent) : PlanePanel("Control_Panel", tr("Control_Panel"), parent)
 {
     buildControls();
     layOutControls();
@@ -50,21 +51,21 @@ TControl_Panel::TControl_Panel(QWidget* parent) : PlanePanel("Control_Panel", "C
 
 void TControl_Panel::buildControls()
 {
-    Button1 = makeButton<QPushButton>("Button1", "Kresli", this);
-    Button3 = makeButton<QPushButton>("Button3", "Vymaž", this);
-    Button2 = makeButton<QPushButton>("Button2", "Konec", this);
+    Button1 = makeButton<QPushButton>("Button1", tr("Kresli"), this);
+    Button3 = makeButton<QPushButton>("Button3", tr("Vymaž"), this);
+    Button2 = makeButton<QPushButton>("Button2", tr("Konec"), this);
     EditEq = makeEdit("EditEq", "-1/(1+0.8*cos(t))", this);
-    RadioButton1 = makeButton<QRadioButton>("RadioButton1", "prostá parametrizace ", this);
-    RadioButton2 = makeButton<QRadioButton>("RadioButton2", "parametrizace obloukem", this);
-    RadioButton3 = makeButton<QRadioButton>("RadioButton3", "parametrizace plochou", this);
+    RadioButton1 = makeButton<QRadioButton>("RadioButton1", tr("prostá parametrizace "), this);
+    RadioButton2 = makeButton<QRadioButton>("RadioButton2", tr("parametrizace obloukem"), this);
+    RadioButton3 = makeButton<QRadioButton>("RadioButton3", tr("parametrizace plochou"), this);
     RadioButton1->setChecked(true);
     auto* group = new QButtonGroup(this);
     group->addButton(RadioButton1);
     group->addButton(RadioButton2);
     group->addButton(RadioButton3);
-    CheckBox1 = makeButton<QCheckBox>("CheckBox1", "zobraz osy", this);
+    CheckBox1 = makeButton<QCheckBox>("CheckBox1", tr("zobraz osy"), this);
     CheckBox1->setChecked(true);
-    CheckBox2 = makeButton<QCheckBox>("CheckBox2", "zobraz plochy", this);
+    CheckBox2 = makeButton<QCheckBox>("CheckBox2", tr("zobraz plochy"), this);
     EditX1 = makeEdit("EditX1", "-2", this);
     EditX2 = makeEdit("EditX2", "6", this);
     EditY1 = makeEdit("EditY1", "-4", this);
@@ -72,7 +73,9 @@ void TControl_Panel::buildControls()
     EditFi1 = makeEdit("EditFi1", "-pi", this);
     EditFi2 = makeEdit("EditFi2", "pi", this);
     EditSeg = makeEdit("EditSeg", "500", this);
-    Button4 = makeButton<QPushButton>("Button4", "Barva", this);
+    // Its label follows it; the source text is the name the original interface gives it.
+    EditSeg->setAccessibleName(tr("t", "screen-reader name of the number of segments"));
+    Button4 = makeButton<QPushButton>("Button4", tr("Barva"), this);
     ColorIndicator = makeColorIndicator("ColorIndicator", {IndicatorWidth, IndicatorHeight}, this);
 }
 
@@ -84,8 +87,8 @@ void TControl_Panel::layOutControls()
     buttons->addWidget(Button2);
 
     auto* equation = new QGridLayout;
-    equation->addWidget(makeLabel("Rovnice", this), 0, 0, 1, 2);
-    equation->addWidget(makeLabel("r =", this), 1, 0);
+    equation->addWidget(makeLabel(tr("Rovnice"), this), 0, 0, 1, 2);
+    equation->addWidget(makeLabelFor(EditEq, "r =", this), 1, 0);
     equation->addWidget(EditEq, 1, 1);
 
     auto* choices = new QVBoxLayout;
@@ -95,14 +98,14 @@ void TControl_Panel::layOutControls()
         choices->addWidget(w);
 
     auto* view = new QGridLayout;
-    view->addWidget(makeLabel("Zorné pole", this), 0, 0, 1, 3);
+    view->addWidget(makeLabel(tr("Zorné pole"), this), 0, 0, 1, 3);
     addRangeRow(*view, 1, "x", EditX1, EditX2, this);
     addRangeRow(*view, 2, "y", EditY1, EditY2, this);
     addRangeRow(*view, 3, "t", EditFi1, EditFi2, this);
 
     auto* segments = new QHBoxLayout;
     segments->addWidget(EditSeg);
-    segments->addWidget(makeLabel("segmentů", this));
+    segments->addWidget(makeLabel(tr("segmentů"), this));
     segments->addStretch();
 
     auto* colour = new QHBoxLayout;
@@ -136,7 +139,7 @@ void TControl_Panel::SetDraw2D()
     // The framed clear outlines in the dialog's colour, which is still black here.
     plane().FrameColor = ColorDialog1.color();
     plane().ClearPlane(255, 255, 255);
-    Draw2D->setWindowTitle(QStringLiteral("Radius Plot"));
+    Draw2D->setWindowTitle(tr("Radius Plot"));
     plane().Show();
     plane().Red = StartColour.R;
     plane().Green = StartColour.G;
@@ -169,7 +172,7 @@ void TControl_Panel::Radius_Plot()
 {
     readPanel();
     if (!plane().ErrorText.empty()) {
-        showErrorBox(plane().ErrorText, this);
+        showErrorBox(engineText(plane().ErrorText), this);
         return;
     }
     RadiusOptions options;
@@ -188,7 +191,7 @@ void TControl_Panel::Radius_Plot()
     const RadiusOutcome outcome = radiusPlot(plane(), formula_, options);
     plane().Repaint();
     if (outcome.error)
-        showErrorBox(*outcome.error, this);
+        showErrorBox(engineText(*outcome.error), this);
 }
 
 void TControl_Panel::Clear()

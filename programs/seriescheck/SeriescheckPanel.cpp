@@ -57,7 +57,7 @@ constexpr FramePacer::Timing EventPacing{.interval = std::chrono::milliseconds(1
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : PlanePanel("Form1", "Konverguje tato řada?", parent)
+TForm1::TForm1(QWidget* parent) : PlanePanel("Form1", tr("Konverguje tato řada?"), parent)
 {
     buildControls();
     layOutControls();
@@ -79,12 +79,12 @@ void TForm1::buildControls()
     ComboBox2 = makeCombo("ComboBox2", {"0.999^n", "4/(2*n+1)"}, "0.95^n", this);
     EditK = makeEdit("EditK", "", this);
     EditS = makeEdit("EditS", "", this);
-    CheckBox1 = makeButton<QCheckBox>("CheckBox1", "znázornit graficky", this);
+    CheckBox1 = makeButton<QCheckBox>("CheckBox1", tr("znázornit graficky"), this);
     CheckBox1->setChecked(true);
     LabelKonv = makeLabel("LabelKonv", "", this);
-    Button2 = makeButton("Button2", "Sečítej", this);
-    Button1 = makeButton("Button1", "Stop", this);
-    Button3 = makeButton("Button3", "Konec", this);
+    Button2 = makeButton("Button2", tr("Sečítej"), this);
+    Button1 = makeButton("Button1", tr("Stop"), this);
+    Button3 = makeButton("Button3", tr("Konec"), this);
 
     for (QLabel* symbol : {LabelSum, LabelTimes})
         setPixelSize(symbol, 22);
@@ -123,8 +123,10 @@ void TForm1::layOutControls()
 
     auto* reached = new QGridLayout;
     reached->addWidget(makeLabel("LabelK", "k =", this), 0, 0);
+    findChild<QLabel*>(QStringLiteral("LabelK"))->setBuddy(EditK);
     reached->addWidget(EditK, 0, 1);
     reached->addWidget(makeLabel("LabelS", "S =", this), 1, 0);
+    findChild<QLabel*>(QStringLiteral("LabelS"))->setBuddy(EditS);
     reached->addWidget(EditS, 1, 1);
 
     auto* upper = new QHBoxLayout;
@@ -216,10 +218,10 @@ void TForm1::finishSummation()
 {
     showProgress(plane().N);
     if (sum_.Failed) {
-        showErrorBox(plane().ErrorText, this);
+        showErrorBox(engineText(plane().ErrorText), this);
         return;
     }
-    LabelKonv->setText(uiText(StopRequested ? "Řada diverguje" : "Řada konverguje"));
+    LabelKonv->setText(StopRequested ? tr("Řada diverguje") : tr("Řada konverguje"));
     if (CheckBox1->isChecked() && !StopRequested)
         drawLimit();
 }
@@ -237,7 +239,7 @@ bool TForm1::compileTerm()
     plane().CompileExpression(ComboBox2->currentText().toStdString(), plane().ErrorText, plane().Program);
     if (plane().ErrorText.empty())
         return true;
-    showErrorBox(plane().ErrorText, this);
+    showErrorBox(engineText(plane().ErrorText), this);
     return false;
 }
 

@@ -26,7 +26,7 @@ WorldPoint midpoint(const WorldPoint& a, const WorldPoint& b) { return {(a.x + b
 
 }  // namespace
 
-TControlPanel::TControlPanel(QWidget* parent) : PlanePanel("ControlPanel", "Control Panel ", parent)
+TControlPanel::TControlPanel(QWidget* parent) : PlanePanel("ControlPanel", tr("Control Panel "), parent)
 {
     buildControls();
     Guard::connect(Button1, &QPushButton::clicked, this, &TControlPanel::Sierpinski);
@@ -40,11 +40,11 @@ void TControlPanel::buildControls()
 {
     SpinEdit1 = named(new SpinEdit(0, MaximalLevel, 1, 0, this), "SpinEdit1");
     SpinEdit1->setFixedWidth(70);  // the panel stays left of the plane window at x = 187
-    Button1 = makeButton("Button1", "Draw", this);
-    Button2 = makeButton("Button2", "Exit", this);
+    Button1 = makeButton("Button1", tr("Draw"), this);
+    Button2 = makeButton("Button2", tr("Exit"), this);
 
     auto* level = new QHBoxLayout;
-    level->addWidget(makeLabel("Level", this));
+    level->addWidget(makeLabelFor(SpinEdit1, tr("Level"), this));
     level->addWidget(SpinEdit1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Button1);

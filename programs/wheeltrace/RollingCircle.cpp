@@ -15,14 +15,14 @@ constexpr int TraceWidth = 1;
 
 }  // namespace
 
-std::optional<std::string> courseRefusal(const Course& course)
+std::optional<Message> courseRefusal(const Course& course)
 {
     if (course.BaseRadius == 0)
-        return "R = 0: the fixed circle needs a radius other than 0.";
+        return Message{"wheeltrace", SUITE_TRANSLATE_NOOP("wheeltrace", "R = 0: the fixed circle needs a radius other than 0."), {}};
     if (course.WheelRadius == 0)
-        return "r = 0: the rolling circle needs a radius other than 0.";
+        return Message{"wheeltrace", SUITE_TRANSLATE_NOOP("wheeltrace", "r = 0: the rolling circle needs a radius other than 0."), {}};
     if (course.ArcSpeed.value() == 0)
-        return "speed = 0: the circle would never move; enter a speed other than 0.";
+        return Message{"wheeltrace", SUITE_TRANSLATE_NOOP("wheeltrace", "speed = 0: the circle would never move; enter a speed other than 0."), {}};
     return std::nullopt;
 }
 

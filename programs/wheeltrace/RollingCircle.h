@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Message.h"
 #include "common/SixByteReal.h"
 #include "plane/Color.h"
 #include "plane/Plane.h"
@@ -19,7 +20,7 @@ struct Course {
 
 // Why a course cannot be rolled, as the panel tells the user; nothing when it can. A zero
 // radius would divide by zero in the step transform, a zero speed never ends a rolling.
-std::optional<std::string> courseRefusal(const Course& course);
+std::optional<Message> courseRefusal(const Course& course);
 
 // The circle of radius r that rolls on the fixed circle of radius R around the origin, with
 // its pen at p * r from its centre: the program state of the rolling and the figures that

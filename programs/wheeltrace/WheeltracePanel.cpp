@@ -42,14 +42,14 @@ QLineEdit* makeNarrowEdit(const char* name, const char* text, QWidget* parent)
     return edit;
 }
 
-ClickLabel* makeClickLabel(const char* name, const char* caption, QWidget* parent)
+ClickLabel* makeClickLabel(const char* name, const QString& caption, QWidget* parent)
 {
     auto* label = makeNamed<ClickLabel>(name, caption, parent);
     label->setCursor(Qt::PointingHandCursor);
     return label;
 }
 
-QLabel* makeHeading(const char* caption, QWidget* parent)
+QLabel* makeHeading(const QString& caption, QWidget* parent)
 {
     QLabel* heading = makeLabel(caption, parent);
     QFont font = heading->font();
@@ -60,7 +60,7 @@ QLabel* makeHeading(const char* caption, QWidget* parent)
 
 }  // namespace
 
-TControl_Panel::TControl_Panel(QWidget* parent) : PlanePanel("Control_Panel", "Control panel", parent)
+TControl_Panel::TControl_Panel(QWidget* parent) : PlanePanel("Control_Panel", tr("Control panel"), parent)
 {
     buildControls();
     layOutControls();
@@ -72,16 +72,16 @@ TControl_Panel::TControl_Panel(QWidget* parent) : PlanePanel("Control_Panel", "C
 
 void TControl_Panel::buildControls()
 {
-    Button2 = makeButton("Button2", "Setting", this);
-    Start_Button = makeButton("Start_Button", "Start", this);
-    Button1 = makeButton("Button1", "Exit", this);
+    Button2 = makeButton("Button2", tr("Setting"), this);
+    Start_Button = makeButton("Start_Button", tr("Start"), this);
+    Button1 = makeButton("Button1", tr("Exit"), this);
     EditX1 = makeNarrowEdit("EditX1", "-30", this);
     EditX2 = makeNarrowEdit("EditX2", "30", this);
     EditY1 = makeNarrowEdit("EditY1", "-30", this);
     EditY2 = makeNarrowEdit("EditY2", "30", this);
     EditY2->setEnabled(false);  // computed by SetY2
     EditR0 = makeNarrowEdit("EditR0", "16", this);
-    StaticText3 = makeClickLabel("StaticText3", "Circle out", this);
+    StaticText3 = makeClickLabel("StaticText3", tr("Circle out"), this);
     EditR1 = makeNarrowEdit("EditR1", "4", this);
     EditP = makeNarrowEdit("EditP", "1.5", this);
     EditN = makeNarrowEdit("EditN", "1", this);
@@ -96,6 +96,8 @@ void TControl_Panel::buildControls()
     // Position 1 ("max", 20 ms per step) at the top: the keys move the handle the way
     // their arrows point.
     TrackBar1 = named(new QSlider(Qt::Vertical, this), "TrackBar1");
+    // Its label stands above it; the source text is the name the original interface gives it.
+    TrackBar1->setAccessibleName(tr("Circle out", "screen-reader name of the animation speed"));
     TrackBar1->setRange(1, 10);
     TrackBar1->setValue(1);
     TrackBar1->setPageStep(1);
@@ -117,36 +119,36 @@ void TControl_Panel::layOutControls()
         buttons->addWidget(button);
 
     auto* scale = new QGridLayout;
-    scale->addWidget(makeHeading("Scale", this), 0, 0, 1, 3);
+    scale->addWidget(makeHeading(tr("Scale"), this), 0, 0, 1, 3);
     addRangeRow(*scale, 1, "x", EditX1, EditX2, this);
     addRangeRow(*scale, 2, "y", EditY1, EditY2, this);
 
     auto* course = new QGridLayout;
-    course->addWidget(makeHeading("Course", this), 0, 0, 1, 3);
-    course->addWidget(makeLabel("R =", this), 1, 0);
+    course->addWidget(makeHeading(tr("Course"), this), 0, 0, 1, 3);
+    course->addWidget(makeLabelFor(EditR0, "R =", this), 1, 0);
     course->addWidget(EditR0, 1, 1);
     course->addWidget(StaticText3, 1, 2);
-    course->addWidget(makeLabel("r =", this), 2, 0);
+    course->addWidget(makeLabelFor(EditR1, "r =", this), 2, 0);
     course->addWidget(EditR1, 2, 1);
-    course->addWidget(makeLabel("Length of the Pen", this), 3, 0, 1, 3);
+    course->addWidget(makeLabelFor(EditP, tr("Length of the Pen"), this), 3, 0, 1, 3);
     auto* pen = new QHBoxLayout;
     pen->addWidget(EditP);
     pen->addWidget(makeLabel("*r", this));
     pen->addStretch();
     pen->addWidget(HelpWindow::makeButton(this, QStringLiteral("wheeltrace")));
     course->addLayout(pen, 4, 0, 1, 3);
-    course->addWidget(makeLabel("No of Turn", this), 5, 0, 1, 3);
+    course->addWidget(makeLabelFor(EditN, tr("No of Turn"), this), 5, 0, 1, 3);
     course->addWidget(EditN, 6, 0, 1, 3, Qt::AlignLeft);
-    course->addWidget(makeLabel("speed", this), 7, 0, 1, 2);
-    course->addWidget(makeLabel("Turn Dir.", this), 7, 2);
+    course->addWidget(makeLabelFor(EditV2, tr("speed"), this), 7, 0, 1, 2);
+    course->addWidget(makeLabel(tr("Turn Dir."), this), 7, 2);
     course->addWidget(EditV2, 8, 0, 1, 2, Qt::AlignLeft);
     course->addWidget(StaticText19, 8, 2, Qt::AlignLeft);
 
     auto* speed = new QVBoxLayout;
-    speed->addWidget(makeLabel("Speed", this), 0, Qt::AlignHCenter);
-    speed->addWidget(makeLabel("max", this), 0, Qt::AlignHCenter);
+    speed->addWidget(makeLabel(tr("Speed"), this), 0, Qt::AlignHCenter);
+    speed->addWidget(makeLabel(tr("max"), this), 0, Qt::AlignHCenter);
     speed->addWidget(TrackBar1, 0, Qt::AlignHCenter);
-    speed->addWidget(makeLabel("min", this), 0, Qt::AlignHCenter);
+    speed->addWidget(makeLabel(tr("min"), this), 0, Qt::AlignHCenter);
     speed->addStretch();
 
     auto* lower = new QHBoxLayout;
@@ -183,7 +185,7 @@ void TControl_Panel::Setting()
     circle_->Positive = true;
     plane().SetPlaneSize(PlaneSize, PlaneSize);
     plane().FillPlane(255, 255, 255);
-    Draw2D->setWindowTitle(QStringLiteral("Rolling the Circle on the Circle"));
+    Draw2D->setWindowTitle(tr("Rolling the Circle on the Circle"));
     Draw2D->move(300, 50);
     Draw2D->resizePicture(PlaneSize, PlaneSize);
 }
@@ -212,7 +214,7 @@ void TControl_Panel::SetY2()
 void TControl_Panel::SetUvnitr()
 {
     circle().Inside = !circle().Inside;
-    StaticText3->setText(uiText(circle().Inside ? "Circle in" : "Circle out"));
+    StaticText3->setText(circle().Inside ? tr("Circle in") : tr("Circle out"));
 }
 
 void TControl_Panel::SetSmysl()
@@ -258,7 +260,7 @@ void TControl_Panel::CircleDraw()
     const WorldWindow window = readWindow();
     const Course course = readCourse();
     if (const auto refusal = courseRefusal(course)) {
-        showErrorBox(*refusal, this);
+        showErrorBox(translated(*refusal), this);
         return;
     }
     // From the erasing on, only a finished start figure leaves a circle to roll.

@@ -84,7 +84,7 @@ TEST(LanguageOption, TheLanguageAloneStartsTheProgramAsUsual)
     EXPECT_EQ(alone.exitCode, -1);
     const ScriptResult script = runProgram(curveplot, args({"--language", "en", "--print", "Button2"}), 20000);
     EXPECT_EQ(script.exitCode, 0);
-    EXPECT_EQ(script.out, "Button2=exit\n");
+    EXPECT_EQ(script.out, "Button2=Exit\n");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // before languages existed (kept in original/), en shows no Czech, cs no English, and under
 // en and cs every window's caption names its program.
 #include "support/ScriptArgs.h"
+#include "CzechLetters.h"
 #include "tests/support/ProgramRun.h"
 
 #include <QDir>
@@ -11,9 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -129,14 +133,6 @@ const std::set<QString> englishWords = {
     "subst", "in", "out", "on",
 };
 
-bool hasCzechLetter(const QString& text)
-{
-    static const QString diacritics = QStringLiteral("áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ");
-    for (QChar c : text)
-        if (diacritics.contains(c))
-            return true;
-    return false;
-}
 
 // Every window caption names the program: "curveplot — ...", the plane window "curveplot — WHAT".
 void expectTitlesNameTheProgram(const ProgramCase& c, const ScriptResult& r, const QString& picture)
@@ -200,6 +196,88 @@ TEST_P(ProgramLanguage, CzechLeavesNoEnglish)
         for (const QString& word : words(text))
             EXPECT_EQ(englishWords.count(word.toLower()), 0u) << word.toStdString() << " in " << text.toStdString();
     expectTitlesNameTheProgram(c, r, QStringLiteral("obrázek"));
+}
+
+// The --print-texts lines of a run as (control.property, text), in their order, without
+// the accelerators (a caption in another language may leave a button without one).
+std::vector<std::pair<QString, QString>> printedTexts(const ScriptResult& r)
+{
+    static const QRegularExpression accelerator(QStringLiteral("^Alt\\+\\w$"));
+    std::vector<std::pair<QString, QString>> lines;
+    for (const QString& line : QString::fromStdString(r.out).split(u'\n', Qt::SkipEmptyParts)) {
+        const qsizetype equals = line.indexOf(u'=');
+        if (!accelerator.match(line.mid(equals + 1)).hasMatch())
+            lines.push_back({line.left(equals), line.mid(equals + 1)});
+    }
+    return lines;
+}
+
+// What a field holds (a formula, a number) is data, the same in every language.
+bool isData(const QString& key)
+{
+    static const QRegularExpression field(QStringLiteral("/(Edit\\w*|ComboBox\\w*|QLineEdit)\\.text$"));
+    return field.match(key).hasMatch();
+}
+
+// A text with a word in it (three letters or more); numbers and formulas ("f(x) =", "hk=")
+// are the same in every language.
+bool hasWords(const QString& text)
+{
+    static const QRegularExpression word(QStringLiteral("\\p{L}{3,}"));
+    return word.match(text).hasMatch();
+}
+
+// Texts that are the same in the original and in English: the original has them in good
+// English already.
+const std::set<QString> sameInEnglish = {
+    "Draw", "Exit", "Stop", "Clear", "Start", "Axiom", "Angle", "Step", "max", "min", "Plant 1", "Plant 2",
+    "Plant 3", "Plant 4", "Help", "Help (F1)", "Function y=f(x)", "F2 shows the picture window again after it was closed.",
+};
+
+// Texts that are the same in the original and in Czech without a Czech letter.
+const std::set<QString> sameInCzech = {"Axiom", "max", "min", "Start"};
+
+bool isCzech(const QString& text)
+{
+    const QStringList all = words(text);
+    return hasCzechLetter(text) || sameInCzech.count(text) > 0
+           || std::any_of(all.begin(), all.end(), [](const QString& w) { return czechWords.count(w.toLower()) > 0; });
+}
+
+// The name of the control a --print-texts key belongs to: "Form1/EditEq.accessibleName" -> "EditEq".
+QString controlOf(const QString& key)
+{
+    const QString path = key.left(key.lastIndexOf(u'.'));
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+// A text left as it was in cs or en is a forgotten translation, unless it is data, has no
+// words, or is the same in both languages; and no control is named for a screen reader by
+// its internal name.
+TEST_P(ProgramLanguage, EveryTextIsTranslated)
+{
+    const ProgramCase& c = GetParam();
+    const ScriptResult plain = runIn(c, {});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    const auto original = printedTexts(plain);
+    for (const char* language : {"en", "cs"}) {
+        SCOPED_TRACE(language);
+        const ScriptResult r = runIn(c, args({"--language", language}));
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const auto translatedTexts = printedTexts(r);
+        ASSERT_EQ(translatedTexts.size(), original.size());
+        for (std::size_t i = 0; i < original.size(); ++i) {
+            const auto& [key, text] = translatedTexts[i];
+            ASSERT_EQ(key, original[i].first);
+            if (key.endsWith(QStringLiteral(".accessibleName"))) {
+                EXPECT_NE(text, controlOf(key)) << key.toStdString();
+            }
+            if (text != original[i].second || isData(key) || !hasWords(text))
+                continue;
+            const bool same = language == std::string_view("en") ? sameInEnglish.count(text) > 0 : isCzech(text);
+            EXPECT_TRUE(same) << key.toStdString() << "=" << text.toStdString();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramLanguage, ::testing::ValuesIn(programCases),

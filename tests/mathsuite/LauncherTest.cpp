@@ -3,6 +3,7 @@
 #include "Launcher.h"
 #include "OwnSettings.h"
 #include "ProgramTile.h"
+#include "TableText.h"
 #include "support/ScriptArgs.h"
 #include "ui/Keyboard.h"
 #include "tests/support/ProgramRun.h"
@@ -84,8 +85,8 @@ TEST_F(LauncherTest, ShowsEveryProgramWithIconTitleAndPurposeInBothLanguages)
             const ProgramTile* tile = launcher.tiles()[i];
             SCOPED_TRACE(table[i].name.toStdString());
             EXPECT_EQ(tile->objectName(), "Open_" + table[i].name);
-            EXPECT_EQ(tile->title(), czech ? table[i].title.czech : table[i].title.english);
-            EXPECT_EQ(tile->purpose(), czech ? table[i].purpose.czech : table[i].purpose.english);
+            EXPECT_EQ(tile->title(), czech ? czechTableText(table[i].title) : QString::fromUtf8(table[i].title));
+            EXPECT_EQ(tile->purpose(), czech ? czechTableText(table[i].purpose) : QString::fromUtf8(table[i].purpose));
             EXPECT_EQ(tile->text(), table[i].name + " — " + tile->title());
             EXPECT_EQ(tile->toolTip(), tile->purpose());
         }

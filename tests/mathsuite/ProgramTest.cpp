@@ -45,6 +45,17 @@ TEST_F(LauncherProgram, ShowsTheProgramsAndKeepsTheLanguageForTheNextStart)
     EXPECT_EQ(second.out, "LanguageBox=Čeština\nOpen_termsum=termsum — Částečný součet řady\n");
 }
 
+// --language is the launcher's own language for this run; its caption names it once.
+TEST_F(LauncherProgram, HonoursTheLanguageOfItsRun)
+{
+    const ScriptResult english = run(args({"--language", "en", "--print", "Launcher", "--print", "Heading"}));
+    ASSERT_EQ(english.exitCode, 0) << english.err;
+    EXPECT_EQ(english.out, "Launcher=mathsuite — Mathematics\nHeading=Mathematics\n");
+    const ScriptResult czech = run(args({"--language", "cs", "--print", "Launcher", "--print", "Open_curveplot"}));
+    ASSERT_EQ(czech.exitCode, 0) << czech.err;
+    EXPECT_EQ(czech.out, "Launcher=mathsuite — Matematika\nOpen_curveplot=curveplot — Křivky a grafy\n");
+}
+
 TEST_F(LauncherProgram, AnUnknownControlIsAScriptError)
 {
     EXPECT_EQ(run(args({"--click", "Open_notaprogram"})).exitCode, 2);

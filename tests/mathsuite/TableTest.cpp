@@ -1,12 +1,13 @@
 // The launcher's table against what it stands for: the programs' menu entries, their icons
 // and the binaries the build makes.
 #include "LauncherTable.h"
-#include "PairTranslator.h"
+#include "TableText.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSvgRenderer>
 
@@ -22,10 +23,15 @@ QByteArray contents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+struct MenuName {
+    QString english;
+    QString czech;
+};
+
 // "Name=" and "Name[cs]=" of a menu entry.
-TextPair menuName(const QString& program)
+MenuName menuName(const QString& program)
 {
-    TextPair name;
+    MenuName name;
     const QString entry = QString::fromUtf8(contents(desktopFolder() + "/" + program + ".desktop"));
     for (const QString& line : entry.split('\n')) {
         if (line.startsWith("Name="))
@@ -71,9 +77,9 @@ TEST(LauncherTable, TitlesAreTheMenuEntriesNamesAndIconsTheirPictures)
 {
     for (const ProgramEntry& program : builtInLauncherTable().programs()) {
         SCOPED_TRACE(program.name.toStdString());
-        const TextPair menu = menuName(program.name);
-        EXPECT_EQ(program.title.english, menu.english);
-        EXPECT_EQ(program.title.czech, menu.czech);
+        const MenuName menu = menuName(program.name);
+        EXPECT_EQ(QString::fromUtf8(program.title), menu.english);
+        EXPECT_EQ(czechTableText(program.title), menu.czech);
         const QByteArray icon = contents(desktopFolder() + "/icons/" + program.name + ".svg");
         ASSERT_FALSE(icon.isEmpty());
         EXPECT_EQ(contents(iconResource(program.name)), icon);
@@ -86,7 +92,7 @@ TEST(LauncherTable, TheLauncherHasAMenuEntryAndAnIconOfItsOwn)
     const QString entry = QString::fromUtf8(contents(desktopFolder() + "/mathsuite.desktop"));
     for (const char* line : {"Type=Application", "Exec=mathsuite", "Icon=mathsuite", "Categories=Education;Math;"})
         EXPECT_TRUE(entry.split('\n').contains(line)) << line;
-    const TextPair name = menuName("mathsuite");
+    const MenuName name = menuName("mathsuite");
     EXPECT_FALSE(name.english.isEmpty());
     EXPECT_FALSE(name.czech.isEmpty());
     EXPECT_NE(name.english, name.czech);
@@ -97,46 +103,19 @@ TEST(LauncherTable, EveryTextHasCzechThatDiffersFromTheEnglish)
 {
     // Names and formulas stay as they are, so a few titles and purposes could be the same in
     // both languages; none of ours is, and a copied English text is a forgotten translation.
-    for (const TextPair& pair : builtInLauncherTable().allPairs()) {
-        EXPECT_FALSE(pair.english.isEmpty());
-        EXPECT_NE(pair.czech, pair.english) << pair.english.toStdString();
+    for (const char* text : builtInLauncherTable().texts()) {
+        const QString english = QString::fromUtf8(text);
+        EXPECT_FALSE(english.isEmpty());
+        EXPECT_FALSE(czechTableText(text).isEmpty()) << text;
+        EXPECT_NE(czechTableText(text), english) << text;
     }
 }
 
-TEST(LauncherTable, MalformedTablesAreRejected)
+TEST(LauncherTable, NamesArePlainFileNames)
 {
-    const char* program = R"({"name": "curveplot", "title": {"en": "A", "cs": "B"}, "purpose": {"en": "C", "cs": "D"}})";
-    const auto table = [](const QString& programs, const QString& texts = "[]") {
-        return QStringLiteral(R"({"groups": [{"title": {"en": "G", "cs": "H"}, "programs": [%1]}], "texts": %2})")
-            .arg(programs, texts)
-            .toUtf8();
-    };
-    const auto read = readLauncherTable(table(program));
-    ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(read->programs().front().name, "curveplot");
-
-    const QByteArray rejected[] = {
-        "",
-        "not json",
-        R"({"groups": []})",
-        table(""),
-        table(QString(program).replace("curveplot", "../curveplot")),
-        table(QString(program).replace("curveplot", "-platform")),
-        table(QString(program).replace("curveplot", "curve plot")),
-        table(QString(program).replace("curveplot", "")),
-        table(QString(program).replace(R"("cs": "B")", R"("cs": "")")),
-        table(QString(program).replace(R"(, "purpose": {"en": "C", "cs": "D"})", "")),
-        table(program, R"([{"en": "only English"}])"),
-    };
-    for (const QByteArray& json : rejected)
-        EXPECT_FALSE(readLauncherTable(json).has_value()) << json.toStdString();
-}
-
-TEST(PairTranslator, AnswersTheLauncherContextOnly)
-{
-    const PairTranslator czech(std::vector<TextPair>{{"Mathematics", "Matematika"}});
-    EXPECT_EQ(czech.translate("Launcher", "Mathematics"), "Matematika");
-    EXPECT_EQ(czech.translate("Launcher", "Physics"), "");
-    EXPECT_EQ(czech.translate("QMessageBox", "Mathematics"), "");
-    EXPECT_FALSE(czech.isEmpty());
+    // A name becomes a path beside the launcher: nothing that could climb out of the folder
+    // or be read as an option.
+    static const QRegularExpression plain(QStringLiteral("^[a-z][a-z0-9]*$"));
+    for (const ProgramEntry& program : builtInLauncherTable().programs())
+        EXPECT_TRUE(plain.match(program.name).hasMatch()) << program.name.toStdString();
 }

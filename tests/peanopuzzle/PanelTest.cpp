@@ -5,6 +5,7 @@
 #include "tests/support/ScriptArgs.h"
 #include "ui/HelpWindow.h"
 #include "ui/Language.h"
+#include "ui/Translation.h"
 #include "ui/PlaneWindow.h"
 #include "ui/ScriptMode.h"
 
@@ -145,11 +146,11 @@ TEST_F(PeanoPanel, KeyWaitEndsByAKeyInThePanelOrInThePlaneWindow)
 
 TEST_F(PeanoPanel, TheHintSpeaksTheInterfaceLanguage)
 {
-    setInterfaceLanguage(InterfaceLanguage::Czech);
+    useInterfaceLanguage(InterfaceLanguage::Czech);
     EXPECT_EQ(TControlPanel::waitingHint(), QString::fromUtf8("Stiskněte klávesu…"));
-    setInterfaceLanguage(InterfaceLanguage::English);
+    useInterfaceLanguage(InterfaceLanguage::English);
     EXPECT_EQ(TControlPanel::waitingHint(), QString::fromUtf8("Press any key…"));
-    setInterfaceLanguage(InterfaceLanguage::Original);
+    useInterfaceLanguage(InterfaceLanguage::Original);
 }
 
 TEST_F(PeanoPanel, DrawIsIgnoredWhileAConstructionWaits)

@@ -19,12 +19,21 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// Why the file was not written, in its original words; nothing when it was written.
+std::optional<std::string> reasonOf(const std::string& name, std::span<const std::uint8_t> bytes)
+{
+    if (const std::optional<Message> reason = writeWholeFile(name, bytes))
+        return reason->text();
+    return std::nullopt;
+}
 
 std::vector<std::uint8_t> bytesOf(std::size_t size, std::uint8_t value) { return std::vector<std::uint8_t>(size, value); }
 
@@ -48,7 +57,7 @@ std::string writeUnderFileSizeLimit(const std::string& name, const std::vector<s
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit fileSize{limit, limit};
         ::setrlimit(RLIMIT_FSIZE, &fileSize);
-        const std::string reason = writeWholeFile(name, bytes).value_or("");
+        const std::string reason = reasonOf(name, bytes).value_or("");
         [[maybe_unused]] const ssize_t ignored = ::write(channel[1], reason.data(), reason.size());
         ::_exit(0);
     }
@@ -73,7 +82,7 @@ TEST(WholeFile, WritesTheBytesAndLeavesNoTemporaryFile)
     {
         std::ofstream(name) << std::string(100000, 'x');
     }
-    EXPECT_EQ(writeWholeFile(name, bytesOf(5000, 'a')), std::nullopt);
+    EXPECT_EQ(reasonOf(name, bytesOf(5000, 'a')), std::nullopt);
     EXPECT_EQ(contentOf(name), std::string(5000, 'a'));
     EXPECT_EQ(folder.entries(), 1u);
 }
@@ -115,13 +124,13 @@ TEST_P(SpecialTargets, AreRefusedAndStayAsTheyWere)
     const std::string name = folder.file("obr.bmp");
     GetParam().make(name);
     const fs::file_type before = fs::symlink_status(name).type();
-    EXPECT_EQ(writeWholeFile(name, bytesOf(100, 'd')), "it is not a regular file");
+    EXPECT_EQ(reasonOf(name, bytesOf(100, 'd')), "it is not a regular file");
     EXPECT_EQ(fs::symlink_status(name).type(), before);
     EXPECT_EQ(folder.entries(), 1u);
     // Through a symbolic link the file that it names is judged.
     const std::string link = folder.file("link.bmp");
     fs::create_symlink(name, link);
-    EXPECT_EQ(writeWholeFile(link, bytesOf(100, 'd')), "it is not a regular file");
+    EXPECT_EQ(reasonOf(link, bytesOf(100, 'd')), "it is not a regular file");
     EXPECT_EQ(fs::symlink_status(name).type(), before);
     EXPECT_TRUE(fs::is_symlink(link));
 }
@@ -151,13 +160,13 @@ TEST(WholeFile, SymbolicLinkIsWrittenThrough)
     }
     fs::create_symlink("pictures/obr.bmp", folder.file("relative.bmp"));
     fs::create_symlink(folder.file("relative.bmp"), folder.file("second.bmp"));
-    EXPECT_EQ(writeWholeFile(folder.file("second.bmp"), bytesOf(10, 'e')), std::nullopt);
+    EXPECT_EQ(reasonOf(folder.file("second.bmp"), bytesOf(10, 'e')), std::nullopt);
     EXPECT_EQ(contentOf(target), std::string(10, 'e'));
     EXPECT_TRUE(fs::is_symlink(folder.file("relative.bmp")));
     EXPECT_TRUE(fs::is_symlink(folder.file("second.bmp")));
 
     fs::create_symlink("pictures/new.bmp", folder.file("dangling.bmp"));
-    EXPECT_EQ(writeWholeFile(folder.file("dangling.bmp"), bytesOf(3, 'f')), std::nullopt);
+    EXPECT_EQ(reasonOf(folder.file("dangling.bmp"), bytesOf(3, 'f')), std::nullopt);
     EXPECT_EQ(contentOf(folder.file("pictures/new.bmp")), "fff");
     EXPECT_TRUE(fs::is_symlink(folder.file("dangling.bmp")));
     std::size_t inPictures = 0;
@@ -171,7 +180,7 @@ TEST(WholeFile, LinkLoopIsRefusedWithTheSystemsReason)
     TemporaryFolder folder;
     fs::create_symlink(folder.file("b"), folder.file("a"));
     fs::create_symlink(folder.file("a"), folder.file("b"));
-    EXPECT_EQ(writeWholeFile(folder.file("a"), bytesOf(1, 'g')), std::string(std::strerror(ELOOP)));
+    EXPECT_EQ(reasonOf(folder.file("a"), bytesOf(1, 'g')), std::string(std::strerror(ELOOP)));
     EXPECT_TRUE(fs::is_symlink(folder.file("a")));
     EXPECT_EQ(folder.entries(), 2u);
 }

@@ -44,7 +44,7 @@ inline std::optional<FaultKind> faultKindOf(const std::function<void()>& action)
     case FaultKind::IntegerOverflow: Fault::integerOverflow();
     case FaultKind::InvalidFloat: Fault::invalidFloat("1,5x");
     case FaultKind::InvalidInteger: Fault::invalidInteger("dvě");
-    case FaultKind::Input: Fault::input("Soubor nelze zapsat");
+    case FaultKind::Input: Fault::input(Message::literal("Soubor nelze zapsat"));
     }
     throw std::logic_error("unknown fault kind");
 }

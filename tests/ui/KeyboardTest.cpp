@@ -1,5 +1,6 @@
 // Tab order, Alt+letter accelerators and accessible names, given to a whole window at once.
 #include "ui/ClickLabel.h"
+#include "ui/Controls.h"
 #include "ui/Keyboard.h"
 #include "ui/SpinEdit.h"
 
@@ -172,4 +173,24 @@ TEST(Keyboard, EveryControlHasAnAccessibleName)
     EXPECT_EQ(panel.EditX2->accessibleName(), "x ∈ ⟨ ;");   // not the bare ";"
     EXPECT_EQ(panel.EditFormula->accessibleName(), "f(x) =");   // the button in front of it
     EXPECT_EQ(panel.ColorIndicator->accessibleName(), "krok");  // the nearest caption on its row
+}
+
+// A field whose label is declared its buddy is named by that label wherever it stands, and
+// keeps a name it was given.
+TEST(Keyboard, ABuddyLabelNamesItsFieldWhereverItStands)
+{
+    QWidget window;
+    auto* grid = new QGridLayout(&window);
+    auto* field = new QLineEdit;
+    auto* named = new QLineEdit;
+    named->setAccessibleName(QStringLiteral("Quotient"));
+    grid->addWidget(field, 0, 0);
+    grid->addWidget(named, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("nearby")), 1, 0);
+    grid->addWidget(makeLabelFor(field, QStringLiteral("Number of segments:")), 0, 2);
+    window.show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    makeKeyboardFriendly(window);
+    EXPECT_EQ(field->accessibleName(), QStringLiteral("Number of segments"));
+    EXPECT_EQ(named->accessibleName(), QStringLiteral("Quotient"));
 }

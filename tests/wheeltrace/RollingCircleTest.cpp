@@ -88,9 +88,9 @@ TEST_P(Refusals, ZeroRadiiAndSpeedsAreRefusedBeforeAnyDrawing)
 {
     const auto refusal = courseRefusal(courseOf(GetParam().course));
     if (GetParam().refusal == nullptr)
-        EXPECT_FALSE(refusal.has_value()) << *refusal;
+        EXPECT_FALSE(refusal.has_value()) << refusal->text();
     else
-        EXPECT_EQ(refusal.value_or("accepted"), GetParam().refusal);
+        EXPECT_EQ(refusal ? refusal->text() : "accepted", GetParam().refusal);
 }
 
 INSTANTIATE_TEST_SUITE_P(
