@@ -145,7 +145,10 @@ void TControl_Panel::layOutControls()
     course->addWidget(StaticText19, 8, 2, Qt::AlignLeft);
 
     auto* speed = new QVBoxLayout;
-    speed->addWidget(makeLabel(tr("Speed"), this), 0, Qt::AlignHCenter);
+    QLabel* speedLabel = makeLabel(tr("Speed"), this);
+    // The slider's own label, for the help that names it; its screen-reader name stays as set.
+    speedLabel->setBuddy(TrackBar1);
+    speed->addWidget(speedLabel, 0, Qt::AlignHCenter);
     speed->addWidget(makeLabel(tr("max"), this), 0, Qt::AlignHCenter);
     speed->addWidget(TrackBar1, 0, Qt::AlignHCenter);
     speed->addWidget(makeLabel(tr("min"), this), 0, Qt::AlignHCenter);
