@@ -118,6 +118,8 @@ void TControl_Panel::DrawCurveSystem(const CurveStep& curveStep)
         if (curveStep() == Step::EndCommand)
             return;
         showFrame();
+        if (zoom->frameShown())
+            StopRequested = true;
         if (StopRequested)
             return;
         if (nextSample(p.K, p.HK) <= p.K2) {
@@ -152,6 +154,15 @@ bool TControl_Panel::windowIsValid()
     return false;
 }
 
+// The same check of a window that the mouse chose, with the same message.
+bool TControl_Panel::acceptsWindow(const WorldWindow& window)
+{
+    if (window.x1 < window.x2 && window.y1 < window.y2)
+        return true;
+    showErrorBox(InvalidWindowText, this);
+    return false;
+}
+
 // T1 = T2 makes the step of t zero, so the curve would never end.
 bool TControl_Panel::intervalOfTIsValid()
 {
@@ -180,6 +191,7 @@ bool TControl_Panel::setWindowAndMotion()
     if (!windowIsValid())
         return false;
     p.SetWindow(p.X1, p.X2, p.Y1, p.Y2);
+    zoom->windowSet();
     return true;
 }
 
@@ -187,6 +199,7 @@ bool TControl_Panel::setWindowAndMotion()
 
 void TControl_Panel::Funkce()
 {
+    const WorldZoom::Drawing drawing = zoom->drawing(GraphCommand);
     Plane& p = *plane;
     StopRequested = false;
     if (!setWindowAndMotion())
@@ -222,7 +235,11 @@ TControl_Panel::Step TControl_Panel::graphCurve(double a, double b)
 
 // --- Parametric curve --------------------------------------------------------------------
 
-void TControl_Panel::Param() { drawCurveOverT(Editt1, Editt2, &TControl_Panel::parametricPoint); }
+void TControl_Panel::Param()
+{
+    const WorldZoom::Drawing drawing = zoom->drawing(ParametricCommand);
+    drawCurveOverT(Editt1, Editt2, &TControl_Panel::parametricPoint);
+}
 
 // The parametric and the polar command: the window, the interval of t from the command's
 // own fields, and k; then the system of curves traced over t.
@@ -237,6 +254,7 @@ void TControl_Panel::drawCurveOverT(const QLineEdit* editT1, const QLineEdit* ed
     if (!windowIsValid() || !intervalOfTIsValid())
         return;
     p.SetWindow(p.X1, p.X2, p.Y1, p.Y2);
+    zoom->windowSet();
     DrawAxesForMode();
     p.HT = fiveHundredth(p.T1, p.T2);
     DrawCurveSystem([this, pointAt] { return traceOverT(pointAt); });
@@ -273,7 +291,11 @@ TControl_Panel::Step TControl_Panel::traceOverT(PointAtT pointAt)
 
 // --- Curve in polar coordinates ----------------------------------------------------------
 
-void TControl_Panel::Polar() { drawCurveOverT(Editt1_Pol, Editt2_pol, &TControl_Panel::polarPoint); }
+void TControl_Panel::Polar()
+{
+    const WorldZoom::Drawing drawing = zoom->drawing(PolarCommand);
+    drawCurveOverT(Editt1_Pol, Editt2_pol, &TControl_Panel::polarPoint);
+}
 
 // The point r(T) (cos T, sin T); r is evaluated once for each coordinate. A negative r
 // lands on the opposite side of the origin.
@@ -292,6 +314,7 @@ TControl_Panel::Step TControl_Panel::polarPoint(WorldPoint& point)
 
 void TControl_Panel::Implicit()
 {
+    const WorldZoom::Drawing drawing = zoom->drawing(ImplicitCommand);
     Plane& p = *plane;
     StopRequested = false;
     if (!setWindowAndMotion())
