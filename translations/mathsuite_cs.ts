@@ -1001,6 +1001,17 @@
     </message>
 </context>
 <context>
+    <name>WorldZoom</name>
+    <message>
+        <source>Home: the window before zooming</source>
+        <translation>Domů: výřez před přiblížením</translation>
+    </message>
+    <message>
+        <source>Back: the previous window</source>
+        <translation>Zpět: předchozí výřez</translation>
+    </message>
+</context>
+<context>
     <name>familyplot</name>
     <message>
         <source>The step must be greater than 0.</source>

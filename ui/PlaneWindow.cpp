@@ -223,6 +223,8 @@ void PlaneWindow::pointerMoved(QWidget* widget, QPointF at)
 
 bool PlaneWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (exploring_ && pictureMouse(watched, event))
+        return true;
     switch (event->type()) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress: {

@@ -12,6 +12,7 @@
 #include <optional>
 
 class QLabel;
+class QRubberBand;
 class QScrollArea;
 class LayerWidget;
 
@@ -38,6 +39,13 @@ class LayerWidget;
 // decimals as one pixel resolves); it is empty while the pointer is elsewhere or the
 // plane has no mapping yet. Ctrl+S saves the shown picture (PNG or 24-bit BMP).
 // Closing the window hides it; F2 shows it again (addShowPictureShortcut, ui/PictureActions.h).
+//
+// A program that explores its world window (ui/WorldZoom.h) turns exploring on: then the
+// wheel over the picture and drags in it are reported in picture pixels, a left drag
+// zooms (a rubber band shows the rectangle), a right, middle or Shift+left drag pans, and
+// a right click without a drag still opens the context menu.
+enum class PictureDrag { Zoom, Pan };
+
 class PlaneWindow : public QWidget, public PlaneView, public TextRenderer {
     Q_OBJECT
 public:
@@ -104,8 +112,18 @@ public:
     // ("Press any key…" while a command waits for a key).
     void showWaitingHint(const QString& hint);
 
+    // --- The world window under the mouse (ui/PlaneWindowMouse.cpp) --------------------
+    void setExploring(bool on) { exploring_ = on; }
+    bool exploring() const { return exploring_; }
+    // The handlers of the mouse and of the script's --wheel and --drag, in picture pixels:
+    // notches > 0 turn the wheel away from the user (zoom in).
+    void turnWheel(QPoint pixel, int notches);
+    void dragPicture(QPoint from, QPoint to, PictureDrag drag);
+
 signals:
     void keyPressed();
+    void wheelTurned(QPoint pixel, int notches);
+    void pictureDragged(QPoint from, QPoint to, PictureDrag drag);
 
 protected:
     bool event(QEvent* event) override;
@@ -125,6 +143,13 @@ private:
     void pointerMoved(QWidget* widget, QPointF at);
     void showPointer(std::optional<QPoint> pixel);
     bool wheelZoom(QWheelEvent* event);
+    // Exploring: the wheel, presses, moves and releases over the picture.
+    bool pictureMouse(QObject* watched, QEvent* event);
+    bool pictureWheel(QWheelEvent* event);
+    bool picturePress(QMouseEvent* event);
+    bool pictureMove(QMouseEvent* event);
+    bool pictureRelease(QMouseEvent* event);
+    std::optional<QPoint> picturePixelAt(QPointF inViewport) const;
 
     PlaneBase& plane_;
     QScrollArea* scroll_;
@@ -140,4 +165,14 @@ private:
     std::optional<QPoint> pointer_;   // the picture pixel under the pointer
     QString waitingHint_;
     QString lastSaveFolder_;
+    bool exploring_ = false;
+    int wheelAngle_ = 0;   // eighths of a degree not yet a whole notch
+    struct MouseDrag {
+        QPointF start;     // in the viewport
+        PictureDrag kind;
+        Qt::MouseButton button;
+        bool moved = false;
+    };
+    std::optional<MouseDrag> drag_;
+    QRubberBand* band_ = nullptr;
 };

@@ -19,6 +19,10 @@
 //   --save-plane FILE    write what the plane window shows as a 24-bit BMP (PNG for *.png)
 //   --save-frames DIR    from here on write every picture the plane window shows into DIR
 //                        as frame-00001.png, ... (see FrameRecorder.h)
+//   --wheel X,Y,NOTCHES  turn the wheel over picture pixel X,Y (NOTCHES > 0 away from the
+//                        user): in a program that explores its world window, a zoom about it
+//   --drag X1,Y1,X2,Y2[,left|right]  drag over the picture from pixel X1,Y1 to X2,Y2: left
+//                        zooms to the rectangle, right pans (same handlers as the mouse)
 //   --no-wait            from here on pauses, timer ticks and key waits take no time
 //   --stay               keep running after the last action
 //   --language LANGUAGE  the interface language of this run: original, cs or en (not an

@@ -84,6 +84,53 @@ Outcome readOperand(const ScriptOption& option, const Operand& operand, ScriptPa
     return std::nullopt;
 }
 
+// Whole numbers separated by commas, `count` of them; nothing when the text is not that.
+std::optional<std::vector<int>> wholeNumbers(const QString& text, qsizetype count)
+{
+    const QStringList parts = text.split(u',');
+    if (parts.size() != count)
+        return std::nullopt;
+    std::vector<int> numbers;
+    for (const QString& part : parts) {
+        bool ok = false;
+        const int number = part.trimmed().toInt(&ok);
+        if (!ok || part.trimmed() != part)
+            return std::nullopt;
+        numbers.push_back(number);
+    }
+    return numbers;
+}
+
+Outcome readWheel(const ScriptOption& option, const Operand& operand, ScriptParse& parse)
+{
+    const auto numbers = operand ? wholeNumbers(*operand, 3) : std::nullopt;
+    if (!numbers)
+        return needs(option);
+    parse.actions.push_back({Kind::Wheel, {}, *operand, *numbers});
+    return std::nullopt;
+}
+
+// X1,Y1,X2,Y2 and an optional button: left (the default) zooms, right pans.
+Outcome readDrag(const ScriptOption& option, const Operand& operand, ScriptParse& parse)
+{
+    if (!operand)
+        return needs(option);
+    QString corners = *operand;
+    int right = 0;
+    const qsizetype lastComma = corners.lastIndexOf(u',');
+    const QString button = lastComma >= 0 ? corners.mid(lastComma + 1) : QString();
+    if (button == QLatin1String("left") || button == QLatin1String("right")) {
+        right = button == QLatin1String("right");
+        corners.truncate(lastComma);
+    }
+    auto numbers = wholeNumbers(corners, 4);
+    if (!numbers)
+        return needs(option);
+    numbers->push_back(right);
+    parse.actions.push_back({Kind::Drag, {}, *operand, *numbers});
+    return std::nullopt;
+}
+
 Outcome readLanguage(const ScriptOption& option, const Operand& operand, ScriptParse& parse)
 {
     parse.language = operand ? languageFromName(*operand) : std::nullopt;
@@ -122,6 +169,10 @@ constexpr ScriptOption options[] = {
      "from here on write every picture the plane window shows into DIR as PNG", readOperand<Kind::SaveFrames, isName>},
     {"--no-wait", nullptr, nullptr, "from here on pauses, timer ticks and key waits take no time",
      readAlone<Kind::NoWait>},
+    {"--wheel", "X,Y,NOTCHES", "X,Y,NOTCHES (whole numbers)",
+     "turn the wheel over picture pixel X,Y: NOTCHES > 0 zoom the world window in, < 0 out", readWheel},
+    {"--drag", "X1,Y1,X2,Y2[,left|right]", "X1,Y1,X2,Y2[,left|right] (whole numbers)",
+     "drag over the picture in picture pixels: left zooms to the rectangle, right pans", readDrag},
     {"--stay", nullptr, nullptr, "keep running after the last action", readAlone<Kind::Stay>},
     {"--language", "LANGUAGE", "original, cs or en", "the interface language of this run: original, cs or en",
      readLanguage},

@@ -25,7 +25,8 @@ QWidget* planeWindow()
 
 bool isCommand(Kind kind)
 {
-    return kind == Kind::Set || kind == Kind::Check || kind == Kind::Click || kind == Kind::Key;
+    return kind == Kind::Set || kind == Kind::Check || kind == Kind::Click || kind == Kind::Key || kind == Kind::Wheel
+           || kind == Kind::Drag;
 }
 
 }  // namespace
@@ -143,6 +144,9 @@ bool ScriptSession::runCommand(const ScriptAction& action)
         return true;
     case Kind::Key:
         return pressKey();
+    case Kind::Wheel:
+    case Kind::Drag:
+        return moveMouse(action);
     case Kind::SavePlane:
         return savePlane(action.text);
     case Kind::PrintTexts:
@@ -196,6 +200,21 @@ bool ScriptSession::pressKey()
     QCoreApplication::sendEvent(window, &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     QCoreApplication::sendEvent(window, &release);
+    return true;
+}
+
+// Through the plane window's own handlers of the wheel and of drags, in picture pixels.
+bool ScriptSession::moveMouse(const ScriptAction& action)
+{
+    auto* window = qobject_cast<PlaneWindow*>(planeWindow());
+    const QString option = action.kind == Kind::Wheel ? QStringLiteral("--wheel") : QStringLiteral("--drag");
+    if (!window)
+        return fail(option + ": the program has no plane window");
+    const std::vector<int>& n = action.numbers;
+    if (action.kind == Kind::Wheel)
+        window->turnWheel(QPoint(n[0], n[1]), n[2]);
+    else
+        window->dragPicture(QPoint(n[0], n[1]), QPoint(n[2], n[3]), n[4] ? PictureDrag::Pan : PictureDrag::Zoom);
     return true;
 }
 

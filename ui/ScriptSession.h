@@ -37,6 +37,7 @@ private:
     bool runCommand(const ScriptAction& action);
     bool runOnControl(const ScriptAction& action);
     bool pressKey();
+    bool moveMouse(const ScriptAction& action);
     bool printTexts();
     bool savePlane(const QString& fileName);
     bool saveFrames(const QString& folder);

@@ -14,8 +14,8 @@ double best(const std::vector<double>& values) { return *std::min_element(values
 // The console table as usual, and each benchmark's best time kept for the ratios.
 class PeerReporter : public benchmark::ConsoleReporter {
 public:
-    explicit PeerReporter(const std::vector<PeerComparison>& comparisons)
-        : ConsoleReporter(OO_Tabular), comparisons_(comparisons)
+    PeerReporter(const std::vector<PeerComparison>& comparisons, const std::vector<TimeGoal>& goals)
+        : ConsoleReporter(OO_Tabular), comparisons_(comparisons), goals_(goals)
     {
     }
 
@@ -59,11 +59,28 @@ public:
                 std::printf("  <= %.2f %s", c.goal, ratio <= c.goal ? "met" : "NOT MET");
             std::printf("\n");
         }
+        printGoals();
         std::fflush(stdout);
     }
 
 private:
+    void printGoals() const
+    {
+        bool header = false;
+        for (const TimeGoal& goal : goals_) {
+            const auto ours = seconds_.find(goal.ours);
+            if (ours == seconds_.end())
+                continue;
+            if (!header)
+                std::printf("\n%-40s  %10s  %s\n", "ours", "time", "goal");
+            header = true;
+            std::printf("%-40s  %7.2f ms  < %.0f ms %s\n", goal.ours.c_str(), ours->second * 1e3, goal.seconds * 1e3,
+                        ours->second < goal.seconds ? "met" : "NOT MET");
+        }
+    }
+
     std::vector<PeerComparison> comparisons_;
+    std::vector<TimeGoal> goals_;
     std::map<std::string, double> seconds_;
 };
 
@@ -76,6 +93,11 @@ benchmark::internal::Benchmark* bestOfThree(benchmark::internal::Benchmark* benc
 
 int runWithPeers(int argc, char** argv, const std::vector<PeerComparison>& comparisons)
 {
+    return runWithGoals(argc, argv, comparisons, {});
+}
+
+int runWithGoals(int argc, char** argv, const std::vector<PeerComparison>& comparisons, const std::vector<TimeGoal>& goals)
+{
     std::vector<std::string> arguments(argv, argv + argc);
     if (arguments.size() > 1 && !std::string_view(arguments[1]).starts_with("-"))
         arguments[1] = "--benchmark_filter=" + arguments[1];
@@ -86,7 +108,7 @@ int runWithPeers(int argc, char** argv, const std::vector<PeerComparison>& compa
     benchmark::Initialize(&count, pointers.data());
     if (benchmark::ReportUnrecognizedArguments(count, pointers.data()))
         return 2;
-    PeerReporter reporter(comparisons);
+    PeerReporter reporter(comparisons, goals);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -25,7 +25,16 @@ struct PeerComparison {
     double goal = 0;   // ours / peer should be at most this; 0 when there is no goal
 };
 
+// A figure of ours with a goal of its own: at most `seconds`.
+struct TimeGoal {
+    std::string ours;
+    double seconds = 0;
+};
+
 // Runs what the command line selects (Google Benchmark's flags; a first argument without
 // dashes is the filter, as `./suite bench FILTER` passes it), then one line per comparison
 // whose two sides both ran. Returns the process's exit status.
 int runWithPeers(int argc, char** argv, const std::vector<PeerComparison>& comparisons);
+
+// The same, with a line per time goal whose figure ran: the figure beside its goal.
+int runWithGoals(int argc, char** argv, const std::vector<PeerComparison>& comparisons, const std::vector<TimeGoal>& goals);

@@ -111,6 +111,8 @@ void TControl_Panel::DrawCurveSystem(const CurveStep& curveStep)
         if (curveStep() == Step::EndCommand)
             return;
         showFrame();
+        if (zoom->frameShown())
+            StopRequested = true;
         if (StopRequested)
             return;
         if (nextSample(p.K, p.HK) <= p.K2) {
@@ -139,7 +141,13 @@ void TControl_Panel::DrawCurveSystem(const CurveStep& curveStep)
 // fail; it is refused before anything is drawn.
 bool TControl_Panel::windowIsValid()
 {
-    if (plane->X1 < plane->X2 && plane->Y1 < plane->Y2)
+    return acceptsWindow(WorldWindow{plane->X1, plane->X2, plane->Y1, plane->Y2});
+}
+
+// A window typed into the fields or chosen with the mouse: the same check, the same message.
+bool TControl_Panel::acceptsWindow(const WorldWindow& window)
+{
+    if (window.x1 < window.x2 && window.y1 < window.y2)
         return true;
     showErrorBox(tr("Nepřípustné rozměry výstupního okna: musí platit x1 < x2 a y1 < y2."), this);
     return false;
@@ -173,6 +181,7 @@ bool TControl_Panel::setWindowAndMotion()
     if (!windowIsValid())
         return false;
     p.SetWindow(p.X1, p.X2, p.Y1, p.Y2);
+    zoom->windowSet();
     return true;
 }
 
@@ -180,6 +189,7 @@ bool TControl_Panel::setWindowAndMotion()
 
 void TControl_Panel::Funkce()
 {
+    const WorldZoom::Drawing drawing = zoom->drawing(GraphCommand);
     Plane& p = *plane;
     StopRequested = false;
     if (!setWindowAndMotion())
@@ -215,7 +225,11 @@ TControl_Panel::Step TControl_Panel::graphCurve(double a, double b)
 
 // --- Parametric curve --------------------------------------------------------------------
 
-void TControl_Panel::Param() { drawCurveOverT(Editt1, Editt2, &TControl_Panel::parametricPoint); }
+void TControl_Panel::Param()
+{
+    const WorldZoom::Drawing drawing = zoom->drawing(ParametricCommand);
+    drawCurveOverT(Editt1, Editt2, &TControl_Panel::parametricPoint);
+}
 
 // The parametric and the polar command: the window, the interval of t from the command's
 // own fields, and k; then the system of curves traced over t.
@@ -230,6 +244,7 @@ void TControl_Panel::drawCurveOverT(const QLineEdit* editT1, const QLineEdit* ed
     if (!windowIsValid() || !intervalOfTIsValid())
         return;
     p.SetWindow(p.X1, p.X2, p.Y1, p.Y2);
+    zoom->windowSet();
     DrawAxesForMode();
     p.HT = fiveHundredth(p.T1, p.T2);
     DrawCurveSystem([this, pointAt] { return traceOverT(pointAt); });
@@ -266,7 +281,11 @@ TControl_Panel::Step TControl_Panel::traceOverT(PointAtT pointAt)
 
 // --- Curve in polar coordinates ----------------------------------------------------------
 
-void TControl_Panel::Polar() { drawCurveOverT(Editt1_Pol, Editt2_pol, &TControl_Panel::polarPoint); }
+void TControl_Panel::Polar()
+{
+    const WorldZoom::Drawing drawing = zoom->drawing(PolarCommand);
+    drawCurveOverT(Editt1_Pol, Editt2_pol, &TControl_Panel::polarPoint);
+}
 
 // The point r(T) (cos T, sin T); r is evaluated once for each coordinate. A negative r
 // lands on the opposite side of the origin.
@@ -285,6 +304,7 @@ TControl_Panel::Step TControl_Panel::polarPoint(WorldPoint& point)
 
 void TControl_Panel::Implicit()
 {
+    const WorldZoom::Drawing drawing = zoom->drawing(ImplicitCommand);
     Plane& p = *plane;
     StopRequested = false;
     if (!setWindowAndMotion())

@@ -238,6 +238,7 @@ void TControl_Panel::Setting()
     // The exact BMP is the picture's own format; PNG is offered beside it and chosen by
     // the name's ending.
     SavePictureDialog1.filter = QStringLiteral("Bitmaps (*.bmp);;PNG (*.png)");
+    setUpWorldZoom();
 }
 
 void TControl_Panel::paintColorIndicator()
@@ -249,6 +250,7 @@ void TControl_Panel::Clear()
 {
     plane->ClearPlane(255, 255, 255);
     plane->Repaint();
+    zoom->cleared();
 }
 
 void TControl_Panel::Finish()

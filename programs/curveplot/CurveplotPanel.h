@@ -3,6 +3,7 @@
 #include "plane/Plane.h"
 #include "ui/Dialogs.h"
 #include "ui/PlaneWindow.h"
+#include "ui/WorldZoom.h"
 
 #include <QWidget>
 
@@ -84,6 +85,11 @@ public:
     ColorDialog ColorDialog1{this};
     SavePictureDialog SavePictureDialog1{this};
 
+    // Zooming and panning the window with the mouse: it writes EditX1 .. EditY2 and replays
+    // the commands drawn since "vymaž" (CurveZoom.cpp).
+    std::unique_ptr<WorldZoom> zoom;
+    enum Command { GraphCommand, ParametricCommand, PolarCommand, ImplicitCommand };
+
     // Cleared by every drawing command, set by "stop", tested after each frame.
     bool StopRequested = false;
 
@@ -128,6 +134,9 @@ private:
     void showFrame();
     void pauseBeforeNextFrame();
     bool windowIsValid();
+    bool acceptsWindow(const WorldWindow& window);
+    void setUpWorldZoom();
+    void runCommand(int command);
     // The window and motion fields read and checked, then the window set; false after a
     // refusal, which has been reported.
     bool setWindowAndMotion();

@@ -109,6 +109,7 @@ void TControl_Panel::SetDraw2D()
     plane().SetPlaneSize(PlaneSize, PlaneSize);
     plane().Show();
     FirstDraw = true;
+    setUpWorldZoom();
 }
 
 // The panel's own defaults ("0.5", "0.1") are written with the point, so in a comma
@@ -129,7 +130,9 @@ void TControl_Panel::readPanel()
 
 void TControl_Panel::Explicit_Curve()
 {
+    const WorldZoom::Drawing drawing = zoom->drawing(0);
     readPanel();
+    zoom->windowSet();
     Draw2D->setBackgroundColor(DrawingBackground);
     FamilyOptions options;
     options.ParamStep = ParamStep;

@@ -2,6 +2,7 @@
 
 #include "plane/Plane.h"
 #include "ui/PlanePanel.h"
+#include "ui/WorldZoom.h"
 
 #include <QWidget>
 
@@ -27,7 +28,11 @@ public:
     void Explicit_Curve();
     void Finish();
 
+    // Zooming and panning the window with the mouse (FamilyZoom.cpp).
+    std::unique_ptr<WorldZoom> zoom;
+
 private:
+    void setUpWorldZoom();
     void buildControls();
     void layOutControls();
     void connectHandlers();

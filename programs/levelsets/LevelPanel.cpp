@@ -54,6 +54,7 @@ void LevelPanel::createPlane(const PlaneProfile& profile, int width, int height)
     plane.FillPlane(PlaneImage::Image1, 255, 255, 255);
     plane.SetPlaneSize(PlaneImage::Image2, width, height);
     plane.FillPlane(PlaneImage::Image2, 255, 255, 255);
+    setUpWorldZoom();
 }
 
 void LevelPanel::layOutControls(std::initializer_list<QPushButton*> buttons, bool showLevels, const QString& program)
@@ -101,10 +102,12 @@ void LevelPanel::Construction()
     if (drawing_)
         return;
     FlagWhile scope(drawing_);
+    const WorldZoom::Drawing drawing = zoom->drawing(0);
     Plane& plane = this->plane();
     const std::string formula = readPanel();
     StopRequested = false;
     startPicture(plane);
+    zoom->windowSet();
     plane.setImage2Visible(true);
     setPixelSteps(plane);
     PostfixProgram program;
@@ -148,5 +151,7 @@ bool LevelPanel::compileFormula(const std::string& formula, PostfixProgram& prog
 bool LevelPanel::continueDrawing()
 {
     EventPump::processPendingEvents();
+    if (zoom->frameShown())
+        StopRequested = true;
     return !StopRequested;
 }

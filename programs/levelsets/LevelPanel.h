@@ -3,6 +3,7 @@
 #include "plane/Plane.h"
 #include "programs/levelsets/LevelCommands.h"
 #include "ui/PlanePanel.h"
+#include "ui/WorldZoom.h"
 
 #include <QWidget>
 
@@ -33,6 +34,9 @@ public:
     // "Exit": hides the plane window and ends the program at once.
     [[noreturn]] void Konec();
 
+    // Zooming and panning the window with the mouse (LevelZoom.cpp).
+    std::unique_ptr<WorldZoom> zoom;
+
 protected:
     // `levelLabel` is the bold text after the formula ("=C", "=0").
     LevelPanel(const QString& defaultFormula, const QString& levelLabel, const WindowTexts& defaultWindow);
@@ -59,6 +63,9 @@ protected:
     // Called after every row of samples: lets the panel's clicks in (so that "Stop" is
     // heard) and answers whether to go on.
     bool continueDrawing();
+
+    // The window under the mouse, once the plane exists.
+    void setUpWorldZoom();
 
     // True while a drawing runs: a click on "Draw" meanwhile is not started inside it,
     // since both would share the plane's variables.

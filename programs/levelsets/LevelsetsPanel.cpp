@@ -26,6 +26,8 @@ void TControl_Panel::startPicture(Plane& plane)
 {
     plane.FillPlane(PlaneImage::Image1, 255, 255, 255);
     plane.FillPlane(PlaneImage::Image2, 255, 255, 255);
+    // Each drawing starts the picture again: it alone is drawn again by a zoom.
+    zoom->cleared();
 }
 
 // The zero level first, shown in Image2 while every level is found.

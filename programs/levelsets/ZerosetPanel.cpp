@@ -35,6 +35,7 @@ void TControl_Panel::Button4Click()
 {
     plane().FillPlane(PlaneImage::Image1, 255, 255, 255);
     plane().FillPlane(PlaneImage::Image2, 255, 255, 255);
+    zoom->cleared();
 }
 
 }  // namespace zeroset

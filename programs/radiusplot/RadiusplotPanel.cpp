@@ -147,6 +147,7 @@ void TControl_Panel::SetDraw2D()
     showColor(*ColorIndicator, StartColour);
     ColorDialog1.setColor(StartColour);
     plane().FrameColor = StartColour;
+    setUpWorldZoom();
 }
 
 // The first step of Radius_Plot. t1 and t2 are formulas; their messages end the command,
@@ -170,11 +171,13 @@ void TControl_Panel::readPanel()
 
 void TControl_Panel::Radius_Plot()
 {
+    const WorldZoom::Drawing drawing = zoom->drawing(0);
     readPanel();
     if (!plane().ErrorText.empty()) {
         showErrorBox(engineText(plane().ErrorText), this);
         return;
     }
+    zoom->windowSet();
     RadiusOptions options;
     options.parametrization = RadioButton2->isChecked()   ? Parametrization::ByArc
                               : RadioButton3->isChecked() ? Parametrization::ByArea
@@ -185,7 +188,8 @@ void TControl_Panel::Radius_Plot()
     FramePacer pacer(StepPacing);
     options.showStep = [this, &pacer] {
         plane().Repaint();
-        if (pacer.due())
+        // A picture redrawn for the mouse's zoom is not watched growing again.
+        if (pacer.due() && !zoom->replaying())
             EventPump::pause(FrameMilliseconds);
     };
     const RadiusOutcome outcome = radiusPlot(plane(), formula_, options);
@@ -198,6 +202,7 @@ void TControl_Panel::Clear()
 {
     plane().ClearPlane(255, 255, 255);
     plane().Repaint();
+    zoom->cleared();
 }
 
 void TControl_Panel::ChangeColor()

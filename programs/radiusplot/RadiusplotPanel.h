@@ -3,6 +3,7 @@
 #include "plane/Plane.h"
 #include "ui/Dialogs.h"
 #include "ui/PlanePanel.h"
+#include "ui/WorldZoom.h"
 
 #include <QWidget>
 
@@ -28,7 +29,11 @@ public:
     void ChangeColor();
     void Finish();
 
+    // Zooming and panning the window with the mouse (RadiusZoom.cpp).
+    std::unique_ptr<WorldZoom> zoom;
+
 private:
+    void setUpWorldZoom();
     void buildControls();
     void layOutControls();
     void connectHandlers();
