@@ -11,8 +11,14 @@ namespace {
 
 }  // namespace
 
-void Fault::invalidOperation() { fail(FaultKind::InvalidOperation, SUITE_TRANSLATE_NOOP("Fault", "Invalid floating point operation")); }
-void Fault::divisionByZero() { fail(FaultKind::DivisionByZero, SUITE_TRANSLATE_NOOP("Fault", "Floating point division by zero")); }
+void Fault::invalidOperation()
+{
+    fail(FaultKind::InvalidOperation, SUITE_TRANSLATE_NOOP("Fault", "Invalid floating point operation"));
+}
+void Fault::divisionByZero()
+{
+    fail(FaultKind::DivisionByZero, SUITE_TRANSLATE_NOOP("Fault", "Floating point division by zero"));
+}
 void Fault::overflow() { fail(FaultKind::Overflow, SUITE_TRANSLATE_NOOP("Fault", "Floating point overflow")); }
 void Fault::rangeCheck() { fail(FaultKind::RangeCheck, SUITE_TRANSLATE_NOOP("Fault", "Range check error")); }
 void Fault::integerOverflow() { fail(FaultKind::IntegerOverflow, SUITE_TRANSLATE_NOOP("Fault", "Integer overflow")); }

@@ -25,7 +25,10 @@ enum class FaultKind {
 class Fault : public std::runtime_error {
 public:
     // what() is the original text; the interface shows message() in its language.
-    Fault(FaultKind kind, Message message) : std::runtime_error(message.text()), kind_(kind), message_(std::move(message)) {}
+    Fault(FaultKind kind, Message message)
+        : std::runtime_error(message.text()), kind_(kind), message_(std::move(message))
+    {
+    }
 
     FaultKind kind() const { return kind_; }
     std::string text() const { return what(); }

@@ -110,7 +110,10 @@ Real read(std::string_view text, char separator)
 
 }  // namespace
 
-std::optional<long double> parseExtended(std::string_view text, char separator) { return parse<long double>(text, separator); }
+std::optional<long double> parseExtended(std::string_view text, char separator)
+{
+    return parse<long double>(text, separator);
+}
 std::optional<double> parseDouble(std::string_view text, char separator) { return parse<double>(text, separator); }
 std::optional<float> parseSingle(std::string_view text, char separator) { return parse<float>(text, separator); }
 

@@ -4,7 +4,8 @@ std::string fillIn(std::string_view pattern, const std::vector<std::string>& par
 {
     std::string result;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const bool marker = pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9';
+        const bool marker =
+            pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9';
         const std::size_t index = marker ? std::size_t(pattern[i + 1] - '1') : 0;
         if (marker && index < parts.size()) {
             result += parts[index];

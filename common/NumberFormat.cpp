@@ -52,7 +52,7 @@ std::string formatGeneral(long double value, char separator)
 
     std::string text;
     if (exponent < GeneralDigits && exponent >= -5) {
-            text = printFixed(value, GeneralDigits - 1 - exponent);
+        text = printFixed(value, GeneralDigits - 1 - exponent);
         removeTrailingZeros(text);
     } else {
         std::string mantissa(static_cast<const char*>(scientific), exponentMark);

@@ -26,8 +26,8 @@ SixByteReal SixByteReal::fromBytes(const Bytes& bytes)
     for (int i = 0; i < 4; ++i)
         word |= std::uint32_t(bytes[2 + i]) << (8 * i);
     const std::uint64_t significand = HiddenBit | (std::uint64_t(word & 0x7FFFFFFFu) << 8) | bytes[1];
-    const long double magnitude = std::ldexp(static_cast<long double>(significand),
-                                             int(bytes[0]) - ExponentBias - (SignificandBits - 1));
+    const long double magnitude =
+        std::ldexp(static_cast<long double>(significand), int(bytes[0]) - ExponentBias - (SignificandBits - 1));
     result.value_ = (word & 0x80000000u) ? -magnitude : magnitude;
     return result;
 }

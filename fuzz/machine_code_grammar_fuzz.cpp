@@ -38,15 +38,32 @@ public:
 private:
     static std::string leaf(std::uint8_t choice)
     {
-        static const char* const leaves[] = {"x", "y", "t", "k", "n", "x", "y", "0", "1", "2", "0.5", "3", "pi",
-                                             "0.000000000000001", "0.0000000000000001", "1000", "9", "13", "12"};
+        static const char* const leaves[] = {"x",
+                                             "y",
+                                             "t",
+                                             "k",
+                                             "n",
+                                             "x",
+                                             "y",
+                                             "0",
+                                             "1",
+                                             "2",
+                                             "0.5",
+                                             "3",
+                                             "pi",
+                                             "0.000000000000001",
+                                             "0.0000000000000001",
+                                             "1000",
+                                             "9",
+                                             "13",
+                                             "12"};
         return leaves[choice % std::size(leaves)];
     }
 
     static std::string function(std::uint8_t choice)
     {
-        static const char* const names[] = {"sin", "cos", "exp", "ln", "arctan", "tan", "sqr", "sqrt", "abs",
-                                            "arcsin", "arccos", "fa", "trunc"};
+        static const char* const names[] = {"sin",  "cos", "exp",    "ln",     "arctan", "tan",  "sqr",
+                                            "sqrt", "abs", "arcsin", "arccos", "fa",     "trunc"};
         return names[choice % std::size(names)];
     }
 

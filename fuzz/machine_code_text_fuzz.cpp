@@ -62,8 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!error.empty())
         return 0;
 
-    const auto native = [](const PostfixProgram& p, std::string& e, const VariableBlock& v) { return EvaluateExpression(p, e, v); };
-    const auto plain = [](const PostfixProgram& p, std::string& e, const VariableBlock& v) { return evaluateItems(p, e, v); };
+    const auto native = [](const PostfixProgram& p, std::string& e, const VariableBlock& v) {
+        return EvaluateExpression(p, e, v);
+    };
+    const auto plain = [](const PostfixProgram& p, std::string& e, const VariableBlock& v) {
+        return evaluateItems(p, e, v);
+    };
     const Outcome a = run(native, program, variables);
     const Outcome b = run(plain, program, variables);
     if (a.fault != b.fault || a.error != b.error)

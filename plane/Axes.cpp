@@ -40,7 +40,8 @@ long double times(std::int32_t i, double m) { return static_cast<long double>(i)
 int offset(std::int32_t pixel, int by)
 {
     const std::int64_t moved = std::int64_t(pixel) + by;
-    return static_cast<int>(std::clamp<std::int64_t>(moved, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(std::clamp<std::int64_t>(moved, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
 }
 
 }  // namespace

@@ -45,13 +45,15 @@ Message reason(const char* text) { return Message{"Plane", text, {}}; }
 
 [[noreturn]] void refuse(const std::string& fileName, Message why)
 {
-    Fault::input(Message{"Plane", SUITE_TRANSLATE_NOOP("Plane", "Cannot read the picture \"%1\": %2"),
+    Fault::input(Message{"Plane",
+                         SUITE_TRANSLATE_NOOP("Plane", "Cannot read the picture \"%1\": %2"),
                          {Message::literal(fileName), std::move(why)}});
 }
 
 [[noreturn]] void cannotWrite(const std::string& fileName, Message why)
 {
-    Fault::input(Message{"Plane", SUITE_TRANSLATE_NOOP("Plane", "Cannot write the picture \"%1\": %2"),
+    Fault::input(Message{"Plane",
+                         SUITE_TRANSLATE_NOOP("Plane", "Cannot write the picture \"%1\": %2"),
                          {Message::literal(fileName), std::move(why)}});
 }
 
@@ -98,7 +100,8 @@ std::vector<std::uint8_t> encodeBmp(const Bitmap& image)
     put32(out, 38, 3780);  // 96 dots per inch, in dots per metre
     put32(out, 42, 3780);
     for (int y = 0; y < image.height(); ++y) {
-        const std::size_t at = HeadersSize + static_cast<std::size_t>(stride) * static_cast<std::size_t>(image.height() - 1 - y);
+        const std::size_t at =
+            HeadersSize + static_cast<std::size_t>(stride) * static_cast<std::size_t>(image.height() - 1 - y);
         std::memcpy(out.data() + at, image.row(y), static_cast<std::size_t>(image.width()) * 3);
     }
     return out;
@@ -123,7 +126,8 @@ bool decodeBmp(const std::uint8_t* data, std::size_t size, Bitmap& image, Messag
     if (width <= 0 || height <= 0)
         return fail(reason(SUITE_TRANSLATE_NOOP("Plane", "its width and height must be positive")));
     if (width > MaximumSide || height > MaximumSide)
-        return fail(Message{"Plane", SUITE_TRANSLATE_NOOP("Plane", "it is larger than %1 pixels on a side"),
+        return fail(Message{"Plane",
+                            SUITE_TRANSLATE_NOOP("Plane", "it is larger than %1 pixels on a side"),
                             {Message::literal(std::to_string(MaximumSide))}});
     if (get16(data + 26) != 1)
         return fail(reason(SUITE_TRANSLATE_NOOP("Plane", "its number of planes is not 1")));
@@ -134,12 +138,14 @@ bool decodeBmp(const std::uint8_t* data, std::size_t size, Bitmap& image, Messag
     const std::int64_t offset = get32(data + 10);
     const std::int64_t stride = rowBytes(width), pixelBytes = stride * height;
     if (offset < static_cast<std::int64_t>(HeadersSize) || offset > fileSize)
-        return fail(reason(SUITE_TRANSLATE_NOOP("Plane", "its pixel data would start inside the headers or past the end")));
+        return fail(reason(SUITE_TRANSLATE_NOOP("Plane",
+                                                "its pixel data would start inside the headers or past the end")));
     if (pixelBytes > fileSize - offset)
         return fail(reason(SUITE_TRANSLATE_NOOP("Plane", "its pixel data is shorter than its width and height need")));
     const std::int64_t declaredImageSize = get32(data + 34);
     if (declaredImageSize != 0 && declaredImageSize != pixelBytes)
-        return fail(reason(SUITE_TRANSLATE_NOOP("Plane", "the image size in its header does not match its width and height")));
+        return fail(reason(SUITE_TRANSLATE_NOOP("Plane",
+                                                "the image size in its header does not match its width and height")));
 
     Bitmap decoded(static_cast<int>(width), static_cast<int>(height));
     for (int y = 0; y < decoded.height(); ++y) {

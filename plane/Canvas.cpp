@@ -55,7 +55,8 @@ struct EllipseRows {
         if (t < 0)
             return {1, 0};
         const long double half = a * std::sqrt(t);
-        Span s{static_cast<std::int64_t>(std::ceil(cx - half - 0.5L)), static_cast<std::int64_t>(std::floor(cx + half - 0.5L))};
+        Span s{static_cast<std::int64_t>(std::ceil(cx - half - 0.5L)),
+               static_cast<std::int64_t>(std::floor(cx + half - 0.5L))};
         return intersect(s, {left, right - 1});
     }
 };
@@ -93,9 +94,11 @@ void Canvas::lineTo(int x, int y)
     const Color c = pen.color;
     Bitmap& bitmap = *target_;
     if (pen.mode == PenMode::Copy)
-        forEachLinePixel(from, to, clip, [&](int px, int py) { put(bitmap.row(py) + 3 * std::size_t(px), c, PenMode::Copy); });
+        forEachLinePixel(from, to, clip,
+                         [&](int px, int py) { put(bitmap.row(py) + 3 * std::size_t(px), c, PenMode::Copy); });
     else
-        forEachLinePixel(from, to, clip, [&](int px, int py) { put(bitmap.row(py) + 3 * std::size_t(px), c, PenMode::NotXor); });
+        forEachLinePixel(from, to, clip,
+                         [&](int px, int py) { put(bitmap.row(py) + 3 * std::size_t(px), c, PenMode::NotXor); });
 }
 
 // The union of the squares is collected per row first, so that each pixel is drawn once
@@ -108,7 +111,8 @@ void Canvas::wideLine(PixelPoint from, PixelPoint to)
     if (height == 0 || width == 0)
         return;
     std::vector<Span> rows(static_cast<std::size_t>(height), Span{1, 0});
-    const ClipBox centres{-stamp.above, -stamp.above, std::int64_t(width) - 1 + stamp.below, std::int64_t(height) - 1 + stamp.below};
+    const ClipBox centres{-stamp.above, -stamp.above, std::int64_t(width) - 1 + stamp.below,
+                          std::int64_t(height) - 1 + stamp.below};
     forEachLinePixel(from, to, centres, [&](int px, int py) {
         for (int y = std::max(py - stamp.below, 0); y <= std::min(py + stamp.above, height - 1); ++y) {
             Span& s = rows[static_cast<std::size_t>(y)];
@@ -134,7 +138,9 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
     // The pen's width lies inside the rectangle's [left, right) x [top, bottom).
     const std::int64_t w = clampedWidth(pen.width);
     const std::int64_t yFrom = std::max<std::int64_t>(top, 0), yTo = std::min<std::int64_t>(bottom, target_->height());
-    const auto clampX = [&](std::int64_t x) { return static_cast<int>(std::clamp<std::int64_t>(x, 0, target_->width())); };
+    const auto clampX = [&](std::int64_t x) {
+        return static_cast<int>(std::clamp<std::int64_t>(x, 0, target_->width()));
+    };
     for (std::int64_t y = yFrom; y < yTo; ++y) {
         const int row = static_cast<int>(y);
         if (y < top + w || y >= bottom - w) {
@@ -157,8 +163,11 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
     if (shape.left == shape.right || shape.top == shape.bottom)
         return;
     const std::int64_t w = clampedWidth(pen.width);
-    const std::int64_t yFrom = std::max<std::int64_t>(shape.top, 0), yTo = std::min<std::int64_t>(shape.bottom, target_->height());
-    const auto clampX = [&](std::int64_t x) { return static_cast<int>(std::clamp<std::int64_t>(x, 0, target_->width())); };
+    const std::int64_t yFrom = std::max<std::int64_t>(shape.top, 0),
+                       yTo = std::min<std::int64_t>(shape.bottom, target_->height());
+    const auto clampX = [&](std::int64_t x) {
+        return static_cast<int>(std::clamp<std::int64_t>(x, 0, target_->width()));
+    };
     for (std::int64_t y = yFrom; y < yTo; ++y) {
         const Span outer = shape.row(y);
         if (outer.empty())
@@ -187,7 +196,9 @@ void Canvas::floodFill(int x, int y, Color border)
         return;
     const int width = bitmap.width(), height = bitmap.height();
     std::vector<std::uint8_t> visited(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-    const auto index = [&](int px, int py) { return static_cast<std::size_t>(py) * static_cast<std::size_t>(width) + static_cast<std::size_t>(px); };
+    const auto index = [&](int px, int py) {
+        return static_cast<std::size_t>(py) * static_cast<std::size_t>(width) + static_cast<std::size_t>(px);
+    };
     const auto fillable = [&](int px, int py) { return !visited[index(px, py)] && bitmap.pixel(px, py) != border; };
     std::vector<PixelPoint> seeds{{x, y}};
     while (!seeds.empty()) {

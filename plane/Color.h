@@ -10,7 +10,10 @@ struct Color {
     std::uint8_t B = 0;
 
     constexpr std::uint32_t value() const { return R + 256u * G + 65536u * B; }
-    static constexpr Color fromValue(std::uint32_t c) { return {std::uint8_t(c), std::uint8_t(c >> 8), std::uint8_t(c >> 16)}; }
+    static constexpr Color fromValue(std::uint32_t c)
+    {
+        return {std::uint8_t(c), std::uint8_t(c >> 8), std::uint8_t(c >> 16)};
+    }
     friend constexpr bool operator==(Color, Color) = default;
 };
 

@@ -107,8 +107,7 @@ private:
     void lowerLimit(std::size_t limit)
     {
         std::size_t current = limit_.load(std::memory_order_relaxed);
-        while (limit < current && !limit_.compare_exchange_weak(current, limit, std::memory_order_acq_rel)) {
-        }
+        while (limit < current && !limit_.compare_exchange_weak(current, limit, std::memory_order_acq_rel)) {}
     }
 
     void signalProgress()

@@ -2,7 +2,8 @@
 
 #include <optional>
 
-StepTable::StepTable(const GridSplit& split, VariableBlock variables, unsigned char inner, const std::vector<double>& steps)
+StepTable::StepTable(const GridSplit& split, VariableBlock variables, unsigned char inner,
+                     const std::vector<double>& steps)
     : split_(split), values_(steps.size() * split.stepParts.size()), valid_(steps.size(), 1)
 {
     const std::size_t parts = split.stepParts.size();

@@ -11,7 +11,8 @@
 #include <string>
 #include <type_traits>
 
-static_assert(std::numeric_limits<long double>::digits == 64, "the plane's arithmetic needs the 80-bit extended format");
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the plane's arithmetic needs the 80-bit extended format");
 
 namespace {
 
@@ -75,7 +76,8 @@ void pixelLine(Bitmap& bitmap, PixelPoint a, PixelPoint b, Color c)
 int checkedSide(int side)
 {
     if (side > MaximumSide)
-        Fault::input(Message{"Plane", SUITE_TRANSLATE_NOOP("Plane", "The plane cannot be larger than %1 pixels on a side."),
+        Fault::input(Message{"Plane",
+                             SUITE_TRANSLATE_NOOP("Plane", "The plane cannot be larger than %1 pixels on a side."),
                              {Message::literal(std::to_string(MaximumSide))}});
     return std::max(side, 0);
 }
@@ -152,8 +154,10 @@ std::int32_t PlaneBase::toPixel(long double value) const
 {
     if (!(std::fabs(value) < 0x1p62L)) [[unlikely]]
         Fault::invalidOperation();
-    const long long whole = roundedToInteger(profile_.rounding == PixelRounding::TowardZero ? std::trunc(value) : value);
-    if (whole < std::numeric_limits<std::int32_t>::min() || whole > std::numeric_limits<std::int32_t>::max()) [[unlikely]]
+    const long long whole =
+        roundedToInteger(profile_.rounding == PixelRounding::TowardZero ? std::trunc(value) : value);
+    if (whole < std::numeric_limits<std::int32_t>::min() || whole > std::numeric_limits<std::int32_t>::max())
+        [[unlikely]]
         Fault::invalidOperation();
     return static_cast<std::int32_t>(whole);
 }
@@ -320,11 +324,12 @@ void PlaneBase::loadImage(const std::string& fileName)
     Bitmap loaded;
     readBmp(fileName, loaded);
     if (loaded.width() != Width() || loaded.height() != Height())
-        Fault::input(Message{"Plane",
-                             SUITE_TRANSLATE_NOOP("Plane", "Cannot load \"%1\": the picture is %2 x %3 pixels, the plane %4 x %5."),
-                             {Message::literal(fileName), Message::literal(std::to_string(loaded.width())),
-                              Message::literal(std::to_string(loaded.height())), Message::literal(std::to_string(Width())),
-                              Message::literal(std::to_string(Height()))}});
+        Fault::input(Message{
+            "Plane",
+            SUITE_TRANSLATE_NOOP("Plane", "Cannot load \"%1\": the picture is %2 x %3 pixels, the plane %4 x %5."),
+            {Message::literal(fileName), Message::literal(std::to_string(loaded.width())),
+             Message::literal(std::to_string(loaded.height())), Message::literal(std::to_string(Width())),
+             Message::literal(std::to_string(Height()))}});
     images_[0] = std::move(loaded);
     if (view_)
         view_->imageResized();  // the rows moved in memory

@@ -122,8 +122,8 @@ public:
     // --- Shapes -----------------------------------------------------------------------
     // Filled whole or not at all: edges are marked in (254, 254, 254), then each row is
     // filled from its first to its last marker. That colour is reserved for this.
-    void FillTriangle(const WorldPoint& P1, const WorldPoint& P2, const WorldPoint& P3,
-                      std::uint8_t R, std::uint8_t G, std::uint8_t B);
+    void FillTriangle(const WorldPoint& P1, const WorldPoint& P2, const WorldPoint& P3, std::uint8_t R, std::uint8_t G,
+                      std::uint8_t B);
     // The canvas ellipse in the box of Centre +- Radius: outline in the colour, inside
     // in the canvas's current brush (which this does not set).
     void DrawCircle(const WorldPoint& Centre, double Radius, std::uint8_t R, std::uint8_t G, std::uint8_t B);

@@ -1,5 +1,8 @@
 #include "plane/PlaneProfile.h"
 
+// Each window design pairs its numbers by hand (place, outer size, panel, image).
+// clang-format off
+
 PlaneProfile PlaneProfile::curveplot()
 {
     PlaneProfile p;
@@ -156,3 +159,4 @@ PlaneProfile PlaneProfile::seriescheck()
                 .imageFillsPanel = true};
     return p;
 }
+// clang-format on

@@ -37,7 +37,8 @@ std::string trimmed(std::string text)
 std::string fixedText(double value, int decimals)
 {
     char buffer[400];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, std::max(decimals, 0));
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, std::max(decimals, 0));
     return trimmed(std::string(buffer, end.ptr));
 }
 

@@ -14,8 +14,8 @@ constexpr int LeastDragPixels = 3;
 
 bool finiteAndOrdered(const WorldWindow& w)
 {
-    return std::isfinite(w.x1) && std::isfinite(w.x2) && std::isfinite(w.y1) && std::isfinite(w.y2) && w.x1 < w.x2
-           && w.y1 < w.y2;
+    return std::isfinite(w.x1) && std::isfinite(w.x2) && std::isfinite(w.y1) && std::isfinite(w.y2) && w.x1 < w.x2 &&
+           w.y1 < w.y2;
 }
 
 std::optional<WorldWindow> checked(const WorldWindow& w)
@@ -56,7 +56,8 @@ std::optional<WorldWindow> zoomedAbout(const WorldWindow& window, PicturePixels 
                     static_cast<double>(y2)});
 }
 
-std::optional<WorldWindow> zoomedTo(const WorldWindow& window, PicturePixels picture, int px1, int py1, int px2, int py2)
+std::optional<WorldWindow> zoomedTo(const WorldWindow& window, PicturePixels picture, int px1, int py1, int px2,
+                                    int py2)
 {
     if (!usable(window, picture) || std::abs(px2 - px1) < LeastDragPixels || std::abs(py2 - py1) < LeastDragPixels)
         return std::nullopt;
@@ -66,7 +67,8 @@ std::optional<WorldWindow> zoomedTo(const WorldWindow& window, PicturePixels pic
                     static_cast<double>(worldY(window, picture, std::min(py1, py2)))});
 }
 
-std::optional<WorldWindow> pannedBy(const WorldWindow& window, PicturePixels picture, int px1, int py1, int px2, int py2)
+std::optional<WorldWindow> pannedBy(const WorldWindow& window, PicturePixels picture, int px1, int py1, int px2,
+                                    int py2)
 {
     if (!usable(window, picture) || (px1 == px2 && py1 == py2))
         return std::nullopt;

@@ -26,8 +26,10 @@ std::optional<WorldWindow> zoomedAbout(const WorldWindow& window, PicturePixels 
 
 // The window that the rectangle of pixels with corners (px1, py1) and (px2, py2) shows,
 // in either order; nothing for a rectangle less than a few pixels wide or high.
-std::optional<WorldWindow> zoomedTo(const WorldWindow& window, PicturePixels picture, int px1, int py1, int px2, int py2);
+std::optional<WorldWindow> zoomedTo(const WorldWindow& window, PicturePixels picture, int px1, int py1, int px2,
+                                    int py2);
 
 // The window moved so that the picture follows the pointer from (px1, py1) to (px2, py2);
 // nothing for a move of no pixels.
-std::optional<WorldWindow> pannedBy(const WorldWindow& window, PicturePixels picture, int px1, int py1, int px2, int py2);
+std::optional<WorldWindow> pannedBy(const WorldWindow& window, PicturePixels picture, int px1, int py1, int px2,
+                                    int py2);

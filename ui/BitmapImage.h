@@ -9,7 +9,4 @@
 // so the image is valid only while the bitmap keeps its size. Empty for an empty bitmap.
 QImage wrapBitmap(const Bitmap& bitmap);
 
-inline QColor toQColor(Color c)
-{
-    return QColor(c.R, c.G, c.B);
-}
+inline QColor toQColor(Color c) { return QColor(c.R, c.G, c.B); }

@@ -9,10 +9,7 @@
 
 ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
 
-bool ClickLabel::hasClickHandler() const
-{
-    return isSignalConnected(QMetaMethod::fromSignal(&ClickLabel::clicked));
-}
+bool ClickLabel::hasClickHandler() const { return isSignalConnected(QMetaMethod::fromSignal(&ClickLabel::clicked)); }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
 {

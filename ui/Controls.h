@@ -37,10 +37,7 @@ Button* makeButton(const char* name, const QString& caption, QWidget* parent = n
 }
 
 // A caption that nothing looks up needs no name.
-inline QLabel* makeLabel(const QString& caption, QWidget* parent = nullptr)
-{
-    return new QLabel(caption, parent);
-}
+inline QLabel* makeLabel(const QString& caption, QWidget* parent = nullptr) { return new QLabel(caption, parent); }
 
 // A label that names a field: it is the field's buddy, so that the field's accessible name
 // (ui/Keyboard.h) is the label's text in the language of the run.

@@ -38,8 +38,8 @@ QString coordinateText(const PlaneBase& plane, int width, int height, int px, in
     if (px < 0 || py < 0 || px >= width || py >= height)
         return {};
     const long double scaleX = plane.ScaleX, scaleY = plane.ScaleY;
-    if (scaleX == 0 || scaleY == 0 || !std::isfinite(scaleX) || !std::isfinite(scaleY)
-        || !std::isfinite(plane.OffsetX) || !std::isfinite(plane.OffsetY))
+    if (scaleX == 0 || scaleY == 0 || !std::isfinite(scaleX) || !std::isfinite(scaleY) ||
+        !std::isfinite(plane.OffsetX) || !std::isfinite(plane.OffsetY))
         return {};
     // The world point that the plane's rounding maps to this very pixel.
     const long double x = (px - static_cast<long double>(plane.OffsetX)) / scaleX;

@@ -9,15 +9,9 @@
 
 namespace EventPump {
 
-bool noWait()
-{
-    return scriptNoWait();
-}
+bool noWait() { return scriptNoWait(); }
 
-void processPendingEvents()
-{
-    QCoreApplication::processEvents();
-}
+void processPendingEvents() { QCoreApplication::processEvents(); }
 
 void pause(int milliseconds)
 {

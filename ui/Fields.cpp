@@ -19,12 +19,9 @@ namespace {
 char writtenSeparator(Separators accepted)
 {
     switch (accepted) {
-    case Separators::LocaleOrPoint:
-        return '.';
-    case Separators::LocaleOrComma:
-        return ',';
-    case Separators::Locale:
-        break;
+    case Separators::LocaleOrPoint: return '.';
+    case Separators::LocaleOrComma: return ',';
+    case Separators::Locale: break;
     }
     return localeSeparator();
 }

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 FramePacer::FramePacer(Timing timing, Clock clock)
-    : timing_(timing), clock_(clock), countdown_(std::max(timing.callsPerLook, 1)),
-      next_(clock_() + timing.interval)
+    : timing_(timing), clock_(clock), countdown_(std::max(timing.callsPerLook, 1)), next_(clock_() + timing.interval)
 {
 }
 
@@ -30,7 +29,4 @@ void FramePacer::frameShown()
     next_ = now + std::max(timing_.interval, timing_.workPerFrame * (now - frameStart_));
 }
 
-std::chrono::nanoseconds FramePacer::monotonicNow()
-{
-    return std::chrono::steady_clock::now().time_since_epoch();
-}
+std::chrono::nanoseconds FramePacer::monotonicNow() { return std::chrono::steady_clock::now().time_since_epoch(); }

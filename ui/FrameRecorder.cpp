@@ -44,15 +44,9 @@ void stop()
     s.last = QImage();
 }
 
-bool recording()
-{
-    return state().active;
-}
+bool recording() { return state().active; }
 
-int framesWritten()
-{
-    return state().written;
-}
+int framesWritten() { return state().written; }
 
 void offer(const PlaneWindow& window)
 {

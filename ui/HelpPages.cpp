@@ -44,10 +44,7 @@ QString page(const QString& program, const QString& language)
     return text;
 }
 
-QStringList sections()
-{
-    return {QStringLiteral("formulas"), QStringLiteral("picture")};
-}
+QStringList sections() { return {QStringLiteral("formulas"), QStringLiteral("picture")}; }
 
 QStringList programs()
 {

@@ -47,11 +47,7 @@ std::optional<QString> controlCaption(const QWidget& control)
     return std::nullopt;
 }
 
-bool isHelpWindow(const QWidget& window)
-{
-    return window.objectName() == QLatin1String("HelpWindow");
-}
-
+bool isHelpWindow(const QWidget& window) { return window.objectName() == QLatin1String("HelpWindow"); }
 
 QWidget* namedControl(const QString& name)
 {
@@ -231,7 +227,8 @@ FilledPage fill(const QString& page, const Lookup& lookup)
         done = match.capturedEnd();
         // The argument is written in HTML ("t1 &lt; t2"); the texts are plain.
         QString argument = match.captured(2);
-        argument.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+        argument.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"));
         argument.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
         const std::optional<QString> text = lookup(match.captured(1), argument);
         if (text) {

@@ -67,7 +67,6 @@ const std::vector<EngineMessage>& fieldMessages();
 // An engine message in the language of the run; the text itself under original.
 QString engineMessage(std::string_view original);
 
-
 // The texts the user sees now: the captions of the application's windows, the picture
 // window's menu, the engine's messages in the language of the run.
 std::optional<QString> liveText(const QString& kind, const QString& argument);

@@ -57,14 +57,16 @@ void sortVisually(const QWidget& window, std::vector<QWidget*>& controls)
     std::vector<std::pair<QRect, QWidget*>> placed;
     for (QWidget* control : controls)
         placed.push_back({placeIn(window, control), control});
-    std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first.top() < b.first.top(); });
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.first.top() < b.first.top(); });
     controls.clear();
     for (std::size_t first = 0; first < placed.size();) {
         const int middle = placed[first].first.center().y();
         std::size_t end = first + 1;
         while (end < placed.size() && placed[end].first.top() <= middle)
             ++end;
-        std::stable_sort(placed.begin() + static_cast<std::ptrdiff_t>(first), placed.begin() + static_cast<std::ptrdiff_t>(end),
+        std::stable_sort(placed.begin() + static_cast<std::ptrdiff_t>(first),
+                         placed.begin() + static_cast<std::ptrdiff_t>(end),
                          [](const auto& a, const auto& b) { return a.first.left() < b.first.left(); });
         for (std::size_t i = first; i < end; ++i)
             controls.push_back(placed[i].second);
@@ -138,8 +140,8 @@ void addAccelerators(QWidget& window, const std::vector<QWidget*>& controls)
     }
     for (QWidget* control : controls) {
         auto* button = qobject_cast<QAbstractButton*>(control);
-        if (!button || button->text().isEmpty() || !QKeySequence::mnemonic(button->text()).isEmpty()
-            || button->property(acceleratorProperty).isValid())
+        if (!button || button->text().isEmpty() || !QKeySequence::mnemonic(button->text()).isEmpty() ||
+            button->property(acceleratorProperty).isValid())
             continue;
         const QChar letter = chooseLetter(plainCaption(button->text()), taken);
         if (letter.isNull())
@@ -194,8 +196,8 @@ QString labelNextTo(const QWidget& window, QWidget* control)
         if (caption.isEmpty())
             continue;
         const QRect at = placeIn(window, widget);
-        const bool sameRow = at.top() < place.bottom() && at.bottom() > place.top()
-                             && std::abs(at.center().y() - place.center().y()) <= place.height();
+        const bool sameRow = at.top() < place.bottom() && at.bottom() > place.top() &&
+                             std::abs(at.center().y() - place.center().y()) <= place.height();
         const int gap = place.left() - at.right();
         if (sameRow && gap >= -2)
             leftOfIt.push_back({gap, caption});
@@ -215,7 +217,8 @@ QString labelNextTo(const QWidget& window, QWidget* control)
     const QLabel* best = nullptr;
     int bestGap = 0;
     for (QLabel* label : labels) {
-        if (label == control || label->parentWidget() != control->parentWidget() || !speaks(plainCaption(label->text())))
+        if (label == control || label->parentWidget() != control->parentWidget() ||
+            !speaks(plainCaption(label->text())))
             continue;
         const QRect at = placeIn(window, label);
         const bool sameColumn = at.left() < place.right() && at.right() > place.left();
@@ -270,7 +273,4 @@ void makeKeyboardFriendly(QWidget& window)
     nameControls(window, controls);
 }
 
-QString acceleratorOf(const QAbstractButton& button)
-{
-    return button.property(acceleratorProperty).toString();
-}
+QString acceleratorOf(const QAbstractButton& button) { return button.property(acceleratorProperty).toString(); }

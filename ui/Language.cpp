@@ -30,7 +30,8 @@ QString languageName(InterfaceLanguage language)
 
 std::optional<InterfaceLanguage> languageFromName(const QString& name)
 {
-    for (InterfaceLanguage language : {InterfaceLanguage::Original, InterfaceLanguage::Czech, InterfaceLanguage::English})
+    for (InterfaceLanguage language :
+         {InterfaceLanguage::Original, InterfaceLanguage::Czech, InterfaceLanguage::English})
         if (name == languageName(language))
             return language;
     return std::nullopt;
@@ -51,10 +52,7 @@ bool storeLanguage(InterfaceLanguage language)
     return settings.status() == QSettings::NoError;
 }
 
-QString languageSettingsFile()
-{
-    return suiteSettings().fileName();
-}
+QString languageSettingsFile() { return suiteSettings().fileName(); }
 
 QString twoLanguageCode()
 {

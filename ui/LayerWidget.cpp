@@ -14,10 +14,7 @@ LayerWidget::LayerWidget(const Bitmap& bitmap, QWidget* parent) : QWidget(parent
     setFocusPolicy(Qt::NoFocus);
 }
 
-void LayerWidget::rewrap()
-{
-    image_ = wrapBitmap(bitmap_);
-}
+void LayerWidget::rewrap() { image_ = wrapBitmap(bitmap_); }
 
 void LayerWidget::place(QPoint corner, double zoom)
 {
@@ -29,8 +26,8 @@ void LayerWidget::place(QPoint corner, double zoom)
 
 void LayerWidget::paintEvent(QPaintEvent* event)
 {
-    if (image_.constBits() != bitmap_.data() || image_.width() != bitmap_.width()
-        || image_.height() != bitmap_.height()) {
+    if (image_.constBits() != bitmap_.data() || image_.width() != bitmap_.width() ||
+        image_.height() != bitmap_.height()) {
         rewrap();
     }
     QPainter painter(this);

@@ -24,7 +24,4 @@ void showErrorBox(const QString& text, QWidget* parent)
     showBox(QCoreApplication::translate("MessageBoxes", "Error"), text, parent);
 }
 
-void showFaultBox(const QString& text)
-{
-    showBox(QApplication::applicationName(), text, QApplication::activeWindow());
-}
+void showFaultBox(const QString& text) { showBox(QApplication::applicationName(), text, QApplication::activeWindow()); }

@@ -10,10 +10,7 @@
 
 namespace {
 
-QString text(const char* english)
-{
-    return QCoreApplication::translate("PlaneWindow", english);
-}
+QString text(const char* english) { return QCoreApplication::translate("PlaneWindow", english); }
 
 void addAction(PlaneWindow& window, const QString& caption, const QList<QKeySequence>& keys,
                void (PlaneWindow::*handler)())
@@ -39,22 +36,25 @@ void addSeparator(PlaneWindow& window)
 void addPictureActions(PlaneWindow& window)
 {
     using Keys = QList<QKeySequence>;
-    addAction(window, text(QT_TRANSLATE_NOOP("PlaneWindow", "Fit to window")), Keys{QKeySequence(Qt::CTRL | Qt::Key_F)}, &PlaneWindow::fitToWindow);
-    addAction(window, text(QT_TRANSLATE_NOOP("PlaneWindow", "Fit to screen")), Keys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)},
-              &PlaneWindow::fitToScreen);
-    addAction(window, text(QT_TRANSLATE_NOOP("PlaneWindow", "Actual size (100 %)")), Keys{QKeySequence(Qt::CTRL | Qt::Key_0)},
-              &PlaneWindow::showActualSize);
+    addAction(window, text(QT_TRANSLATE_NOOP("PlaneWindow", "Fit to window")), Keys{QKeySequence(Qt::CTRL | Qt::Key_F)},
+              &PlaneWindow::fitToWindow);
+    addAction(window, text(QT_TRANSLATE_NOOP("PlaneWindow", "Fit to screen")),
+              Keys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)}, &PlaneWindow::fitToScreen);
+    addAction(window, text(QT_TRANSLATE_NOOP("PlaneWindow", "Actual size (100 %)")),
+              Keys{QKeySequence(Qt::CTRL | Qt::Key_0)}, &PlaneWindow::showActualSize);
     // Ctrl+= too: on many keyboards "+" needs Shift.
     addAction(window, text(QT_TRANSLATE_NOOP("PlaneWindow", "Zoom in")),
               Keys{QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
               &PlaneWindow::zoomIn);
-    addAction(window, text(QT_TRANSLATE_NOOP("PlaneWindow", "Zoom out")), Keys{QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &PlaneWindow::zoomOut);
+    addAction(window, text(QT_TRANSLATE_NOOP("PlaneWindow", "Zoom out")), Keys{QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+              &PlaneWindow::zoomOut);
     addSeparator(window);
-    addAction(window, text(QT_TRANSLATE_NOOP("PlaneWindow", "Save picture...")), Keys{QKeySequence(Qt::CTRL | Qt::Key_S)},
-              &PlaneWindow::saveWithDialog);
+    addAction(window, text(QT_TRANSLATE_NOOP("PlaneWindow", "Save picture...")),
+              Keys{QKeySequence(Qt::CTRL | Qt::Key_S)}, &PlaneWindow::saveWithDialog);
     addSeparator(window);
     // Said here because a closed window cannot say it.
-    auto* comeBack = new QAction(text(QT_TRANSLATE_NOOP("PlaneWindow", "A closed picture window comes back with F2")), &window);
+    auto* comeBack =
+        new QAction(text(QT_TRANSLATE_NOOP("PlaneWindow", "A closed picture window comes back with F2")), &window);
     comeBack->setEnabled(false);
     window.addAction(comeBack);
     window.setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -74,7 +74,8 @@ void addShowPictureShortcut(QWidget& panel)
         hasPicture = hasPicture || qobject_cast<PlaneWindow*>(window);
     if (!hasPicture)
         return;
-    const QString hint = text(QT_TRANSLATE_NOOP("PlaneWindow", "F2 shows the picture window again after it was closed."));
+    const QString hint =
+        text(QT_TRANSLATE_NOOP("PlaneWindow", "F2 shows the picture window again after it was closed."));
     panel.setAccessibleDescription(panel.accessibleDescription().isEmpty()
                                        ? hint
                                        : panel.accessibleDescription() + QLatin1Char(' ') + hint);

@@ -29,7 +29,8 @@ std::optional<QString> writeBytes(const QString& fileName, std::span<const std::
 // as a literal.
 Message cannotWrite(const QString& fileName, const QString& reason)
 {
-    return Message{"Plane", SUITE_TRANSLATE_NOOP("Plane", "Cannot write the picture \"%1\": %2"),
+    return Message{"Plane",
+                   SUITE_TRANSLATE_NOOP("Plane", "Cannot write the picture \"%1\": %2"),
                    {Message::literal(fileName.toStdString()), Message::literal(reason.toStdString())}};
 }
 

@@ -40,12 +40,10 @@ double fitting(QSize content, QSize area)
 
 QSize scaled(QSize content, double zoom)
 {
-    return {static_cast<int>(std::floor(content.width() * zoom)), static_cast<int>(std::floor(content.height() * zoom))};
+    return {static_cast<int>(std::floor(content.width() * zoom)),
+            static_cast<int>(std::floor(content.height() * zoom))};
 }
 
-int pictureCoordinate(int screen, double zoom)
-{
-    return static_cast<int>(std::floor((screen + 0.5) / zoom));
-}
+int pictureCoordinate(int screen, double zoom) { return static_cast<int>(std::floor((screen + 0.5) / zoom)); }
 
 }  // namespace PictureZoom

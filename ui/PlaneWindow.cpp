@@ -100,10 +100,7 @@ void PlaneWindow::show()
     raise();
 }
 
-void PlaneWindow::hide()
-{
-    QWidget::hide();
-}
+void PlaneWindow::hide() { QWidget::hide(); }
 
 void PlaneWindow::showAgain()
 {
@@ -158,30 +155,18 @@ const Bitmap& PlaneWindow::shownBitmap() const
     return plane_.Image1();
 }
 
-QImage PlaneWindow::shownPicture() const
-{
-    return wrapBitmap(shownBitmap()).copy();
-}
+QImage PlaneWindow::shownPicture() const { return wrapBitmap(shownBitmap()).copy(); }
 
 std::optional<QString> PlaneWindow::saveShownPicture(const QString& fileName) const
 {
     return savePicture(shownBitmap(), fileName);
 }
 
-void PlaneWindow::saveWithDialog()
-{
-    savePictureWithDialog(shownBitmap(), this, lastSaveFolder_);
-}
+void PlaneWindow::saveWithDialog() { savePictureWithDialog(shownBitmap(), this, lastSaveFolder_); }
 
-int PlaneWindow::statusLineHeight() const
-{
-    return statusLine_->maximumHeight();
-}
+int PlaneWindow::statusLineHeight() const { return statusLine_->maximumHeight(); }
 
-QString PlaneWindow::pointerText() const
-{
-    return statusLine_->text();
-}
+QString PlaneWindow::pointerText() const { return statusLine_->text(); }
 
 QString PlaneWindow::coordinatesAt(int px, int py) const
 {
@@ -192,7 +177,9 @@ QString PlaneWindow::coordinatesAt(int px, int py) const
 void PlaneWindow::showPointer(std::optional<QPoint> pixel)
 {
     pointer_ = pixel;
-    const QString text = !waitingHint_.isEmpty() ? waitingHint_ : pixel ? coordinatesAt(pixel->x(), pixel->y()) : QString();
+    const QString text = !waitingHint_.isEmpty() ? waitingHint_
+                         : pixel                 ? coordinatesAt(pixel->x(), pixel->y())
+                                                 : QString();
     if (text != statusLine_->text())
         statusLine_->setText(text);
 }
@@ -245,8 +232,7 @@ bool PlaneWindow::eventFilter(QObject* watched, QEvent* event)
         if (watched == panel_)
             showPointer(std::nullopt);
         break;
-    default:
-        break;
+    default: break;
     }
     return QWidget::eventFilter(watched, event);
 }

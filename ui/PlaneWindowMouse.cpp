@@ -22,10 +22,7 @@ namespace {
 constexpr int NotchAngle = 120;
 
 // As PictureZoom::pictureCoordinate, left of and above the picture too.
-int pictureAxis(double screen, double zoom)
-{
-    return static_cast<int>(std::floor((std::floor(screen) + 0.5) / zoom));
-}
+int pictureAxis(double screen, double zoom) { return static_cast<int>(std::floor((std::floor(screen) + 0.5) / zoom)); }
 
 }  // namespace
 
@@ -35,10 +32,7 @@ void PlaneWindow::turnWheel(QPoint pixel, int notches)
         emit wheelTurned(pixel, notches);
 }
 
-void PlaneWindow::dragPicture(QPoint from, QPoint to, PictureDrag drag)
-{
-    emit pictureDragged(from, to, drag);
-}
+void PlaneWindow::dragPicture(QPoint from, QPoint to, PictureDrag drag) { emit pictureDragged(from, to, drag); }
 
 // The picture pixel at a viewport position, outside the picture too (a pan may end there).
 std::optional<QPoint> PlaneWindow::picturePixelAt(QPointF inViewport) const
@@ -60,16 +54,11 @@ bool PlaneWindow::pictureMouse(QObject* watched, QEvent* event)
     if (watched != scroll_->viewport())
         return false;
     switch (event->type()) {
-    case QEvent::Wheel:
-        return pictureWheel(static_cast<QWheelEvent*>(event));
-    case QEvent::MouseButtonPress:
-        return picturePress(static_cast<QMouseEvent*>(event));
-    case QEvent::MouseMove:
-        return pictureMove(static_cast<QMouseEvent*>(event));
-    case QEvent::MouseButtonRelease:
-        return pictureRelease(static_cast<QMouseEvent*>(event));
-    default:
-        return false;
+    case QEvent::Wheel: return pictureWheel(static_cast<QWheelEvent*>(event));
+    case QEvent::MouseButtonPress: return picturePress(static_cast<QMouseEvent*>(event));
+    case QEvent::MouseMove: return pictureMove(static_cast<QMouseEvent*>(event));
+    case QEvent::MouseButtonRelease: return pictureRelease(static_cast<QMouseEvent*>(event));
+    default: return false;
     }
 }
 

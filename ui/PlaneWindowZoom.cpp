@@ -25,10 +25,7 @@ QSize PlaneWindow::contentSize() const
     return panel.expandedTo(QSize(1, 1));
 }
 
-QSize PlaneWindow::wantedPictureArea() const
-{
-    return area_.expandedTo(contentSize());
-}
+QSize PlaneWindow::wantedPictureArea() const { return area_.expandedTo(contentSize()); }
 
 QSize PlaneWindow::windowSizeFor(QSize pictureArea) const
 {
@@ -94,20 +91,11 @@ void PlaneWindow::setZoom(double zoom)
     layOut();
 }
 
-void PlaneWindow::zoomIn()
-{
-    setZoom(PictureZoom::zoomedIn(zoom_));
-}
+void PlaneWindow::zoomIn() { setZoom(PictureZoom::zoomedIn(zoom_)); }
 
-void PlaneWindow::zoomOut()
-{
-    setZoom(PictureZoom::zoomedOut(zoom_));
-}
+void PlaneWindow::zoomOut() { setZoom(PictureZoom::zoomedOut(zoom_)); }
 
-void PlaneWindow::showActualSize()
-{
-    setZoom(1);
-}
+void PlaneWindow::showActualSize() { setZoom(1); }
 
 void PlaneWindow::fitToWindow()
 {
@@ -121,7 +109,8 @@ void PlaneWindow::fitToScreen()
     if (QScreen* screen = this->screen()) {
         const QSize free = screen->availableGeometry().size().shrunkBy(frameMarginsOf(*this));
         const QSize room(free.width(), free.height() - statusLineHeight());
-        resizeWithinScreen(windowSizeFor(PictureZoom::scaled(contentSize(), PictureZoom::fitting(contentSize(), room))));
+        resizeWithinScreen(windowSizeFor(PictureZoom::scaled(contentSize(),
+                                                             PictureZoom::fitting(contentSize(), room))));
     }
     layOut();
 }

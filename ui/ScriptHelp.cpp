@@ -12,10 +12,7 @@
 namespace {
 
 // Qt names the parts it makes inside a control "qt_..."; the script cannot use them.
-bool isControlName(const QString& name)
-{
-    return !name.isEmpty() && !name.startsWith(QStringLiteral("qt_"));
-}
+bool isControlName(const QString& name) { return !name.isEmpty() && !name.startsWith(QStringLiteral("qt_")); }
 
 // The panel and its named widgets, then the other named windows (by name, as
 // topLevelWidgets has no fixed order) and theirs; a name already listed is left out.
@@ -118,7 +115,8 @@ QStringList scriptHelp(const QString& program, const QWidget& panel)
         "Options:",
     };
     lines << optionLines();
-    lines << "" << "Controls (NAME in the options above):";
+    lines << ""
+          << "Controls (NAME in the options above):";
     lines << controlLines(panel);
     return lines;
 }

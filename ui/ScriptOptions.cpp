@@ -34,15 +34,9 @@ bool isDialogAnswer(const Operand& answer)
 }
 
 // A control's name or a folder: an option in its place means the operand was left out.
-bool isName(const Operand& operand)
-{
-    return operand && !operand->isEmpty() && !operand->startsWith("--");
-}
+bool isName(const Operand& operand) { return operand && !operand->isEmpty() && !operand->startsWith("--"); }
 
-bool isFileName(const Operand& operand)
-{
-    return operand && !operand->isEmpty();
-}
+bool isFileName(const Operand& operand) { return operand && !operand->isEmpty(); }
 
 template <Kind kind>
 Outcome readAlone(const ScriptOption&, const Operand&, ScriptParse& parse)
@@ -147,16 +141,17 @@ Outcome readHelp(const ScriptOption&, const Operand&, ScriptParse& parse)
 
 // In the order --help lists them.
 constexpr ScriptOption options[] = {
-    {"--set", "NAME=TEXT", "NAME=TEXT",
-     "type TEXT into the field NAME (its change event runs), then leave it", readSet},
-    {"--check", "NAME=on|off", "NAME=on|off",
-     "set the check box or radio button NAME (clicked when the state changes)", readCheck},
+    {"--set", "NAME=TEXT", "NAME=TEXT", "type TEXT into the field NAME (its change event runs), then leave it",
+     readSet},
+    {"--check", "NAME=on|off", "NAME=on|off", "set the check box or radio button NAME (clicked when the state changes)",
+     readCheck},
     {"--click", "NAME", "a control name", "click the button, label or image NAME; its handler runs to its end",
      readOperand<Kind::Click, isName>},
     {"--key", nullptr, nullptr, "press a key in the plane window (a command waiting for a key takes it)",
      readAlone<Kind::Key>},
     {"--dialog", "ANSWER", "#RRGGBB, a file name or cancel",
-     "answer the next colour or save dialog: #RRGGBB, a file name or cancel", readOperand<Kind::Dialog, isDialogAnswer>},
+     "answer the next colour or save dialog: #RRGGBB, a file name or cancel",
+     readOperand<Kind::Dialog, isDialogAnswer>},
     {"--print", "NAME", "a control name", "print NAME=TEXT on stdout: the text, caption, on/off or position",
      readOperand<Kind::Print, isName>},
     {"--print-texts", nullptr, nullptr, "print every text the shown windows show, one line each",
@@ -165,8 +160,8 @@ constexpr ScriptOption options[] = {
      readAlone<Kind::OpenHelp>},
     {"--save-plane", "FILE", "a file name", "write what the plane window shows as a 24-bit BMP (PNG for *.png)",
      readOperand<Kind::SavePlane, isFileName>},
-    {"--save-frames", "DIR", "a folder",
-     "from here on write every picture the plane window shows into DIR as PNG", readOperand<Kind::SaveFrames, isName>},
+    {"--save-frames", "DIR", "a folder", "from here on write every picture the plane window shows into DIR as PNG",
+     readOperand<Kind::SaveFrames, isName>},
     {"--no-wait", nullptr, nullptr, "from here on pauses, timer ticks and key waits take no time",
      readAlone<Kind::NoWait>},
     {"--wheel", "X,Y,NOTCHES", "X,Y,NOTCHES (whole numbers)",
@@ -181,10 +176,7 @@ constexpr ScriptOption options[] = {
 
 }  // namespace
 
-std::span<const ScriptOption> scriptOptions()
-{
-    return options;
-}
+std::span<const ScriptOption> scriptOptions() { return options; }
 
 ScriptParse parseScript(const QStringList& arguments)
 {

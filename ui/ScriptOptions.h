@@ -12,7 +12,22 @@
 // The options of the script mode, read from the command line (see ScriptMode.h for what
 // each does). One table holds them: the parser reads by it and --help prints it.
 struct ScriptAction {
-    enum class Kind { Set, Check, Click, Key, Dialog, Print, PrintTexts, OpenHelp, SavePlane, NoWait, Stay, SaveFrames, Wheel, Drag };
+    enum class Kind {
+        Set,
+        Check,
+        Click,
+        Key,
+        Dialog,
+        Print,
+        PrintTexts,
+        OpenHelp,
+        SavePlane,
+        NoWait,
+        Stay,
+        SaveFrames,
+        Wheel,
+        Drag
+    };
     Kind kind;
     QString name;   // the control (Set, Check, Click, Print)
     QString text;   // the text, "on"/"off", the answer, the file or the folder

@@ -18,23 +18,17 @@ bool noWaitInForce = false;
 
 using Kind = ScriptAction::Kind;
 
-QWidget* planeWindow()
-{
-    return findControl(QStringLiteral("Draw2D"));
-}
+QWidget* planeWindow() { return findControl(QStringLiteral("Draw2D")); }
 
 bool isCommand(Kind kind)
 {
-    return kind == Kind::Set || kind == Kind::Check || kind == Kind::Click || kind == Kind::Key || kind == Kind::Wheel
-           || kind == Kind::Drag;
+    return kind == Kind::Set || kind == Kind::Check || kind == Kind::Click || kind == Kind::Key ||
+           kind == Kind::Wheel || kind == Kind::Drag;
 }
 
 }  // namespace
 
-bool scriptNoWait()
-{
-    return noWaitInForce;
-}
+bool scriptNoWait() { return noWaitInForce; }
 
 ScriptSession::ScriptSession(std::vector<ScriptAction> actions, std::ostream& out, std::ostream& err)
     : actions_(std::move(actions)), out_(out), err_(err), previous_(nullptr), noWaitBefore_(noWaitInForce)
@@ -51,10 +45,7 @@ ScriptSession::~ScriptSession()
     noWaitInForce = noWaitBefore_;
 }
 
-ScriptSession* ScriptSession::current()
-{
-    return runningSession;
-}
+ScriptSession* ScriptSession::current() { return runningSession; }
 
 int ScriptSession::run()
 {
@@ -77,10 +68,7 @@ bool ScriptSession::fail(const QString& message, int exitCode)
     return false;
 }
 
-void ScriptSession::reportBox(const std::string& text)
-{
-    err_ << "error: " << text << std::endl;
-}
+void ScriptSession::reportBox(const std::string& text) { err_ << "error: " << text << std::endl; }
 
 std::optional<QString> ScriptSession::takeDialogAnswer()
 {
@@ -130,35 +118,23 @@ void ScriptSession::frameAfterAction()
 bool ScriptSession::runCommand(const ScriptAction& action)
 {
     switch (action.kind) {
-    case Kind::SaveFrames:
-        return saveFrames(action.text);
+    case Kind::SaveFrames: return saveFrames(action.text);
     case Kind::NoWait:
         noWait_ = true;
         noWaitInForce = true;
         return true;
-    case Kind::Stay:
-        stay_ = true;
-        return true;
-    case Kind::Dialog:
-        dialogAnswers_.push_back(action.text);
-        return true;
-    case Kind::Key:
-        return pressKey();
+    case Kind::Stay: stay_ = true; return true;
+    case Kind::Dialog: dialogAnswers_.push_back(action.text); return true;
+    case Kind::Key: return pressKey();
     case Kind::Wheel:
-    case Kind::Drag:
-        return moveMouse(action);
-    case Kind::SavePlane:
-        return savePlane(action.text);
-    case Kind::PrintTexts:
-        return printTexts();
-    case Kind::OpenHelp:
-        HelpWindow::open();
-        return true;
+    case Kind::Drag: return moveMouse(action);
+    case Kind::SavePlane: return savePlane(action.text);
+    case Kind::PrintTexts: return printTexts();
+    case Kind::OpenHelp: HelpWindow::open(); return true;
     case Kind::Set:
     case Kind::Check:
     case Kind::Click:
-    case Kind::Print:
-        return runOnControl(action);
+    case Kind::Print: return runOnControl(action);
     }
     return true;
 }
@@ -170,15 +146,9 @@ bool ScriptSession::runOnControl(const ScriptAction& action)
         return fail("no control named " + action.name);
     QString refused;
     switch (action.kind) {
-    case Kind::Set:
-        refused = setControlText(control, action.text);
-        break;
-    case Kind::Check:
-        refused = setControlChecked(control, action.text == "on");
-        break;
-    case Kind::Click:
-        clickControl(control);
-        break;
+    case Kind::Set: refused = setControlText(control, action.text); break;
+    case Kind::Check: refused = setControlChecked(control, action.text == "on"); break;
+    case Kind::Click: clickControl(control); break;
     default: {
         const std::optional<QString> text = controlText(control);
         if (!text)

@@ -33,10 +33,7 @@ bool isCheckable(const QWidget* widget)
     return button && button->isCheckable();
 }
 
-bool hasClickedSignal(const QWidget* widget)
-{
-    return widget->metaObject()->indexOfSignal("clicked()") >= 0;
-}
+bool hasClickedSignal(const QWidget* widget) { return widget->metaObject()->indexOfSignal("clicked()") >= 0; }
 
 void clickAtCentre(QWidget* widget)
 {
@@ -53,10 +50,7 @@ QString wholeNumberFrom(int minimum, int maximum)
     return QStringLiteral("a whole number from %1 to %2").arg(minimum).arg(maximum);
 }
 
-QString anyText(const QWidget*)
-{
-    return QStringLiteral("any text");
-}
+QString anyText(const QWidget*) { return QStringLiteral("any text"); }
 
 QString quotedItems(const QComboBox* combo)
 {
@@ -122,10 +116,7 @@ QString comboAccepts(const QWidget* widget)
     return "one of " + quotedItems(combo);
 }
 
-std::optional<QString> readCombo(const QWidget* widget)
-{
-    return static_cast<const QComboBox*>(widget)->currentText();
-}
+std::optional<QString> readCombo(const QWidget* widget) { return static_cast<const QComboBox*>(widget)->currentText(); }
 
 QString setSlider(QWidget* widget, const QString& text)
 {
@@ -175,10 +166,7 @@ void clickButton(QWidget* widget)
     static_cast<QAbstractButton*>(widget)->click();   // a disabled button ignores it
 }
 
-std::optional<QString> readGroup(const QWidget* widget)
-{
-    return static_cast<const QGroupBox*>(widget)->title();
-}
+std::optional<QString> readGroup(const QWidget* widget) { return static_cast<const QGroupBox*>(widget)->title(); }
 
 // Any other widget: its "text" property when it has one, a window's caption.
 std::optional<QString> readOther(const QWidget* widget)
@@ -207,17 +195,14 @@ constexpr ScriptWidget widgets[] = {
     {"text field", is<QTextEdit>, setText<QTextEdit>, anyText, nullptr, nullptr, readText<QTextEdit>, nullptr},
     {"group", is<QGroupBox>, nullptr, nullptr, nullptr, nullptr, readGroup, nullptr},
     {"plane window", is<PlaneWindow>, nullptr, nullptr, nullptr, nullptr, readOther, "--key, --save-plane"},
-    {"window", [](const QWidget* widget) { return widget->isWindow(); }, nullptr, nullptr, nullptr, nullptr,
-     readOther, nullptr},
+    {"window", [](const QWidget* widget) { return widget->isWindow(); }, nullptr, nullptr, nullptr, nullptr, readOther,
+     nullptr},
     {"control", [](const QWidget*) { return true; }, nullptr, nullptr, nullptr, nullptr, readOther, nullptr},
 };
 
 }  // namespace
 
-std::span<const ScriptWidget> scriptWidgets()
-{
-    return widgets;
-}
+std::span<const ScriptWidget> scriptWidgets() { return widgets; }
 
 const ScriptWidget& scriptWidgetOf(const QWidget* widget)
 {
@@ -274,10 +259,7 @@ void clickControl(QWidget* control)
         clickAtCentre(control);
 }
 
-std::optional<QString> controlText(const QWidget* control)
-{
-    return scriptWidgetOf(control).read(control);
-}
+std::optional<QString> controlText(const QWidget* control) { return scriptWidgetOf(control).read(control); }
 
 bool takesClicks(const QWidget* control)
 {

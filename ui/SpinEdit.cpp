@@ -12,14 +12,8 @@
 #include <limits>
 
 SpinEdit::SpinEdit(int minimum, int maximum, int increment, int value, QWidget* parent)
-    : QWidget(parent),
-      minimum_(minimum),
-      maximum_(maximum),
-      increment_(increment),
-      fallback_(minimum),
-      edit_(new QLineEdit(this)),
-      up_(new QToolButton(this)),
-      down_(new QToolButton(this))
+    : QWidget(parent), minimum_(minimum), maximum_(maximum), increment_(increment), fallback_(minimum),
+      edit_(new QLineEdit(this)), up_(new QToolButton(this)), down_(new QToolButton(this))
 {
     // The field owns the focus and hands key and focus events to its line edit, as a
     // platform spin box does; so the focus-leave event reaches this widget.
@@ -83,10 +77,7 @@ int SpinEdit::wholeNumber(const QString& text, int fallback)
     return static_cast<int>(n);
 }
 
-int SpinEdit::value() const
-{
-    return wholeNumber(edit_->text(), fallback_);
-}
+int SpinEdit::value() const { return wholeNumber(edit_->text(), fallback_); }
 
 int SpinEdit::clamped(int value) const
 {
@@ -96,20 +87,11 @@ int SpinEdit::clamped(int value) const
     return std::clamp(value, minimum_, maximum_);
 }
 
-void SpinEdit::setValue(int value)
-{
-    edit_->setText(QString::number(clamped(value)));
-}
+void SpinEdit::setValue(int value) { edit_->setText(QString::number(clamped(value))); }
 
-QString SpinEdit::text() const
-{
-    return edit_->text();
-}
+QString SpinEdit::text() const { return edit_->text(); }
 
-void SpinEdit::setText(const QString& text)
-{
-    edit_->setText(text);
-}
+void SpinEdit::setText(const QString& text) { edit_->setText(text); }
 
 void SpinEdit::leaveFocus()
 {
@@ -121,7 +103,8 @@ void SpinEdit::leaveFocus()
 void SpinEdit::stepBy(int steps)
 {
     const long long next = static_cast<long long>(value()) + static_cast<long long>(steps) * increment_;
-    const long long bounded = std::clamp<long long>(next, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    const long long bounded =
+        std::clamp<long long>(next, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     setValue(static_cast<int>(bounded));
 }
 
@@ -142,22 +125,17 @@ void SpinEdit::focusOutEvent(QFocusEvent* event)
 void SpinEdit::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_Up:
-        stepBy(1);
-        return;
-    case Qt::Key_Down:
-        stepBy(-1);
-        return;
-    default:
-        edit_->event(event);
+    case Qt::Key_Up: stepBy(1); return;
+    case Qt::Key_Down: stepBy(-1); return;
+    default: edit_->event(event);
     }
 }
 
 bool SpinEdit::event(QEvent* event)
 {
     // Shortcut overrides and input methods belong to the line edit that shows the text.
-    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::InputMethod
-        || event->type() == QEvent::KeyRelease) {
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::InputMethod ||
+        event->type() == QEvent::KeyRelease) {
         return edit_->event(event);
     }
     return QWidget::event(event);

@@ -23,8 +23,8 @@ std::vector<QWidget*> shownWindows()
 {
     std::vector<QWidget*> windows;
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && !window->parentWidget()
-            && (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog))
+        if (window->isVisible() && !window->parentWidget() &&
+            (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog))
             windows.push_back(window);
     return windows;
 }
@@ -32,8 +32,8 @@ std::vector<QWidget*> shownWindows()
 bool framed(const std::vector<QWidget*>& windows)
 {
     for (QWidget* window : windows)
-        if (!window->windowHandle() || !window->windowHandle()->isExposed()
-            || window->frameGeometry() == window->geometry())
+        if (!window->windowHandle() || !window->windowHandle()->isExposed() ||
+            window->frameGeometry() == window->geometry())
             return false;
     return true;
 }
@@ -102,10 +102,7 @@ QMargins frameMarginsOf(const QWidget& window)
             frame.bottom() - inner.bottom()};
 }
 
-bool windowsArePlaced()
-{
-    return placed;
-}
+bool windowsArePlaced() { return placed; }
 
 void placeWindowsAtStartUp(QWidget& panel)
 {

@@ -106,8 +106,8 @@ int SuiteApplication::run(QWidget& panel)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     makeKeyboardFriendly(panel);
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window != &panel && !qobject_cast<PlaneWindow*>(window) && !window->parentWidget()
-            && (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog))
+        if (window != &panel && !qobject_cast<PlaneWindow*>(window) && !window->parentWidget() &&
+            (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog))
             makeKeyboardFriendly(*window);
     addShowPictureShortcut(panel);
     placeWindowsAtStartUp(panel);

@@ -60,10 +60,7 @@ QString ownTitle(QWidget& window)
     return window.property(property).toString();
 }
 
-QString namedTitle(const QString& program, const QString& what)
-{
-    return program + QStringLiteral(" — ") + what;
-}
+QString namedTitle(const QString& program, const QString& what) { return program + QStringLiteral(" — ") + what; }
 
 }  // namespace
 
@@ -83,15 +80,12 @@ void useInterfaceLanguage(InterfaceLanguage language)
     installed.clear();
     setInterfaceLanguage(language);
     switch (language) {
-    case InterfaceLanguage::Original:
-        return;
+    case InterfaceLanguage::Original: return;
     case InterfaceLanguage::Czech:
         load(QStringLiteral("mathsuite_cs"), QStringLiteral(":/i18n"));
         load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         return;
-    case InterfaceLanguage::English:
-        load(QStringLiteral("mathsuite_en"), QStringLiteral(":/i18n"));
-        return;
+    case InterfaceLanguage::English: load(QStringLiteral("mathsuite_en"), QStringLiteral(":/i18n")); return;
     }
 }
 

@@ -102,8 +102,8 @@ void keepApart(QRect& panel, QRect& picture, const QMargins& chrome, bool joinPi
                const QRect& free)
 {
     if (panel.width() + picture.width() <= free.width()) {
-        const bool right = joinPicture ? picture.right() + panel.width() <= free.right()
-                                             || picture.left() - panel.width() < free.left()
+        const bool right = joinPicture ? picture.right() + panel.width() <= free.right() ||
+                                             picture.left() - panel.width() < free.left()
                                        : panel.center().x() > picture.center().x();
         if (joinPicture)
             panel.moveTop(picture.top());

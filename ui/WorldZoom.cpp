@@ -27,12 +27,10 @@ WorldZoom::WorldZoom(PlaneWindow& window, Plane& plane, QWidget& panel, Zoomable
     entries_.push_back(entryNow(-1));
     keepErasedPicture();
     window_.setExploring(true);
-    connect(&window_, &PlaneWindow::wheelTurned, this, [this](QPoint pixel, int notches) {
-        Guard::run([&] { wheel(pixel, notches); });
-    });
-    connect(&window_, &PlaneWindow::pictureDragged, this, [this](QPoint from, QPoint to, PictureDrag kind) {
-        Guard::run([&] { drag(from, to, kind); });
-    });
+    connect(&window_, &PlaneWindow::wheelTurned, this,
+            [this](QPoint pixel, int notches) { Guard::run([&] { wheel(pixel, notches); }); });
+    connect(&window_, &PlaneWindow::pictureDragged, this,
+            [this](QPoint from, QPoint to, PictureDrag kind) { Guard::run([&] { drag(from, to, kind); }); });
     addActions();
 }
 
@@ -113,8 +111,8 @@ bool WorldZoom::frameShown()
     if (!current_)
         return false;
     ++current_->frames_;
-    return replaying_ && !current_->outer_ && replayed_ && replayed_->stopAfterFrames
-           && current_->frames_ >= *replayed_->stopAfterFrames;
+    return replaying_ && !current_->outer_ && replayed_ && replayed_->stopAfterFrames &&
+           current_->frames_ >= *replayed_->stopAfterFrames;
 }
 
 void WorldZoom::cleared()
@@ -133,10 +131,7 @@ void WorldZoom::cleared()
 
 // Kept whole: an erase may leave pixels as they were (a framed clear keeps the last row
 // and column), which only the picture itself remembers.
-void WorldZoom::keepErasedPicture()
-{
-    erased_ = {plane_.Image1(), plane_.Image2()};
-}
+void WorldZoom::keepErasedPicture() { erased_ = {plane_.Image1(), plane_.Image2()}; }
 
 void WorldZoom::putErasedPictureBack()
 {
@@ -193,7 +188,8 @@ std::optional<WorldZoom::WindowTexts> WorldZoom::exactTexts(const WorldWindow& w
     const std::array<double, 4> bounds{window.x1, window.x2, window.y1, window.y2};
     WindowTexts texts;
     for (std::size_t i = 0; i < bounds.size(); ++i) {
-        const auto exact = shortExactDecimal(bounds[i], i < 2 ? toleranceX : toleranceY, program_.separator, program_.read);
+        const auto exact =
+            shortExactDecimal(bounds[i], i < 2 ? toleranceX : toleranceY, program_.separator, program_.read);
         if (!exact)
             return std::nullopt;
         texts[i] = QString::fromStdString(exact->text);

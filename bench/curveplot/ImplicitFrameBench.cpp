@@ -63,10 +63,7 @@ void bareEvaluation(benchmark::State& state)
 }
 
 // The grids of what follows run on this many threads, as a user sets them.
-void useThreads(int threads)
-{
-    ::setenv("SUITE_THREADS", std::to_string(threads).c_str(), 1);
-}
+void useThreads(int threads) { ::setenv("SUITE_THREADS", std::to_string(threads).c_str(), 1); }
 
 void implicitFrame(benchmark::State& state, const char* formula, int threads)
 {
@@ -112,16 +109,19 @@ int main(int argc, char** argv)
     bestOfThree(benchmark::RegisterBenchmark("curveplot/implicit-frame/folium/peer:bare-evaluation", bareEvaluation))
         ->Unit(benchmark::kMillisecond);
     const char* const trig = "sin(x)*cos(y)-0.2+k/100";
-    bestOfThree(benchmark::RegisterBenchmark("curveplot/motion20/trig", motion, trig, 1))->Unit(benchmark::kMillisecond);
+    bestOfThree(benchmark::RegisterBenchmark("curveplot/motion20/trig", motion, trig, 1))
+        ->Unit(benchmark::kMillisecond);
     bestOfThree(benchmark::RegisterBenchmark("curveplot/motion20/peer:folium", motion, "x^3+y^3-9*x*y", 1))
         ->Unit(benchmark::kMillisecond);
     for (const int threads : {1, 2, 4})
-        bestOfThree(benchmark::RegisterBenchmark(("curveplot/implicit-frame/trig/threads:" + std::to_string(threads)).c_str(),
-                                                 implicitFrame, trig, threads))
+        bestOfThree(
+            benchmark::RegisterBenchmark(("curveplot/implicit-frame/trig/threads:" + std::to_string(threads)).c_str(),
+                                         implicitFrame, trig, threads))
             ->Unit(benchmark::kMillisecond);
-    return runWithPeers(argc, argv,
-                        {{"curveplot/implicit-frame/folium", "curveplot/implicit-frame/folium/peer:bare-evaluation", 1.3},
-                         {"curveplot/motion20/trig", "curveplot/motion20/peer:folium", 2},
-                         {"curveplot/implicit-frame/trig/threads:2", "curveplot/implicit-frame/trig/threads:1", 1 / 1.7},
-                         {"curveplot/implicit-frame/trig/threads:4", "curveplot/implicit-frame/trig/threads:1", 1 / 3.5}});
+    return runWithPeers(
+        argc, argv,
+        {{"curveplot/implicit-frame/folium", "curveplot/implicit-frame/folium/peer:bare-evaluation", 1.3},
+         {"curveplot/motion20/trig", "curveplot/motion20/peer:folium", 2},
+         {"curveplot/implicit-frame/trig/threads:2", "curveplot/implicit-frame/trig/threads:1", 1 / 1.7},
+         {"curveplot/implicit-frame/trig/threads:4", "curveplot/implicit-frame/trig/threads:1", 1 / 3.5}});
 }

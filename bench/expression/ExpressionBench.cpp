@@ -75,8 +75,7 @@ const Workload workloads[] = {
          const double s = add(div(x, 2), div(y, 3));
          return sub(mul(mul(mul(s, s), s), s), mul(mul(x, x), y));
      }},
-    {"series", "4/(2*n+1)", 16777217, 1, 0, 0, 0, 0, [](double n, double) { return div(4, add(mul(2, n), 1)); },
-     true},
+    {"series", "4/(2*n+1)", 16777217, 1, 0, 0, 0, 0, [](double n, double) { return div(4, add(mul(2, n), 1)); }, true},
     {"root", "sqrt(x+3)*y", 600, 600, -3, 3, -3, 3,
      [](double x, double y) { return mul(stored(std::sqrt(static_cast<long double>(add(x, 3)))), y); }},
     {"division-heavy", "(x/3+y/7)/(1+x*x/(1+y*y))", 600, 600, -3, 3, -3, 3,
@@ -136,7 +135,6 @@ struct Grid {
           ys(w.scattered ? scattered(w.columns, w.y1, w.y2, 2) : steps(w.rows, w.y1, w.y2))
     {
     }
-
 };
 
 template <typename Evaluate>
@@ -173,12 +171,16 @@ void engineBenchmark(benchmark::State& state, const Workload& w, Evaluate evalua
 
 void ours(benchmark::State& state, const Workload& w)
 {
-    engineBenchmark(state, w, [](const PostfixProgram& p, std::string& e, const VariableBlock& v) { return EvaluateExpression(p, e, v); });
+    engineBenchmark(state, w, [](const PostfixProgram& p, std::string& e, const VariableBlock& v) {
+        return EvaluateExpression(p, e, v);
+    });
 }
 
 void interpreter(benchmark::State& state, const Workload& w)
 {
-    engineBenchmark(state, w, [](const PostfixProgram& p, std::string& e, const VariableBlock& v) { return evaluateItems(p, e, v); });
+    engineBenchmark(state, w, [](const PostfixProgram& p, std::string& e, const VariableBlock& v) {
+        return evaluateItems(p, e, v);
+    });
 }
 
 void muparser(benchmark::State& state, const Workload& w)
@@ -261,9 +263,12 @@ int main(int argc, char** argv)
     std::vector<PeerComparison> comparisons;
     for (const Workload& w : workloads) {
         bestOfThree(benchmark::RegisterBenchmark(nameOf(w, "ours").c_str(), ours, w))->Unit(benchmark::kMillisecond);
-        bestOfThree(benchmark::RegisterBenchmark(nameOf(w, "peer:interpreter").c_str(), interpreter, w))->Unit(benchmark::kMillisecond);
-        bestOfThree(benchmark::RegisterBenchmark(nameOf(w, "peer:muparser").c_str(), muparser, w))->Unit(benchmark::kMillisecond);
-        bestOfThree(benchmark::RegisterBenchmark(nameOf(w, "peer:exact").c_str(), exact, w))->Unit(benchmark::kMillisecond);
+        bestOfThree(benchmark::RegisterBenchmark(nameOf(w, "peer:interpreter").c_str(), interpreter, w))
+            ->Unit(benchmark::kMillisecond);
+        bestOfThree(benchmark::RegisterBenchmark(nameOf(w, "peer:muparser").c_str(), muparser, w))
+            ->Unit(benchmark::kMillisecond);
+        bestOfThree(benchmark::RegisterBenchmark(nameOf(w, "peer:exact").c_str(), exact, w))
+            ->Unit(benchmark::kMillisecond);
         comparisons.push_back({nameOf(w, "ours"), nameOf(w, "peer:exact"), w.exactGoal});
         comparisons.push_back({nameOf(w, "ours"), nameOf(w, "peer:muparser"), w.muparserGoal});
         comparisons.push_back({nameOf(w, "ours"), nameOf(w, "peer:interpreter"), 0});
@@ -273,6 +278,7 @@ int main(int argc, char** argv)
     bestOfThree(benchmark::RegisterBenchmark("expression/one-sample/interpreter/failing", oneSample<true>, -1.0));
     bestOfThree(benchmark::RegisterBenchmark("expression/one-sample/interpreter/succeeding", oneSample<true>, 1.0));
     comparisons.push_back({"expression/one-sample/failing", "expression/one-sample/succeeding", 2});
-    comparisons.push_back({"expression/one-sample/interpreter/failing", "expression/one-sample/interpreter/succeeding", 2});
+    comparisons.push_back({"expression/one-sample/interpreter/failing", "expression/one-sample/interpreter/succeeding",
+                           2});
     return runWithPeers(argc, argv, comparisons);
 }

@@ -40,13 +40,22 @@ void run(benchmark::State& state, Function function, double from, double to)
 }
 
 // One function in three forms, registered side by side.
-#define KERNEL_BENCHMARKS(name, kernelFunction, libraryFunction, from, to)                                            \
-    void name##_kernel(benchmark::State& s) { run<long double>(s, [](long double x) { return kernelFunction(x); }, from, to); } \
+#define KERNEL_BENCHMARKS(name, kernelFunction, libraryFunction, from, to)                                             \
+    void name##_kernel(benchmark::State& s)                                                                            \
+    {                                                                                                                  \
+        run<long double>(                                                                                              \
+            s, [](long double x) { return kernelFunction(x); }, from, to);                                             \
+    }                                                                                                                  \
     void name##_libraryLongDouble(benchmark::State& s)                                                                 \
     {                                                                                                                  \
-        run<long double>(s, [](long double x) { return libraryFunction(x); }, from, to);                              \
+        run<long double>(                                                                                              \
+            s, [](long double x) { return libraryFunction(x); }, from, to);                                            \
     }                                                                                                                  \
-    void name##_libraryDouble(benchmark::State& s) { run<double>(s, [](double x) { return libraryFunction(x); }, from, to); } \
+    void name##_libraryDouble(benchmark::State& s)                                                                     \
+    {                                                                                                                  \
+        run<double>(                                                                                                   \
+            s, [](double x) { return libraryFunction(x); }, from, to);                                                 \
+    }                                                                                                                  \
     BENCHMARK(name##_kernel);                                                                                          \
     BENCHMARK(name##_libraryLongDouble);                                                                               \
     BENCHMARK(name##_libraryDouble)
@@ -65,11 +74,13 @@ KERNEL_BENCHMARKS(sqrt, kernel::sqrt, std::sqrt, 0, 1000);
 // sin and cos as the engine calls them: a double argument, the result stored as a double.
 void sineAsTheEngineCalls(benchmark::State& s)
 {
-    run<double>(s, [](double x) { return static_cast<double>(kernel::sin(x)); }, -10, 10);
+    run<double>(
+        s, [](double x) { return static_cast<double>(kernel::sin(x)); }, -10, 10);
 }
 void cosineAsTheEngineCalls(benchmark::State& s)
 {
-    run<double>(s, [](double x) { return static_cast<double>(kernel::cos(x)); }, -10, 10);
+    run<double>(
+        s, [](double x) { return static_cast<double>(kernel::cos(x)); }, -10, 10);
 }
 
 // A goal as a peer: a benchmark that takes exactly the goal's time a call.

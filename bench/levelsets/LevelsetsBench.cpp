@@ -81,10 +81,7 @@ void bare(benchmark::State& state)
 }
 
 // The grids of what follows run on this many threads, as a user sets them.
-void useThreads(int threads)
-{
-    ::setenv("SUITE_THREADS", std::to_string(threads).c_str(), 1);
-}
+void useThreads(int threads) { ::setenv("SUITE_THREADS", std::to_string(threads).c_str(), 1); }
 
 void drawing(benchmark::State& state)
 {
@@ -123,12 +120,13 @@ int main(int argc, char** argv)
     add("levelsets/default500/drawingLettingEventsIn", drawingLettingEventsIn);
     add("levelsets/default500/peer:bareEvaluation", bare);
     for (const int threads : {1, 2, 4})
-        bestOfThree(benchmark::RegisterBenchmark(("levelsets/default500/threads:" + std::to_string(threads)).c_str(), drawingOnThreads,
-                                                 threads))
+        bestOfThree(benchmark::RegisterBenchmark(("levelsets/default500/threads:" + std::to_string(threads)).c_str(),
+                                                 drawingOnThreads, threads))
             ->Unit(benchmark::kMillisecond);
     return runWithPeers(argc, argv,
                         {{"levelsets/default500/drawing", "levelsets/default500/peer:bareEvaluation", 1.5},
-                         {"levelsets/default500/drawingLettingEventsIn", "levelsets/default500/peer:bareEvaluation", 1.5},
+                         {"levelsets/default500/drawingLettingEventsIn", "levelsets/default500/peer:bareEvaluation",
+                          1.5},
                          {"levelsets/default500/threads:2", "levelsets/default500/threads:1", 1 / 1.7},
                          {"levelsets/default500/threads:4", "levelsets/default500/threads:1", 1 / 3.5}});
 }

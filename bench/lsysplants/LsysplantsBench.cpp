@@ -62,8 +62,8 @@ void substitute(benchmark::State& state)
         after = Substitute(before, Plant3RuleF, Plant3RuleG);
     const double characters = static_cast<double>(after.size());
     state.counters["characters"] = characters;
-    state.counters["perCharacter"] = benchmark::Counter(characters, benchmark::Counter::kIsIterationInvariantRate |
-                                                                        benchmark::Counter::kInvert);
+    state.counters["perCharacter"] =
+        benchmark::Counter(characters, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["bufferPerResult"] = static_cast<double>(after.capacity()) / characters;
 }
 
@@ -77,9 +77,14 @@ int main(int argc, char** argv)
     QApplication::processEvents();
 
     const std::string s = plant3(10);
-    const auto once = [](benchmark::internal::Benchmark* b) { bestOfThree(b)->Iterations(1)->Unit(benchmark::kMillisecond); };
+    const auto once = [](benchmark::internal::Benchmark* b) {
+        bestOfThree(b)->Iterations(1)->Unit(benchmark::kMillisecond);
+    };
     once(benchmark::RegisterBenchmark("lsysplants/plant3n10/drawnGrowing", programWalk, std::ref(panel), std::cref(s)));
     once(benchmark::RegisterBenchmark("lsysplants/plant3n10/peer:bareBitmap", bareWalk, std::cref(s)));
-    bestOfThree(benchmark::RegisterBenchmark("lsysplants/Substitute", substitute))->DenseRange(5, 10)->Unit(benchmark::kMillisecond);
-    return runWithPeers(argc, argv, {{"lsysplants/plant3n10/drawnGrowing", "lsysplants/plant3n10/peer:bareBitmap", 1.5}});
+    bestOfThree(benchmark::RegisterBenchmark("lsysplants/Substitute", substitute))
+        ->DenseRange(5, 10)
+        ->Unit(benchmark::kMillisecond);
+    return runWithPeers(argc, argv,
+                        {{"lsysplants/plant3n10/drawnGrowing", "lsysplants/plant3n10/peer:bareBitmap", 1.5}});
 }

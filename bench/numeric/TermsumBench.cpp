@@ -63,8 +63,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "termsum: the fixed-point sum of 10^8 terms differs from the narrowing loop's\n");
         return 1;
     }
-    bestOfThree(benchmark::RegisterBenchmark("termsum/1e8/SixByteReal", sixByteSum))->Iterations(1)->Unit(benchmark::kMillisecond);
-    bestOfThree(benchmark::RegisterBenchmark("termsum/1e8/peer:longDouble", longDoubleSum))->Iterations(1)->Unit(benchmark::kMillisecond);
+    bestOfThree(benchmark::RegisterBenchmark("termsum/1e8/SixByteReal", sixByteSum))
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    bestOfThree(benchmark::RegisterBenchmark("termsum/1e8/peer:longDouble", longDoubleSum))
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
     bestOfThree(benchmark::RegisterBenchmark("termsum/1e8/narrowingEverySum", sixByteSumNarrowing))
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);

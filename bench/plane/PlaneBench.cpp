@@ -26,7 +26,9 @@ void sierpinski(const WorldPoint& p1, const WorldPoint& p2, const WorldPoint& p3
         fill(p1, p2, p3);
         return;
     }
-    const auto mid = [](const WorldPoint& a, const WorldPoint& b) { return WorldPoint{(a.x + b.x) * 0.5, (a.y + b.y) * 0.5, 0}; };
+    const auto mid = [](const WorldPoint& a, const WorldPoint& b) {
+        return WorldPoint{(a.x + b.x) * 0.5, (a.y + b.y) * 0.5, 0};
+    };
     const WorldPoint m12 = mid(p1, p2), m23 = mid(p2, p3), m13 = mid(p1, p3);
     sierpinski(p1, m12, m13, level - 1, fill);
     sierpinski(m12, p2, m23, level - 1, fill);
@@ -48,7 +50,9 @@ struct TrianglePlane : Plane {
 void fillTriangles(benchmark::State& state)
 {
     TrianglePlane plane;
-    auto fill = [&](const WorldPoint& p1, const WorldPoint& p2, const WorldPoint& p3) { plane.FillTriangle(p1, p2, p3, 0, 0, 0); };
+    auto fill = [&](const WorldPoint& p1, const WorldPoint& p2, const WorldPoint& p3) {
+        plane.FillTriangle(p1, p2, p3, 0, 0, 0);
+    };
     for (auto _ : state)
         sierpinski(A, B, C, Level, fill);
 }
@@ -105,7 +109,9 @@ void qpainterLines(benchmark::State& state)
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setPen(QPen(QColor(0, 0, 200), 1));
-    const auto pixelOf = [&](const WorldPoint& p) { return QPoint(plane.WorldToPixelX(p.x), plane.WorldToPixelY(p.y)); };
+    const auto pixelOf = [&](const WorldPoint& p) {
+        return QPoint(plane.WorldToPixelX(p.x), plane.WorldToPixelY(p.y));
+    };
     for (auto _ : state)
         for (std::size_t i = 1; i < points.size(); ++i)
             painter.drawLine(pixelOf(points[i - 1]), pixelOf(points[i]));

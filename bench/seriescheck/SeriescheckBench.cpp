@@ -87,7 +87,9 @@ int main(int argc, char** argv)
     panel.show();
     QApplication::processEvents();
 
-    const auto once = [](benchmark::internal::Benchmark* b) { bestOfThree(b)->Iterations(1)->Unit(benchmark::kMillisecond); };
+    const auto once = [](benchmark::internal::Benchmark* b) {
+        bestOfThree(b)->Iterations(1)->Unit(benchmark::kMillisecond);
+    };
     once(benchmark::RegisterBenchmark("seriescheck/alternating16M/summed", panelSummation, std::ref(panel)));
     once(benchmark::RegisterBenchmark("seriescheck/alternating16M/peer:bareEvaluation", bareEvaluation));
     benchmark::RegisterBenchmark("seriescheck/stopDuringSummation", worstStopAnswer, std::ref(panel))

@@ -96,7 +96,8 @@ int runWithPeers(int argc, char** argv, const std::vector<PeerComparison>& compa
     return runWithGoals(argc, argv, comparisons, {});
 }
 
-int runWithGoals(int argc, char** argv, const std::vector<PeerComparison>& comparisons, const std::vector<TimeGoal>& goals)
+int runWithGoals(int argc, char** argv, const std::vector<PeerComparison>& comparisons,
+                 const std::vector<TimeGoal>& goals)
 {
     std::vector<std::string> arguments(argv, argv + argc);
     if (arguments.size() > 1 && !std::string_view(arguments[1]).starts_with("-"))

@@ -37,4 +37,5 @@ struct TimeGoal {
 int runWithPeers(int argc, char** argv, const std::vector<PeerComparison>& comparisons);
 
 // The same, with a line per time goal whose figure ran: the figure beside its goal.
-int runWithGoals(int argc, char** argv, const std::vector<PeerComparison>& comparisons, const std::vector<TimeGoal>& goals);
+int runWithGoals(int argc, char** argv, const std::vector<PeerComparison>& comparisons,
+                 const std::vector<TimeGoal>& goals);

@@ -72,7 +72,9 @@ int main(int argc, char** argv)
     panel.show();
     panel.findChild<SpinEdit*>(QStringLiteral("SpinEdit1"))->setValue(Level);
     QApplication::processEvents();
-    const auto once = [](benchmark::internal::Benchmark* b) { bestOfThree(b)->Iterations(1)->Unit(benchmark::kMillisecond); };
+    const auto once = [](benchmark::internal::Benchmark* b) {
+        bestOfThree(b)->Iterations(1)->Unit(benchmark::kMillisecond);
+    };
     once(benchmark::RegisterBenchmark("trifractal/level15/clickToPicture", clickToPicture, std::ref(panel)));
     once(benchmark::RegisterBenchmark("trifractal/level15/peer:QPainter", qpainterFill, std::cref(panel.plane())));
     return runWithPeers(argc, argv, {{"trifractal/level15/clickToPicture", "trifractal/level15/peer:QPainter", 0.25}});

@@ -138,7 +138,8 @@ void blockingRoll(benchmark::State& state, TControl_Panel& panel)
 {
     for (auto _ : state) {
         waitForTheFastBeat(panel);
-        report(state, measure(panel, [&] { return panel.stepCount(); }, [&] { panel.Roll(); }));
+        report(state, measure(
+                          panel, [&] { return panel.stepCount(); }, [&] { panel.Roll(); }));
     }
 }
 
@@ -146,7 +147,8 @@ void spinningRoll(benchmark::State& state, TControl_Panel& panel)
 {
     for (auto _ : state) {
         waitForTheFastBeat(panel);
-        report(state, measure(panel, [] { return busySteps; }, [&] { rollBusily(panel); }));
+        report(state, measure(
+                          panel, [] { return busySteps; }, [&] { rollBusily(panel); }));
     }
 }
 
@@ -178,6 +180,9 @@ int main(int argc, char** argv)
                                                 {"wheeltrace/rolling20ms/peer:spinning", spinningRoll},
                                                 {"wheeltrace/drawingOfOneStep", drawingOfOneStep}};
     for (const auto& [name, roll] : runs)
-        benchmark::RegisterBenchmark(name, roll, std::ref(panel))->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+        benchmark::RegisterBenchmark(name, roll, std::ref(panel))
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     return runWithPeers(argc, argv, {});
 }

@@ -49,7 +49,7 @@ public:
         setenv("SUITE_THREADS", "1", 1);
         app_ = std::make_unique<QApplication>(argc, argv);
         noWait_ = std::make_unique<ScriptSession>(std::vector<ScriptAction>{{ScriptAction::Kind::NoWait, {}, {}}},
-                                                   std::cout, std::cerr);
+                                                  std::cout, std::cerr);
         noWait_->run();
     }
 

@@ -138,8 +138,8 @@ inline double multiply(double a, double b)
     // The exact product of the significands has 105 or 106 bits; shifted to 106, its low 53
     // bits are what the double drops, and the half-way point is 2^52 in them. A first
     // rounding to 64 bits moves them by at most 2^42.
-    const auto product = static_cast<unsigned __int128>((bits(a) & FractionMask) | HiddenBit) *
-                         ((bits(b) & FractionMask) | HiddenBit);
+    const auto product =
+        static_cast<unsigned __int128>((bits(a) & FractionMask) | HiddenBit) * ((bits(b) & FractionMask) | HiddenBit);
     const auto shortOfTop = static_cast<unsigned>(1 - (product >> 105));
     const std::uint64_t dropped = (static_cast<std::uint64_t>(product) << shortOfTop) & ((std::uint64_t(1) << 53) - 1);
     constexpr std::uint64_t halfWay = std::uint64_t(1) << 52, margin = std::uint64_t(1) << 43;

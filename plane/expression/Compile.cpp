@@ -194,4 +194,3 @@ void CompileExpression(std::string_view text, std::string& error, PostfixProgram
     if (compile(text, error, program, language))
         program.Native = generateNativeCode(program);
 }
-

@@ -59,34 +59,27 @@ double applyFunction(unsigned char code, double argument, DomainError& error)
     namespace f = functionValues;
     const long double x = argument;
     switch (code) {
-    case Code::Negation:
-        return -argument;
-    case Code::Sin:
-        return store(f::sin(x));
-    case Code::Cos:
-        return store(f::cos(x));
-    case Code::Exp:
-        return store(f::exp(x));
+    case Code::Negation: return -argument;
+    case Code::Sin: return store(f::sin(x));
+    case Code::Cos: return store(f::cos(x));
+    case Code::Exp: return store(f::exp(x));
     case Code::Ln:
         if (!(x > Epsilon))
             return failWith(error, DomainError::BadLogarithm);
         return store(f::ln(x));
-    case Code::Arctan:
-        return store(f::atan(x));
+    case Code::Arctan: return store(f::atan(x));
     case Code::Tan: {
         const long double cosine = f::cos(x);
         if (std::fabs(cosine) <= Epsilon)
             return failWith(error, DomainError::UndefinedTangent);
         return store(f::tan(x));  // sin x / cos x, rounded once
     }
-    case Code::Sqr:
-        return multiply(argument, argument);
+    case Code::Sqr: return multiply(argument, argument);
     case Code::Sqrt:
         if (x < 0)
             return failWith(error, DomainError::NegativeSquareRoot);
         return store(f::sqrt(x));
-    case Code::Abs:
-        return std::fabs(argument);
+    case Code::Abs: return std::fabs(argument);
     case Code::Arcsin:
         if (std::fabs(x) < 1)
             return store(f::asin(x));
@@ -107,8 +100,7 @@ double applyFunction(unsigned char code, double argument, DomainError& error)
             return failWith(error, DomainError::BadFactorial);
         return Factorial(n);
     }
-    case Code::Trunc:
-        return truncate(argument);
+    case Code::Trunc: return truncate(argument);
     default:
         // Only a program written by hand holds an unknown code.
         return failWith(error, DomainError::BadExpression);
@@ -181,7 +173,8 @@ const VariableBlock& widened(const VariableBlock32& variables, VariableBlock& wi
 }
 
 template <typename Real>
-[[gnu::noinline]] double interpret(const PostfixProgram& program, std::string& error, const VariableBlockOf<Real>& variables)
+[[gnu::noinline]] double interpret(const PostfixProgram& program, std::string& error,
+                                   const VariableBlockOf<Real>& variables)
 {
     DomainError domain = DomainError::None;
     const double value = runItems(program, domain, variables);
@@ -369,7 +362,8 @@ double powerInOneStep(std::int64_t count, double x)
         return 0;
     const double magnitude = std::fabs(x);
     const long double estimate =
-        engine::functionValues::exp(static_cast<long double>(count) * engine::functionValues::ln(static_cast<long double>(magnitude)));
+        engine::functionValues::exp(static_cast<long double>(count) *
+                                    engine::functionValues::ln(static_cast<long double>(magnitude)));
     double result = engine::store(estimate);
     if (magnitude < 1 && result < DBL_MIN)
         result = std::fmax(result, lowestProduct(magnitude));

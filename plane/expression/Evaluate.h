@@ -44,7 +44,8 @@ double evaluateItems(const PostfixProgram& program, std::string& error, const Va
 double evaluateItems(const PostfixProgram& program, std::string& error, const VariableBlock32& variables);
 
 // Compiles into a program of its own, then evaluates it with the same error argument.
-double EvaluateText(std::string_view text, std::string& error, const VariableBlock& variables, FormulaLanguage language);
+double EvaluateText(std::string_view text, std::string& error, const VariableBlock& variables,
+                    FormulaLanguage language);
 
 // x to the power n by |n| multiplications, each product stored as a double; 1 / that for
 // negative n (a product that became 0 is a division by zero). For |n| above 2^20 the loop
@@ -58,7 +59,8 @@ namespace engine {
 // EvaluateExpression apart from its straight path, out of line.
 double evaluateAfterError(const PostfixProgram& program, std::string& error, const VariableBlock& variables);
 double evaluateFully(const PostfixProgram& program, std::string& error, const VariableBlock& variables);
-double afterNativeCode(std::uint32_t status, const PostfixProgram& program, std::string& error, const VariableBlock& variables);
+double afterNativeCode(std::uint32_t status, const PostfixProgram& program, std::string& error,
+                       const VariableBlock& variables);
 }  // namespace engine
 
 inline double EvaluateExpression(const PostfixProgram& program, std::string& error, const VariableBlock& variables)

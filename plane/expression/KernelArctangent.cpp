@@ -128,8 +128,8 @@ long double asin(long double x)
     if (a < 0x1p-33L)
         return x;  // asin x - x is below 2^-66 x; keeps the sign of -0
     const Root s = cosineOf(a);
-    const long double value = a <= s.root ? combine({0, 0}, 1, arctanBelowOne(a, s))
-                                          : combine(HalfPi, -1, arctanOfInverse(a, s));
+    const long double value =
+        a <= s.root ? combine({0, 0}, 1, arctanBelowOne(a, s)) : combine(HalfPi, -1, arctanOfInverse(a, s));
     return x < 0 ? -value : value;
 }
 

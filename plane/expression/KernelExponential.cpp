@@ -21,8 +21,8 @@
 namespace kernel {
 
 using namespace detail;
-using table::LogEntry;
 using table::Logarithms;
+using table::LogEntry;
 using table::PowersOfTwo;
 
 namespace {

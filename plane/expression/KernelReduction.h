@@ -37,8 +37,7 @@ constexpr long double NoReduction = 0.78125L;
 constexpr long double ModerateLimit = 0x1p19L;
 
 // pi/2 in three parts, the first two of 44 bits: k times each of them is exact for k < 2^20.
-constexpr long double HalfPi1 = 0xc.90fdaa2217p-3L, HalfPi2 = -0xe.7b9676733bp-48L,
-                      HalfPi3 = 0xb.80dc1cd129024e1p-95L;
+constexpr long double HalfPi1 = 0xc.90fdaa2217p-3L, HalfPi2 = -0xe.7b9676733bp-48L, HalfPi3 = 0xb.80dc1cd129024e1p-95L;
 constexpr long double TwoOverPiExtended = 0xa.2f9836e4e44152ap-4L;
 // Adding it rounds an extended number below 2^62 to a whole one, which then stands in the low
 // bits of the significand.

@@ -52,8 +52,8 @@ inline Pair cosReduced(long double hi, long double lo)
     const long double w = 1 - half;
     const long double z = hi * hi, fourth = z * z;
     const long double cross = parts.lo * (parts.hi + 0.5L * parts.lo);
-    return {w, ((1 - w) - half) + (fourth * polynomial8(z, CosineFit) +
-                                   (fourth * CosineFit.headRest - (hi * lo + cross)))};
+    return {w, ((1 - w) - half) +
+                   (fourth * polynomial8(z, CosineFit) + (fourth * CosineFit.headRest - (hi * lo + cross)))};
 }
 
 // n / d for normalised pairs, rounded once at the end: the quotient's leading part and its

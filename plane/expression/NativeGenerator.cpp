@@ -160,7 +160,10 @@ private:
         return x86::qword_ptr(result_);
     }
 
-    static bool computed(const Operand& operand) { return operand.kind == Operand::Slot || operand.kind == Operand::Result; }
+    static bool computed(const Operand& operand)
+    {
+        return operand.kind == Operand::Slot || operand.kind == Operand::Result;
+    }
 
     asmjit::Label constant(double value)
     {
@@ -357,9 +360,7 @@ private:
             destination(2);
             operands_.push_back({Operand::Constant, 1});
             return;
-        case 1:
-            destination(2);
-            return copy(base);
+        case 1: destination(2); return copy(base);
         case 2:
         case 3:
         case 4: {
@@ -425,8 +426,9 @@ private:
     {
         checkFinite(argument);
         const std::size_t slot = (firstSlot_ + sites_[table]++) % RecentValues::Slots;
-        const auto offset = static_cast<std::int32_t>(offsetof(RecentValues, table) +
-                                                      sizeof(RecentValues::Slot) * (table * RecentValues::Slots + slot));
+        const auto offset =
+            static_cast<std::int32_t>(offsetof(RecentValues, table) +
+                                      sizeof(RecentValues::Slot) * (table * RecentValues::Slots + slot));
         const x86::Mem key = x86::qword_ptr(recent_, offset), value = x86::qword_ptr(recent_, offset + 8);
         const asmjit::Label miss = a_.newLabel(), done = a_.newLabel();
         a_.mov(x86::rax, memory(argument));

@@ -34,7 +34,10 @@ constexpr unsigned char Trunc = 0xD4;
 constexpr bool isFunction(unsigned char code) { return code >= Sin && code <= Trunc; }
 constexpr bool isVariable(unsigned char code) { return slotOf(code) != NoSlot; }
 // The operators of two operands, in the text and in the items alike.
-constexpr bool isOperator(unsigned char code) { return code == '+' || code == '-' || code == '*' || code == '/' || code == '^'; }
+constexpr bool isOperator(unsigned char code)
+{
+    return code == '+' || code == '-' || code == '*' || code == '/' || code == '^';
+}
 }  // namespace Code
 
 struct PostfixItem {

@@ -31,13 +31,26 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isNameLetter(char c, FormulaLanguage language)
 {
     switch (c) {
-    case 'A': case 'B': case 'C': case 'E': case 'F': case 'I': case 'K': case 'L': case 'N':
-    case 'O': case 'P': case 'Q': case 'R': case 'S': case 'T': case 'X': case 'Y': case 'Z':
-        return true;
-    case 'U':
-        return language == FormulaLanguage::WithTrunc;
-    default:
-        return false;
+    case 'A':
+    case 'B':
+    case 'C':
+    case 'E':
+    case 'F':
+    case 'I':
+    case 'K':
+    case 'L':
+    case 'N':
+    case 'O':
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
+    case 'T':
+    case 'X':
+    case 'Y':
+    case 'Z': return true;
+    case 'U': return language == FormulaLanguage::WithTrunc;
+    default: return false;
     }
 }
 
@@ -45,11 +58,21 @@ bool isNameLetter(char c, FormulaLanguage language)
 bool isStartingLetter(char c)
 {
     switch (c) {
-    case 'A': case 'C': case 'E': case 'F': case 'K': case 'L': case 'N':
-    case 'P': case 'R': case 'S': case 'T': case 'X': case 'Y': case 'Z':
-        return true;
-    default:
-        return false;
+    case 'A':
+    case 'C':
+    case 'E':
+    case 'F':
+    case 'K':
+    case 'L':
+    case 'N':
+    case 'P':
+    case 'R':
+    case 'S':
+    case 'T':
+    case 'X':
+    case 'Y':
+    case 'Z': return true;
+    default: return false;
     }
 }
 

@@ -22,16 +22,10 @@ namespace {
 
 constexpr std::uint8_t AxisRed = 255, AxisGreen = 0, AxisBlue = 0;
 
-std::string textOf(const QLineEdit* field)
-{
-    return field->text().toStdString();
-}
+std::string textOf(const QLineEdit* field) { return field->text().toStdString(); }
 
 // 0.002 of the interval: the step of the graph in x and of the curves in t.
-double fiveHundredth(double from, double to)
-{
-    return checkedResult((static_cast<long double>(to) - from) * 0.002L);
-}
+double fiveHundredth(double from, double to) { return checkedResult((static_cast<long double>(to) - from) * 0.002L); }
 
 }  // namespace
 
@@ -139,10 +133,7 @@ void TControl_Panel::DrawCurveSystem(const CurveStep& curveStep)
 
 // An empty or reversed window would make the graph's step zero or negative and the axes
 // fail; it is refused before anything is drawn.
-bool TControl_Panel::windowIsValid()
-{
-    return acceptsWindow(WorldWindow{plane->X1, plane->X2, plane->Y1, plane->Y2});
-}
+bool TControl_Panel::windowIsValid() { return acceptsWindow(WorldWindow{plane->X1, plane->X2, plane->Y1, plane->Y2}); }
 
 // A window typed into the fields or chosen with the mouse: the same check, the same message.
 bool TControl_Panel::acceptsWindow(const WorldWindow& window)
@@ -175,8 +166,13 @@ bool TControl_Panel::samplingIsBounded(double start, double step, double end)
 bool TControl_Panel::setWindowAndMotion()
 {
     Plane& p = *plane;
-    if (!readNumbers({{EditX1, p.X1}, {EditX2, p.X2}, {EditY1, p.Y1}, {EditY2, p.Y2},
-                      {Editk1, p.K1}, {EditK2, p.K2}, {Edithk, p.HK}}))
+    if (!readNumbers({{EditX1, p.X1},
+                      {EditX2, p.X2},
+                      {EditY1, p.Y1},
+                      {EditY2, p.Y2},
+                      {Editk1, p.K1},
+                      {EditK2, p.K2},
+                      {Edithk, p.HK}}))
         return false;
     if (!windowIsValid())
         return false;
@@ -237,9 +233,15 @@ void TControl_Panel::drawCurveOverT(const QLineEdit* editT1, const QLineEdit* ed
 {
     Plane& p = *plane;
     StopRequested = false;
-    if (!readNumbers({{EditX1, p.X1}, {EditX2, p.X2}, {EditY1, p.Y1}, {EditY2, p.Y2},
-                      {editT1, p.T1}, {editT2, p.T2},
-                      {Editk1, p.K1}, {EditK2, p.K2}, {Edithk, p.HK}}))
+    if (!readNumbers({{EditX1, p.X1},
+                      {EditX2, p.X2},
+                      {EditY1, p.Y1},
+                      {EditY2, p.Y2},
+                      {editT1, p.T1},
+                      {editT2, p.T2},
+                      {Editk1, p.K1},
+                      {EditK2, p.K2},
+                      {Edithk, p.HK}}))
         return;
     if (!windowIsValid() || !intervalOfTIsValid())
         return;

@@ -28,19 +28,10 @@ void TControl_Panel::setUpWorldZoom()
 void TControl_Panel::runCommand(int command)
 {
     switch (command) {
-    case GraphCommand:
-        Funkce();
-        break;
-    case ParametricCommand:
-        Param();
-        break;
-    case PolarCommand:
-        Polar();
-        break;
-    case ImplicitCommand:
-        Implicit();
-        break;
-    default:
-        break;
+    case GraphCommand: Funkce(); break;
+    case ParametricCommand: Param(); break;
+    case PolarCommand: Polar(); break;
+    case ImplicitCommand: Implicit(); break;
+    default: break;
     }
 }

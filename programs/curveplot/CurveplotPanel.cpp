@@ -30,7 +30,6 @@ constexpr int IndicatorWidth = 65;
 constexpr int IndicatorHeight = 25;
 constexpr int TopButtonWidth = 58;
 
-
 // A formula button and its field on one line.
 QHBoxLayout* formulaRow(QPushButton* formulaButton, QLineEdit* field)
 {
@@ -241,10 +240,7 @@ void TControl_Panel::Setting()
     setUpWorldZoom();
 }
 
-void TControl_Panel::paintColorIndicator()
-{
-    showColor(*ColorIndicator, Color{plane->Red, plane->Green, plane->Blue});
-}
+void TControl_Panel::paintColorIndicator() { showColor(*ColorIndicator, Color{plane->Red, plane->Green, plane->Blue}); }
 
 void TControl_Panel::Clear()
 {
@@ -279,7 +275,4 @@ void TControl_Panel::Save()
     writePicture(plane->Image1(), SavePictureDialog1.fileName);
 }
 
-void TControl_Panel::Button5Click()
-{
-    StopRequested = true;
-}
+void TControl_Panel::Button5Click() { StopRequested = true; }

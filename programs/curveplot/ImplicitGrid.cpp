@@ -15,8 +15,7 @@
 #include <vector>
 
 ImplicitGrid::ImplicitGrid(int width, int height)
-    : width_(width), height_(height),
-      values_(static_cast<std::size_t>(width + 1) * static_cast<std::size_t>(height))
+    : width_(width), height_(height), values_(static_cast<std::size_t>(width + 1) * static_cast<std::size_t>(height))
 {
 }
 
@@ -48,7 +47,10 @@ std::vector<double> columnSamples(const Plane& plane, int width)
 }
 
 // The step from column i to the next, which faults where the walk's would.
-void stepBeyond(const std::vector<double>& xs, std::size_t i, double step) { static_cast<void>(nextSample(xs[i], step)); }
+void stepBeyond(const std::vector<double>& xs, std::size_t i, double step)
+{
+    static_cast<void>(nextSample(xs[i], step));
+}
 
 // The y of each row (from the bottom row up) and the one after the top row, as the walk
 // forms them; empty when the walk would overflow (the point-by-point fill then faults where
@@ -86,7 +88,8 @@ public:
             try {
                 for (int r = grid_.height() - 1; r >= 0; --r) {
                     worker.variables.Y = y;
-                    grid_.at(static_cast<int>(i), r) = EvaluateExpression(plane_.Program, worker.error, worker.variables);
+                    grid_.at(static_cast<int>(i), r) =
+                        EvaluateExpression(plane_.Program, worker.error, worker.variables);
                     if (!worker.error.empty())
                         return stop(i, y, worker);
                     y = nextSample(y, plane_.HY);

@@ -11,7 +11,4 @@ std::int64_t countSegments(double start, double step, double end, std::int64_t l
     return count;
 }
 
-bool samplingEnds(double start, double step, double end)
-{
-    return countSegments(start, step, end) <= MaximumSegments;
-}
+bool samplingEnds(double start, double step, double end) { return countSegments(start, step, end) <= MaximumSegments; }

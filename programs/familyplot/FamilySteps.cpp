@@ -15,10 +15,7 @@ bool fitsDouble(long double value) { return !std::isnan(value) && !std::isinf(st
 
 // Whether every half-curve of n segments fits into `capacity` samples, whatever k: about
 // n / 2 + 2 samples, the rounding deciding one either way.
-bool halfCurvesFit(int n, int capacity)
-{
-    return n != 0 && std::llabs(static_cast<long long>(n)) / 2 + 4 < capacity;
-}
+bool halfCurvesFit(int n, int capacity) { return n != 0 && std::llabs(static_cast<long long>(n)) / 2 + 4 < capacity; }
 
 // Whether drawing the member for k ends the drawing with a platform fault: k = 0 or n = 0
 // divides, a step or start of x beyond the 64-bit range overflows, and a half-curve with
@@ -59,7 +56,11 @@ bool memberFaults(double k, int n, int capacity)
 
 [[noreturn]] void refuseTooMany()
 {
-    Fault::input(Message{"familyplot", SUITE_TRANSLATE_NOOP("familyplot", "The step is too small: the family would have more than 2147483647 members."), {}});
+    Fault::input(Message{
+        "familyplot",
+        SUITE_TRANSLATE_NOOP("familyplot",
+                             "The step is too small: the family would have more than 2147483647 members."),
+        {}});
 }
 
 // The member after the member k, as the drawing forms it (nextParameter, the test k <= c2,

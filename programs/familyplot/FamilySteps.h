@@ -13,9 +13,7 @@ constexpr long long MostMembers = 2147483647;
 // faults included), with more than `most` members (`members` is then some count above
 // `most`), or never (k stops growing while it is at most c2).
 struct ParameterWalk {
-    enum class End { Ends,
-                     MoreThanMost,
-                     NeverEnds } end;
+    enum class End { Ends, MoreThanMost, NeverEnds } end;
     long long members;
 };
 ParameterWalk walkParameter(double c1, double c2, double step, int n, int capacity, long long most);

@@ -71,7 +71,8 @@ class RowWalk {
 public:
     RowWalk(Plane& plane, const PostfixProgram& program, BandRule rule, BandGrid& grid, int threads)
         : plane_(plane), program_(program), rule_(rule), grid_(grid), threads_(std::max(threads, 1)),
-          xs_(walkSamples(plane.X1, plane.HX, grid.width())), ys_(walkSamples(plane.Y2, -static_cast<long double>(plane.HY), grid.height())),
+          xs_(walkSamples(plane.X1, plane.HX, grid.width())),
+          ys_(walkSamples(plane.Y2, -static_cast<long double>(plane.HY), grid.height())),
           faultColumns_(static_cast<std::size_t>(grid.height())),
           workers_(static_cast<std::size_t>(threads_), Worker{plane.variables(), {}})
     {
@@ -96,14 +97,9 @@ public:
             };
         const WalkOutcome outcome = walkInBands(ys_.size() - 1, threads_, lines);
         switch (outcome.end) {
-        case WalkEnd::Complete:
-            leaveAfterRow(ys_.size() - 2);
-            return true;
-        case WalkEnd::AfterLine:
-            leaveAfterRow(outcome.line);
-            return false;
-        case WalkEnd::InLine:
-            break;
+        case WalkEnd::Complete: leaveAfterRow(ys_.size() - 2); return true;
+        case WalkEnd::AfterLine: leaveAfterRow(outcome.line); return false;
+        case WalkEnd::InLine: break;
         }
         plane_.X = xs_[faultColumns_[outcome.line]];
         plane_.Y = ys_[outcome.line];
@@ -189,7 +185,12 @@ void markInBands(const BandGrid& grid, Mark&& mark, int threads)
 
 void MarkEdges(Plane& plane, const BandGrid& grid, Color color, int threads)
 {
-    markInBands(grid, [&](int c, int r) { plane.PutPixel(PixelPoint{c, r}, color.R, color.G, color.B); }, threads);
+    markInBands(
+        grid,
+        [&](int c, int r) {
+            plane.PutPixel(PixelPoint{c, r}, color.R, color.G, color.B);
+        },
+        threads);
 }
 
 void markLevels(Plane& plane, const BandGrid& grid, int threads)

@@ -2,7 +2,6 @@
 
 #include "common/Fault.h"
 
-
 std::int64_t bandIndex(double v)
 {
     // Scaling by 4 is exact (an overflow becomes infinity and is refused below). The cut

@@ -43,7 +43,10 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     std::uint8_t* row(int r) { return cells_.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(width_); }
-    const std::uint8_t* row(int r) const { return cells_.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(width_); }
+    const std::uint8_t* row(int r) const
+    {
+        return cells_.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(width_);
+    }
     std::uint8_t at(int c, int r) const { return row(r)[c]; }
     void set(int c, int r, std::uint8_t value) { row(r)[c] = value; }
 
@@ -60,9 +63,9 @@ inline bool onBorder(const std::uint8_t* above, const std::uint8_t* here, const 
 {
     if (here[c] != NegativeClass)
         return false;
-    return above[c - 1] == PositiveClass || above[c] == PositiveClass || above[c + 1] == PositiveClass
-        || here[c - 1] == PositiveClass || here[c + 1] == PositiveClass
-        || below[c - 1] == PositiveClass || below[c] == PositiveClass || below[c + 1] == PositiveClass;
+    return above[c - 1] == PositiveClass || above[c] == PositiveClass || above[c + 1] == PositiveClass ||
+           here[c - 1] == PositiveClass || here[c + 1] == PositiveClass || below[c - 1] == PositiveClass ||
+           below[c] == PositiveClass || below[c + 1] == PositiveClass;
 }
 
 // Calls mark(c) for every border pixel of row r (2 .. H-2), columns 2 .. W-2 in order.

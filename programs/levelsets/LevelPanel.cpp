@@ -20,18 +20,12 @@
 #include <QToolButton>
 
 LevelPanel::LevelPanel(const QString& defaultFormula, const QString& levelLabel, const WindowTexts& defaultWindow)
-    : PlanePanel("Control_Panel", tr("Control_Panel")),
-      Button1(makeButton("Button1", tr("Draw"))),
-      Button3(makeButton("Button3", tr("Stop"))),
-      Button2(makeButton("Button2", tr("Exit"))),
-      EditEq(makeEdit("EditEq", defaultFormula)),
-      EditMaxLevels(makeEdit("EditMaxLevels", "40")),
-      EditX1(makeEdit("EditX1", defaultWindow.x1.c_str())),
-      EditX2(makeEdit("EditX2", defaultWindow.x2.c_str())),
-      EditY1(makeEdit("EditY1", defaultWindow.y1.c_str())),
-      EditY2(makeEdit("EditY2", defaultWindow.y2.c_str())),
-      levelLabel_(new QLabel(levelLabel)),
-      maxLevelsLabel_(makeLabel(tr("Levels")))
+    : PlanePanel("Control_Panel", tr("Control_Panel")), Button1(makeButton("Button1", tr("Draw"))),
+      Button3(makeButton("Button3", tr("Stop"))), Button2(makeButton("Button2", tr("Exit"))),
+      EditEq(makeEdit("EditEq", defaultFormula)), EditMaxLevels(makeEdit("EditMaxLevels", "40")),
+      EditX1(makeEdit("EditX1", defaultWindow.x1.c_str())), EditX2(makeEdit("EditX2", defaultWindow.x2.c_str())),
+      EditY1(makeEdit("EditY1", defaultWindow.y1.c_str())), EditY2(makeEdit("EditY2", defaultWindow.y2.c_str())),
+      levelLabel_(new QLabel(levelLabel)), maxLevelsLabel_(makeLabel(tr("Levels")))
 {
     EditEq->setMinimumWidth(180);
     // The formula has no label of its own; the source text is the name the original
@@ -118,10 +112,7 @@ void LevelPanel::Construction()
     drawLevels(plane, program, grid);
 }
 
-void LevelPanel::SetStop()
-{
-    StopRequested = true;
-}
+void LevelPanel::SetStop() { StopRequested = true; }
 
 void LevelPanel::Konec()
 {

@@ -35,9 +35,10 @@ std::string Substitute(std::string_view s, std::string_view RuleF, std::string_v
 {
     const std::size_t length = substitutedLength(s, RuleF, RuleG);
     if (length > MaximalStringLength)
-        Fault::input(Message{"lsysplants",
-                             SUITE_TRANSLATE_NOOP("lsysplants", "The substituted string would be longer than %1 characters."),
-                             {Message::literal(std::to_string(MaximalStringLength))}});
+        Fault::input(Message{
+            "lsysplants",
+            SUITE_TRANSLATE_NOOP("lsysplants", "The substituted string would be longer than %1 characters."),
+            {Message::literal(std::to_string(MaximalStringLength))}});
     std::string result;
     result.reserve(length);
     for (char c : s) {
@@ -76,23 +77,13 @@ std::optional<TurtleSegment> Turtle::Step(char c)
     case '+':  // a left turn: anticlockwise on the plane, since Phi runs clockwise from +y
         state_.Phi = checkedResult(static_cast<long double>(state_.Phi) - settings_.Delta);
         break;
-    case '-':
-        state_.Phi = checkedResult(static_cast<long double>(state_.Phi) + settings_.Delta);
-        break;
-    case '(':
-        Push();
-        break;
-    case ')':
-        Pop();
-        break;
+    case '-': state_.Phi = checkedResult(static_cast<long double>(state_.Phi) + settings_.Delta); break;
+    case '(': Push(); break;
+    case ')': Pop(); break;
     case 'F':
-    case 'G':
-        return disturbedStep();
-    case 'f':
-        Move();
-        break;
-    default:
-        break;
+    case 'G': return disturbedStep();
+    case 'f': Move(); break;
+    default: break;
     }
     return std::nullopt;
 }
@@ -106,8 +97,10 @@ TurtleSegment Turtle::disturbedStep()
     const long double a = settings_.Amplitude;
     const long double s = settings_.StepLength;
     const long double heading = state_.Phi * Pi / 180;
-    const double x = checkedResult((state_.x + a * (u[0] - 0.5L)) + (s + a * (u[1] - 0.5L)) * std::sin(heading + a * (u[2] - 0.5L)));
-    const double y = checkedResult((state_.y + a * (u[3] - 0.5L)) + (s + a * (u[4] - 0.5L)) * std::cos(heading + a * (u[5] - 0.5L)));
+    const double x =
+        checkedResult((state_.x + a * (u[0] - 0.5L)) + (s + a * (u[1] - 0.5L)) * std::sin(heading + a * (u[2] - 0.5L)));
+    const double y =
+        checkedResult((state_.y + a * (u[3] - 0.5L)) + (s + a * (u[4] - 0.5L)) * std::cos(heading + a * (u[5] - 0.5L)));
     const TurtleSegment segment{state_.x, state_.y, x, y};
     state_.x = x;
     state_.y = y;
@@ -125,7 +118,8 @@ void Turtle::Move()
 void Turtle::Push()
 {
     if (stack_.size() >= MaximalNestingDepth)
-        Fault::input(Message{"lsysplants", SUITE_TRANSLATE_NOOP("lsysplants", "The brackets are nested deeper than %1 levels."),
+        Fault::input(Message{"lsysplants",
+                             SUITE_TRANSLATE_NOOP("lsysplants", "The brackets are nested deeper than %1 levels."),
                              {Message::literal(std::to_string(MaximalNestingDepth))}});
     stack_.push_back(state_);
 }

@@ -53,6 +53,8 @@ struct Preset {
 constexpr int Unchanged = -1;
 
 // RadioButton1 to RadioButton5, in their order.
+// A preset a row pair, laid out by hand.
+// clang-format off
 constexpr Preset Presets[] = {
     {.Axiom = "F", .RuleF = "G-F-G", .RuleG = "F+G+F", .Length = "1/2", .Angle = "60", .substitutions = 0,
      .X1 = "-0.8", .X2 = "1", .Y1 = "-0.2", .Y2 = "1.6"},
@@ -65,6 +67,7 @@ constexpr Preset Presets[] = {
     {.Axiom = "F", .RuleF = "G(+F)(-F)GF", .RuleG = "GG", .Length = "4/9", .Angle = "26",
      .substitutions = Unchanged, .X1 = "-0.6", .X2 = "0.6", .Y1 = "-0.1", .Y2 = "1.1"},
 };
+// clang-format on
 
 }  // namespace
 

@@ -56,12 +56,8 @@ QPixmap renderIcon(const QString& path, int side)
 
 }  // namespace
 
-Launcher::Launcher(const LauncherTable& table, const QString& programFolder, ProgramStarter starter,
-                   QWidget* parent)
-    : QWidget(parent),
-      table_(table),
-      programFolder_(programFolder),
-      starter_(std::move(starter))
+Launcher::Launcher(const LauncherTable& table, const QString& programFolder, ProgramStarter starter, QWidget* parent)
+    : QWidget(parent), table_(table), programFolder_(programFolder), starter_(std::move(starter))
 {
     setObjectName(QStringLiteral("Launcher"));
     HelpWindow::setProgram(QStringLiteral("mathsuite"));
@@ -177,16 +173,17 @@ void Launcher::fitToScreen(const QScrollArea& scroll)
     QWidget* content = scroll.widget();
     const QMargins margins = layout()->contentsMargins();
     const QRect screen = this->screen()->availableGeometry();
-    const int width = std::min(content->sizeHint().width() + margins.left() + margins.right(), screen.width() * 19 / 20);
+    const int width =
+        std::min(content->sizeHint().width() + margins.left() + margins.right(), screen.width() * 19 / 20);
     // Measured as narrow as with a scroll bar: the area decides on its bar before its last
     // layout, and content that fits only without the bar would keep it.
     const int barWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const int contentWidth = width - margins.left() - margins.right() - barWidth;
-    const int contentHeight = content->hasHeightForWidth() ? content->heightForWidth(contentWidth)
-                                                            : content->sizeHint().height();
+    const int contentHeight =
+        content->hasHeightForWidth() ? content->heightForWidth(contentWidth) : content->sizeHint().height();
     const int spacing = layout()->spacing();
-    const int height = margins.top() + header_->sizeHint().height() + spacing + contentHeight + spacing
-                       + statusLine_->sizeHint().height() + margins.bottom() + fontMetrics().height();
+    const int height = margins.top() + header_->sizeHint().height() + spacing + contentHeight + spacing +
+                       statusLine_->sizeHint().height() + margins.bottom() + fontMetrics().height();
     resize(width, std::min(height, screen.height() * 9 / 10));
 }
 
@@ -277,8 +274,8 @@ void Launcher::open(const QString& name)
 bool Launcher::isRepeatedClick(const QString& name)
 {
     // A double click, the habit of desktop icons, is two clicks: it opens the program once.
-    return name == lastStarted_ && sinceLastStart_.isValid()
-           && sinceLastStart_.elapsed() < QApplication::doubleClickInterval();
+    return name == lastStarted_ && sinceLastStart_.isValid() &&
+           sinceLastStart_.elapsed() < QApplication::doubleClickInterval();
 }
 
 void Launcher::moveFocus(ProgramTile* from, int key)

@@ -23,15 +23,14 @@ std::vector<const char*> LauncherTable::texts() const
     return all;
 }
 
-QString launcherText(const char* source)
-{
-    return QCoreApplication::translate("LauncherTable", source);
-}
+QString launcherText(const char* source) { return QCoreApplication::translate("LauncherTable", source); }
 
 const LauncherTable& builtInLauncherTable()
 {
     // The names are plain file names beside the launcher (letters and digits only), as the
     // tests check against the build.
+    // A row a program, laid out by hand.
+    // clang-format off
     static const LauncherTable table{{
     {QT_TRANSLATE_NOOP("LauncherTable", "Curves"),
      {{"curveplot", QT_TRANSLATE_NOOP("LauncherTable", "Curve Plotter"),
@@ -65,10 +64,8 @@ const LauncherTable& builtInLauncherTable()
       {"termsum", QT_TRANSLATE_NOOP("LauncherTable", "Partial Sum"),
        QT_TRANSLATE_NOOP("LauncherTable", "A partial sum of the series for π: how slowly it approaches π")}}},
     }};
+    // clang-format on
     return table;
 }
 
-QString iconResource(const QString& programName)
-{
-    return QStringLiteral(":/mathsuite/icons/%1.svg").arg(programName);
-}
+QString iconResource(const QString& programName) { return QStringLiteral(":/mathsuite/icons/%1.svg").arg(programName); }

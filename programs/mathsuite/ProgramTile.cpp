@@ -63,8 +63,8 @@ QRect ProgramTile::textArea(const QRect& tile) const
 int ProgramTile::textHeight(int textWidth) const
 {
     const QFontMetrics purposeMetrics = fontMetrics();
-    const QRect purposeBox = purposeMetrics.boundingRect(QRect(0, 0, std::max(textWidth, 1), 10000),
-                                                        Qt::TextWordWrap, purpose_);
+    const QRect purposeBox =
+        purposeMetrics.boundingRect(QRect(0, 0, std::max(textWidth, 1), 10000), Qt::TextWordWrap, purpose_);
     return QFontMetrics(nameFont()).height() + purposeMetrics.height() / 4 + purposeBox.height();
 }
 
@@ -153,11 +153,8 @@ void ProgramTile::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
-    case Qt::Key_Down:
-        emit moveRequested(event->key());
-        return;
-    default:
-        break;
+    case Qt::Key_Down: emit moveRequested(event->key()); return;
+    default: break;
     }
     QAbstractButton::keyPressEvent(event);
 }

@@ -30,7 +30,8 @@ public:
         // sit close to what they belong to.
         const QFontMetricsF metrics(styled(font));
         const QRectF ink = metrics.tightBoundingRect(text_);
-        return {metrics.horizontalAdvance(text_), std::max(-ink.top(), metrics.xHeight()), std::max<qreal>(ink.bottom(), 0)};
+        return {metrics.horizontalAdvance(text_), std::max(-ink.top(), metrics.xHeight()),
+                std::max<qreal>(ink.bottom(), 0)};
     }
 
     void draw(QPainter& painter, const QFont& font, qreal x, qreal baseline) const override
@@ -156,8 +157,7 @@ public:
     {
         const Box baseBox = base_->measure(font);
         base_->draw(painter, font, x, baseline);
-        exponent_->draw(painter, scaled(font, ExponentScale), x + baseBox.width + 1,
-                        baseline - raise(font, baseBox));
+        exponent_->draw(painter, scaled(font, ExponentScale), x + baseBox.width + 1, baseline - raise(font, baseBox));
     }
 
 private:
@@ -219,20 +219,11 @@ private:
 
 }  // namespace
 
-Formula Text(const QString& text)
-{
-    return std::make_shared<TextNode>(text, false);
-}
+Formula Text(const QString& text) { return std::make_shared<TextNode>(text, false); }
 
-Formula Italic(const QString& text)
-{
-    return std::make_shared<TextNode>(text, true);
-}
+Formula Italic(const QString& text) { return std::make_shared<TextNode>(text, true); }
 
-Formula Row(std::vector<Formula> parts)
-{
-    return std::make_shared<RowNode>(std::move(parts));
-}
+Formula Row(std::vector<Formula> parts) { return std::make_shared<RowNode>(std::move(parts)); }
 
 Formula Fraction(Formula numerator, Formula denominator)
 {
@@ -244,10 +235,7 @@ Formula Power(Formula base, Formula exponent)
     return std::make_shared<PowerNode>(std::move(base), std::move(exponent));
 }
 
-Formula Parenthesized(Formula inner)
-{
-    return std::make_shared<ParenthesizedNode>(std::move(inner));
-}
+Formula Parenthesized(Formula inner) { return std::make_shared<ParenthesizedNode>(std::move(inner)); }
 
 FormulaPicture::FormulaPicture(Formula formula, int width, int height, int maximumPixelSize, QWidget* parent)
     : QWidget(parent), formula_(std::move(formula)), font_(QStringLiteral("DejaVu Serif"))

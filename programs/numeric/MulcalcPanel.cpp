@@ -20,22 +20,15 @@ namespace mulcalc {
 namespace {
 
 // Both results: 9 decimals, at least 10 characters, always the point.
-QString resultText(long double value)
-{
-    return QString::fromStdString(formatFixed(value, 9, 10, '.'));
-}
-
+QString resultText(long double value) { return QString::fromStdString(formatFixed(value, 9, 10, '.')); }
 
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent),
-      SpinEdit1(named(new SpinEdit(1, 100000, 1, 9), "SpinEdit1")),
+    : QWidget(parent), SpinEdit1(named(new SpinEdit(1, 100000, 1, 9), "SpinEdit1")),
       Image1(named(new FormulaPicture(powerEquationFormula(), 391, 80, 30), "Image1")),
-      Button3(makeButton("Button3", tr("Počítej", "the product"))),
-      Edit1(makeEdit("Edit1", "0")),
-      Button1(makeButton("Button1", tr("Počítej", "the quotient"))),
-      EditPodil(makeEdit("EditPodil", "0")),
+      Button3(makeButton("Button3", tr("Počítej", "the product"))), Edit1(makeEdit("Edit1", "0")),
+      Button1(makeButton("Button1", tr("Počítej", "the quotient"))), EditPodil(makeEdit("EditPodil", "0")),
       Button2(makeButton("Button2", tr("Konec")))
 {
     setWindowTitle(tr("Součin"));
@@ -62,8 +55,13 @@ void TForm1::buildLayout()
     results->setColumnStretch(1, 1);
     results->setHorizontalSpacing(24);
 
-    layOutDemoForm(*this, {.countCaption = makeLabel("n = "), .countField = SpinEdit1, .countWidth = 100,
-                           .program = "mulcalc", .formula = Image1, .results = results, .command = nullptr,
+    layOutDemoForm(*this, {.countCaption = makeLabel("n = "),
+                           .countField = SpinEdit1,
+                           .countWidth = 100,
+                           .program = "mulcalc",
+                           .formula = Image1,
+                           .results = results,
+                           .command = nullptr,
                            .end = Button2});
 }
 
@@ -80,9 +78,6 @@ void TForm1::Vypocet1()
     EditPodil->setText(resultText(powerAsQuotient(n)));
 }
 
-void TForm1::Button2Click()
-{
-    SuiteApplication::endProgram();
-}
+void TForm1::Button2Click() { SuiteApplication::endProgram(); }
 
 }  // namespace mulcalc

@@ -7,7 +7,8 @@
 
 static_assert(std::numeric_limits<long double>::digits == 64, "long double must be the 80-bit extended format");
 
-const char* const SeriesTooLongMessage = SUITE_TRANSLATE_NOOP("numeric", "Počet členů musí být menší než 1073741824 (2^30).");
+const char* const SeriesTooLongMessage =
+    SUITE_TRANSLATE_NOOP("numeric", "Počet členů musí být menší než 1073741824 (2^30).");
 
 double powerAsProduct(std::int64_t n)
 {

@@ -6,15 +6,9 @@
 
 namespace {
 
-Formula nPlusOne()
-{
-    return Row({Italic("n"), Text(QStringLiteral("\u2009+\u20091"))});
-}
+Formula nPlusOne() { return Row({Italic("n"), Text(QStringLiteral("\u2009+\u20091"))}); }
 
-Formula term(const QString& denominator)
-{
-    return Fraction(Text("4"), Text(denominator));
-}
+Formula term(const QString& denominator) { return Fraction(Text("4"), Text(denominator)); }
 
 }  // namespace
 
@@ -33,8 +27,15 @@ Formula seriesFormula()
 {
     const QString minus = QStringLiteral(" \u2212 ");
     return Row({
-        Italic("s"), Text(" = "),
-        term("1"), Text(minus), term("3"), Text(" + "), term("5"), Text(minus), term("7"),
+        Italic("s"),
+        Text(" = "),
+        term("1"),
+        Text(minus),
+        term("3"),
+        Text(" + "),
+        term("5"),
+        Text(minus),
+        term("7"),
         Text(QStringLiteral(" + \u2026 + ")),
         Power(Parenthesized(Text(QStringLiteral("\u22121"))), Italic("n")),
         Text(QStringLiteral(" \u00b7 ")),

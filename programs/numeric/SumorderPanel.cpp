@@ -17,16 +17,12 @@
 namespace sumorder {
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent),
-      Label1(makeLabel("Label1", tr("Počet členů"))),
+    : QWidget(parent), Label1(makeLabel("Label1", tr("Počet členů"))),
       SpinEdit1(named(new SpinEdit(10, 1000, 10, 50), "SpinEdit1")),
       Image1(named(new FormulaPicture(seriesFormula(), 346, 61, 20), "Image1")),
-      Label2(makeLabel("Label2", tr("zleva doprava "))),
-      EditZleva(makeEdit("EditZleva", "0")),
-      Label3(makeLabel("Label3", tr("zprava doleva"))),
-      EditZprava(makeEdit("EditZprava", "0")),
-      Button1(makeButton("Button1", tr("Počítej"))),
-      Button2(makeButton("Button2", tr("Konec")))
+      Label2(makeLabel("Label2", tr("zleva doprava "))), EditZleva(makeEdit("EditZleva", "0")),
+      Label3(makeLabel("Label3", tr("zprava doleva"))), EditZprava(makeEdit("EditZprava", "0")),
+      Button1(makeButton("Button1", tr("Počítej"))), Button2(makeButton("Button2", tr("Konec")))
 {
     setWindowTitle(tr("Součet"));
     buildLayout();
@@ -47,8 +43,14 @@ void TForm1::buildLayout()
     sums->addWidget(EditZprava, 1, 1);
     sums->setColumnStretch(1, 1);
 
-    layOutDemoForm(*this, {.countCaption = Label1, .countField = SpinEdit1, .countWidth = 100, .program = "sumorder",
-                           .formula = Image1, .results = sums, .command = Button1, .end = Button2});
+    layOutDemoForm(*this, {.countCaption = Label1,
+                           .countField = SpinEdit1,
+                           .countWidth = 100,
+                           .program = "sumorder",
+                           .formula = Image1,
+                           .results = sums,
+                           .command = Button1,
+                           .end = Button2});
 }
 
 void TForm1::Vypocet1()
@@ -58,9 +60,6 @@ void TForm1::Vypocet1()
     EditZprava->setText(generalInLocale(seriesSumRightToLeft(n).value()));
 }
 
-void TForm1::Button2Click()
-{
-    SuiteApplication::endProgram();
-}
+void TForm1::Button2Click() { SuiteApplication::endProgram(); }
 
 }  // namespace sumorder

@@ -16,13 +16,9 @@
 namespace termsum {
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent),
-      Label1(makeLabel("Label1", tr("Počet členů"))),
-      EditN(makeEdit("EditN", "100")),
-      Image1(named(new FormulaPicture(seriesFormula(), 346, 61, 20), "Image1")),
-      Label2(makeLabel("Label2", "s=")),
-      EditZprava(makeEdit("EditZprava", "0")),
-      Button1(makeButton("Button1", tr("Počítej"))),
+    : QWidget(parent), Label1(makeLabel("Label1", tr("Počet členů"))), EditN(makeEdit("EditN", "100")),
+      Image1(named(new FormulaPicture(seriesFormula(), 346, 61, 20), "Image1")), Label2(makeLabel("Label2", "s=")),
+      EditZprava(makeEdit("EditZprava", "0")), Button1(makeButton("Button1", tr("Počítej"))),
       Button2(makeButton("Button2", tr("Konec")))
 {
     setWindowTitle(tr("Součet"));
@@ -38,8 +34,14 @@ void TForm1::buildLayout()
     sum->addWidget(Label2);
     sum->addWidget(EditZprava, 1);
 
-    layOutDemoForm(*this, {.countCaption = Label1, .countField = EditN, .countWidth = 120, .program = "termsum",
-                           .formula = Image1, .results = sum, .command = Button1, .end = Button2});
+    layOutDemoForm(*this, {.countCaption = Label1,
+                           .countField = EditN,
+                           .countWidth = 120,
+                           .program = "termsum",
+                           .formula = Image1,
+                           .results = sum,
+                           .command = Button1,
+                           .end = Button2});
 }
 
 void TForm1::Vypocet1()
@@ -50,9 +52,6 @@ void TForm1::Vypocet1()
     EditZprava->setText(generalInLocale(seriesSumRightToLeft(n).value()));
 }
 
-void TForm1::Button2Click()
-{
-    SuiteApplication::endProgram();
-}
+void TForm1::Button2Click() { SuiteApplication::endProgram(); }
 
 }  // namespace termsum

@@ -68,10 +68,7 @@ void TControlPanel::showPlane() { plane().Repaint(); }
 
 void TControlPanel::Pause(int milliseconds) { EventPump::pause(milliseconds); }
 
-QString TControlPanel::waitingHint()
-{
-    return tr("Press any key…");
-}
+QString TControlPanel::waitingHint() { return tr("Press any key…"); }
 
 void TControlPanel::WaitForKey()
 {
@@ -95,8 +92,7 @@ void TControlPanel::WaitForKey()
 bool TControlPanel::eventFilter(QObject* watched, QEvent* event)
 {
     // F1 opens the help, it does not answer the wait.
-    if (event->type() != QEvent::KeyPress || !plane().KeyAwaited
-        || static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1)
+    if (event->type() != QEvent::KeyPress || !plane().KeyAwaited || static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1)
         return QWidget::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this)

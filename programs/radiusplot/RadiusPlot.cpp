@@ -47,10 +47,7 @@ private:
 
     Color drawingColour() const { return {plane_.Red, plane_.Green, plane_.Blue}; }
 
-    WorldPoint pointAt(double t) const
-    {
-        return {checkedResult(r_ * cosl(t)), checkedResult(r_ * sinl(t))};
-    }
+    WorldPoint pointAt(double t) const { return {checkedResult(r_ * cosl(t)), checkedResult(r_ * sinl(t))}; }
 
     void movePenTo(const WorldPoint& p)
     {

@@ -9,9 +9,11 @@ void checkParameterInterval(double t1, double t2, int n)
     if (n == 0)
         return;
     if (t1 == t2)
-        Fault::input(Message{"radiusplot", SUITE_TRANSLATE_NOOP("radiusplot", "Interval parametru t je prázdný: t1 = t2."), {}});
+        Fault::input(Message{
+            "radiusplot", SUITE_TRANSLATE_NOOP("radiusplot", "Interval parametru t je prázdný: t1 = t2."), {}});
     if (n < 0 && t1 < t2)
-        Fault::input(Message{"radiusplot", SUITE_TRANSLATE_NOOP("radiusplot", "Pro t1 < t2 musí být počet segmentů kladný."), {}});
+        Fault::input(Message{
+            "radiusplot", SUITE_TRANSLATE_NOOP("radiusplot", "Pro t1 < t2 musí být počet segmentů kladný."), {}});
 }
 
 double baseStep(double t1, double t2, int n, Parametrization parametrization)
@@ -31,8 +33,7 @@ double plainStep(double baseStep) { return checkedResult(0.2L * baseStep); }
 double parameterStep(Parametrization parametrization, double baseStep, double r)
 {
     switch (parametrization) {
-    case Parametrization::Plain:
-        return plainStep(baseStep);
+    case Parametrization::Plain: return plainStep(baseStep);
     case Parametrization::ByArc:
         if (r == 0)
             Fault::divisionByZero();
@@ -51,7 +52,8 @@ double advanceParameter(double t, double step)
 {
     const double next = checkedResult((long double)t + step);
     if (next == t)
-        Fault::input(Message{"radiusplot", SUITE_TRANSLATE_NOOP("radiusplot", "Krok parametru t je příliš malý: t se nemění."), {}});
+        Fault::input(Message{
+            "radiusplot", SUITE_TRANSLATE_NOOP("radiusplot", "Krok parametru t je příliš malý: t se nemění."), {}});
     return next;
 }
 

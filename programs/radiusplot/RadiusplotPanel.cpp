@@ -92,9 +92,9 @@ void TControl_Panel::layOutControls()
     equation->addWidget(EditEq, 1, 1);
 
     auto* choices = new QVBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(RadioButton1), static_cast<QWidget*>(RadioButton2),
-                       static_cast<QWidget*>(RadioButton3), static_cast<QWidget*>(CheckBox1),
-                       static_cast<QWidget*>(CheckBox2)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(RadioButton1), static_cast<QWidget*>(RadioButton2), static_cast<QWidget*>(RadioButton3),
+          static_cast<QWidget*>(CheckBox1), static_cast<QWidget*>(CheckBox2)})
         choices->addWidget(w);
 
     auto* view = new QGridLayout;

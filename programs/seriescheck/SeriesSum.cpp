@@ -2,10 +2,7 @@
 
 #include "common/NumberFormat.h"
 
-SignRule signRuleOf(std::string_view comboText)
-{
-    return comboText == "1" ? SignRule::AddEvery : SignRule::Alternate;
-}
+SignRule signRuleOf(std::string_view comboText) { return comboText == "1" ? SignRule::AddEvery : SignRule::Alternate; }
 
 void sumToEventPass(Plane32& plane, const PostfixProgram& program, SignRule sign, Summation& sum)
 {

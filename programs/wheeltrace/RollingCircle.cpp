@@ -18,11 +18,18 @@ constexpr int TraceWidth = 1;
 std::optional<Message> courseRefusal(const Course& course)
 {
     if (course.BaseRadius == 0)
-        return Message{"wheeltrace", SUITE_TRANSLATE_NOOP("wheeltrace", "R = 0: the fixed circle needs a radius other than 0."), {}};
+        return Message{"wheeltrace",
+                       SUITE_TRANSLATE_NOOP("wheeltrace", "R = 0: the fixed circle needs a radius other than 0."),
+                       {}};
     if (course.WheelRadius == 0)
-        return Message{"wheeltrace", SUITE_TRANSLATE_NOOP("wheeltrace", "r = 0: the rolling circle needs a radius other than 0."), {}};
+        return Message{"wheeltrace",
+                       SUITE_TRANSLATE_NOOP("wheeltrace", "r = 0: the rolling circle needs a radius other than 0."),
+                       {}};
     if (course.ArcSpeed.value() == 0)
-        return Message{"wheeltrace", SUITE_TRANSLATE_NOOP("wheeltrace", "speed = 0: the circle would never move; enter a speed other than 0."), {}};
+        return Message{
+            "wheeltrace",
+            SUITE_TRANSLATE_NOOP("wheeltrace", "speed = 0: the circle would never move; enter a speed other than 0."),
+            {}};
     return std::nullopt;
 }
 
@@ -37,8 +44,10 @@ void RollingCircle::takeCourse(const Course& course)
 
 WorldPoint RollingCircle::penTip(const WorldPoint& centre, const WorldPoint& mark) const
 {
-    const double x = checkedResult(centre.x + static_cast<long double>(PenFactor) * (static_cast<long double>(mark.x) - centre.x));
-    const double y = checkedResult(centre.y + static_cast<long double>(PenFactor) * (static_cast<long double>(mark.y) - centre.y));
+    const double x =
+        checkedResult(centre.x + static_cast<long double>(PenFactor) * (static_cast<long double>(mark.x) - centre.x));
+    const double y =
+        checkedResult(centre.y + static_cast<long double>(PenFactor) * (static_cast<long double>(mark.y) - centre.y));
     return {x, y, 1};
 }
 
@@ -139,7 +148,4 @@ bool Rolling::Finished() const
     return std::fabs(static_cast<long double>(Travelled)) > goal;
 }
 
-void Rolling::drawEndFigure()
-{
-    circle_.DrawWheel(circle_.WheelCentre, circle_.WheelMark, RollingCircle::EndColour);
-}
+void Rolling::drawEndFigure() { circle_.DrawWheel(circle_.WheelCentre, circle_.WheelMark, RollingCircle::EndColour); }

@@ -24,8 +24,9 @@ TEST_P(AcceptedDecimalTest, ReadsTheNearestValue)
 
 INSTANTIATE_TEST_SUITE_P(Table, AcceptedDecimalTest,
                          ::testing::Values(Decimal{"1", '.', 1}, Decimal{"-2.5", '.', -2.5L}, Decimal{"+3", '.', 3},
-                                           Decimal{"2,5", ',', 2.5L}, Decimal{"0,9", ',', 0.9L}, Decimal{"1e3", '.', 1000},
-                                           Decimal{"1E-3", '.', 1e-3L}, Decimal{"-1,5e+2", ',', -150}, Decimal{".5", '.', 0.5L},
+                                           Decimal{"2,5", ',', 2.5L}, Decimal{"0,9", ',', 0.9L},
+                                           Decimal{"1e3", '.', 1000}, Decimal{"1E-3", '.', 1e-3L},
+                                           Decimal{"-1,5e+2", ',', -150}, Decimal{".5", '.', 0.5L},
                                            Decimal{"5.", '.', 5}, Decimal{"007", '.', 7}, Decimal{"0.1", '.', 0.1L},
                                            Decimal{"1e-400", '.', 1e-400L}, Decimal{"-0", '.', 0}));
 
@@ -52,15 +53,16 @@ TEST_P(RefusedDecimalTest, IsAConversionError)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RefusedDecimalTest,
-                         ::testing::Values(Refused{"", '.'}, Refused{" 1", '.'}, Refused{"1 ", '.'}, Refused{"\t1", '.'},
-                                           Refused{"inf", '.'}, Refused{"INF", '.'}, Refused{"-infinity", '.'},
-                                           Refused{"nan", '.'}, Refused{"NaN", '.'}, Refused{"0x1p3", '.'},
-                                           Refused{"0x10", '.'}, Refused{"1,000.5", '.'}, Refused{"1.000,5", ','},
-                                           Refused{"1 000", '.'}, Refused{"1.5", ','}, Refused{"1,5", '.'},
-                                           Refused{"1e", '.'}, Refused{"e5", '.'}, Refused{"--1", '.'}, Refused{"+-1", '.'},
-                                           Refused{".", '.'}, Refused{"-", '.'}, Refused{"1e5000", '.'},
-                                           Refused{"1.2.3", '.'}, Refused{"1e+", '.'}, Refused{"1_000", '.'},
-                                           Refused{"\xd9\xa1", '.'}, Refused{"1d", '.'}, Refused{"1f", '.'}));
+                         ::testing::Values(Refused{"", '.'}, Refused{" 1", '.'}, Refused{"1 ", '.'},
+                                           Refused{"\t1", '.'}, Refused{"inf", '.'}, Refused{"INF", '.'},
+                                           Refused{"-infinity", '.'}, Refused{"nan", '.'}, Refused{"NaN", '.'},
+                                           Refused{"0x1p3", '.'}, Refused{"0x10", '.'}, Refused{"1,000.5", '.'},
+                                           Refused{"1.000,5", ','}, Refused{"1 000", '.'}, Refused{"1.5", ','},
+                                           Refused{"1,5", '.'}, Refused{"1e", '.'}, Refused{"e5", '.'},
+                                           Refused{"--1", '.'}, Refused{"+-1", '.'}, Refused{".", '.'},
+                                           Refused{"-", '.'}, Refused{"1e5000", '.'}, Refused{"1.2.3", '.'},
+                                           Refused{"1e+", '.'}, Refused{"1_000", '.'}, Refused{"\xd9\xa1", '.'},
+                                           Refused{"1d", '.'}, Refused{"1f", '.'}));
 
 TEST(DecimalRangeTest, BeyondTheTargetTypeIsAConversionErrorNotAnInfinity)
 {
@@ -93,8 +95,9 @@ class AcceptedIntegerTest : public ::testing::TestWithParam<Whole> {};
 TEST_P(AcceptedIntegerTest, ReadsIt) { EXPECT_EQ(readInteger(GetParam().text), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(Table, AcceptedIntegerTest,
-                         ::testing::Values(Whole{"42", 42}, Whole{"-7", -7}, Whole{"+7", 7}, Whole{"007", 7}, Whole{"0", 0},
-                                           Whole{"2147483647", 2147483647}, Whole{"-2147483648", -2147483647 - 1}));
+                         ::testing::Values(Whole{"42", 42}, Whole{"-7", -7}, Whole{"+7", 7}, Whole{"007", 7},
+                                           Whole{"0", 0}, Whole{"2147483647", 2147483647},
+                                           Whole{"-2147483648", -2147483647 - 1}));
 
 class RefusedIntegerTest : public ::testing::TestWithParam<const char*> {};
 

@@ -114,8 +114,7 @@ TEST(SixByteIdentity, MatchesTheReferenceAtBothEndsOfTheRange)
             comparison.check(extended(random() & 1, shaped(random, static_cast<int>(random() % 7)), exponent));
     }
     for (long double value : {0x1p-128L, 0x1p-128L - 0x1p-169L, 0x1p-128L - 0x1p-170L, 0x1p-128L - 0x1p-168L,
-                              0x1p127L - 0x1p87L, 0x1p127L - 0x1p86L, 0x1p127L - 0x1p86L - 0x1p63L, 0x1p127L})
-    {
+                              0x1p127L - 0x1p87L, 0x1p127L - 0x1p86L, 0x1p127L - 0x1p86L - 0x1p63L, 0x1p127L}) {
         comparison.check(value);
         comparison.check(-value);
     }
@@ -147,8 +146,7 @@ TEST(SixByteIdentity, MatchesTheReferenceOnSpecialValues)
     using limits = std::numeric_limits<long double>;
     Comparison comparison;
     for (long double value : {0.0L, -0.0L, limits::denorm_min(), limits::min(), limits::min() / 3, limits::max(),
-                              limits::infinity(), limits::quiet_NaN(), limits::signaling_NaN(), 1.0L, 0x1p-129L})
-    {
+                              limits::infinity(), limits::quiet_NaN(), limits::signaling_NaN(), 1.0L, 0x1p-129L}) {
         comparison.check(value);
         comparison.check(-value);
     }
@@ -243,7 +241,7 @@ TEST(SixByteSum, MatchesTheReferenceOnSumsAlternatingBetweenTwoSizes)
         for (int i = 0; i < 100; ++i) {
             const int shape = static_cast<int>(random() % 7);
             const long double target = i % 2 == 0 ? extended(random() & 1, shaped(random, shape), big)
-                                                   : extended(random() & 1, shaped(random, shape), big - gap);
+                                                  : extended(random() & 1, shaped(random, shape), big - gap);
             sum.add(target - sum.sum());
         }
         EXPECT_EQ(sum.failures(), 0) << "series " << series;

@@ -41,20 +41,20 @@ TEST_P(SixByteRoundingTest, KeepsFortyBitsRoundingHalfAwayFromZero)
     EXPECT_EQ(SixByteReal(-GetParam().input).value(), -GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SixByteRoundingTest,
-    ::testing::Values(Rounding{"HalfOnEvenGoesUp", aboveOne(0.5L), aboveOne(1)},
-                      Rounding{"HalfOnOddGoesUp", aboveOne(1.5L), aboveOne(2)},
-                      Rounding{"BelowHalfGoesDown", aboveOne(0.5L) - 0x1p-63L, 1},
-                      Rounding{"AboveHalfGoesUp", aboveOne(0.5L) + 0x1p-63L, aboveOne(1)},
-                      Rounding{"CarryRaisesTheExponent", 2 - 0x1p-41L, 2},
-                      Rounding{"ExactStaysExact", aboveOne(0x7FFFFFFFFFL), aboveOne(0x7FFFFFFFFFL)},
-                      Rounding{"SmallestExponent", 0x1p-128L, 0x1p-128L},
-                      Rounding{"BelowSmallestIsZero", 0x1.fffp-129L, 0},
-                      Rounding{"CarryIntoSmallestExponent", 0x1p-128L - 0x1p-170L, 0x1p-128L},
-                      Rounding{"FarBelowIsZero", 0x1p-16000L, 0},
-                      Rounding{"LargestValue", 0x1.fffffffffep126L, 0x1.fffffffffep126L}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, SixByteRoundingTest,
+                         ::testing::Values(Rounding{"HalfOnEvenGoesUp", aboveOne(0.5L), aboveOne(1)},
+                                           Rounding{"HalfOnOddGoesUp", aboveOne(1.5L), aboveOne(2)},
+                                           Rounding{"BelowHalfGoesDown", aboveOne(0.5L) - 0x1p-63L, 1},
+                                           Rounding{"AboveHalfGoesUp", aboveOne(0.5L) + 0x1p-63L, aboveOne(1)},
+                                           Rounding{"CarryRaisesTheExponent", 2 - 0x1p-41L, 2},
+                                           Rounding{"ExactStaysExact", aboveOne(0x7FFFFFFFFFL),
+                                                    aboveOne(0x7FFFFFFFFFL)},
+                                           Rounding{"SmallestExponent", 0x1p-128L, 0x1p-128L},
+                                           Rounding{"BelowSmallestIsZero", 0x1.fffp-129L, 0},
+                                           Rounding{"CarryIntoSmallestExponent", 0x1p-128L - 0x1p-170L, 0x1p-128L},
+                                           Rounding{"FarBelowIsZero", 0x1p-16000L, 0},
+                                           Rounding{"LargestValue", 0x1.fffffffffep126L, 0x1.fffffffffep126L}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(SixByteRealTest, AboveTheLargestExponentIsAnOverflow)
 {

@@ -114,22 +114,22 @@ TEST_P(ImplicitCells, SetThePixelBelowWhereTheSignChangesMildly)
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, ImplicitCells,
-    ::testing::Values(
-        CellCase{"NoSignChange", {}, {"....", "....", "...."}},
+    ::testing::Values(CellCase{"NoSignChange", {}, {"....", "....", "...."}},
         // Its left neighbour (right product) and the point itself (upper product) see it.
-        CellCase{"OneNegativePoint", {{1, 2, -1}}, {"....", "....", "XX.."}},
+                      CellCase{"OneNegativePoint", {{1, 2, -1}}, {"....", "....", "XX.."}},
         // Large products are jumps, not zeros: nothing is set.
-        CellCase{"JumpOfLargeMagnitude", {{1, 2, -200}}, {"....", "....", "...."}},
+                      CellCase{"JumpOfLargeMagnitude", {{1, 2, -200}}, {"....", "....", "...."}},
         // A product of -100 or below vetoes the other, small negative one.
-        CellCase{"LargeRightProductVetoesSmallUpperOne", {{1, 2, -1}, {2, 2, 200}}, {"....", "....", "X..."}},
+                      CellCase{
+                          "LargeRightProductVetoesSmallUpperOne", {{1, 2, -1}, {2, 2, 200}}, {"....", "....", "X..."}},
         // Exact zeros make zero products, which are not negative.
-        CellCase{"ExactZero", {{1, 2, 0}}, {"....", "....", "...."}},
+                      CellCase{"ExactZero", {{1, 2, 0}}, {"....", "....", "...."}},
         // -0 beside positive values makes products of -0, which are not negative either.
-        CellCase{"NegativeZero", {{1, 2, -0.0}}, {"....", "....", "...."}},
+                      CellCase{"NegativeZero", {{1, 2, -0.0}}, {"....", "....", "...."}},
         // Row 0 is only ever the upper neighbour; the pixel set is the one below it.
-        CellCase{"NegativeInTopRow", {{1, 0, -1}}, {"....", ".X..", "...."}},
+                      CellCase{"NegativeInTopRow", {{1, 0, -1}}, {"....", ".X..", "...."}},
         // Column W - 1 has no cell of its own: its values are only right neighbours.
-        CellCase{"NegativeInLastColumns", {{3, 1, -1}, {4, 1, -1}}, {"....", "..X.", "...."}}),
+                      CellCase{"NegativeInLastColumns", {{3, 1, -1}, {4, 1, -1}}, {"....", "..X.", "...."}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(ImplicitGrid, ProductTooLargeForDoubleIsAnOverflowFault)
@@ -233,9 +233,7 @@ WalkEnd gridWalk(Plane& plane, int W, int H, int threads)
         end.fault = fault.text();
     }
     // The points filled before the walk ended, in fill order.
-    const std::size_t filled = end.error.empty() && end.fault.empty()
-                                   ? std::size_t(W + 1) * H
-                                   : 0;
+    const std::size_t filled = end.error.empty() && end.fault.empty() ? std::size_t(W + 1) * H : 0;
     for (int i = 0; i <= W; ++i)
         for (int r = H - 1; r >= 0; --r)
             if (filled != 0)
@@ -251,7 +249,7 @@ WalkEnd gridWalk(Plane& plane, int W, int H, int threads)
 TEST(ImplicitGrid, FillByPartsEndsExactlyAsThePlainWalk)
 {
     const char* const formulas[] = {
-        "sin(x)*cos(y)-0.2+k/100", "x^3+y^3-9*x*y", "ln(y)+sqrt(x)", "sqrt(x)+ln(y)",
+        "sin(x)*cos(y)-0.2+k/100",       "x^3+y^3-9*x*y",      "ln(y)+sqrt(x)",        "sqrt(x)+ln(y)",
         "exp(700*x)*exp(700*y)+1/(x-y)", "1/(x-y)+exp(700*x)", "tan(x)/y-arcsin(y/2)", "fa(x+3)*y",
     };
     const double windows[][4] = {{-3, 3, -2, 2}, {0.25, 4.25, 0.5, 3.5}, {-1, 2, -2, 2}};
@@ -307,9 +305,9 @@ TEST(ImplicitGrid, FirstFailureInScanOrderEndsTheFillOnAnyNumberOfThreads)
                 plane->ErrorText = left;
                 WalkEnd actual = gridWalk(*plane, 64, 6, threads);
                 actual.values = expected.values;  // an unfinished grid holds no defined values
-                EXPECT_EQ(actual, expected) << c.formula << " on " << threads << " threads, left '" << left
-                                            << "', error '" << actual.error << "' / '" << expected.error
-                                            << "', fault '" << actual.fault << "' / '" << expected.fault << "'";
+                EXPECT_EQ(actual, expected)
+                    << c.formula << " on " << threads << " threads, left '" << left << "', error '" << actual.error
+                    << "' / '" << expected.error << "', fault '" << actual.fault << "' / '" << expected.fault << "'";
             }
         }
     }

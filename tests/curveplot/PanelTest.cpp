@@ -131,9 +131,10 @@ TEST_F(CurvePlot, StartsWithWhitePlaneOfDesignSizeAndDarkBlueIndicator)
 
 TEST_F(CurvePlot, PanelShowsItsCaptionsAndDefaults)
 {
-    const ScriptResult r = run({"--print", "ButtonF", "--print", "EditFce", "--print", "EditDefX1", "--print", "Button3",
-                                "--print", "ButtonX", "--print", "ButtonY", "--print", "Editt2", "--print", "Edit_Polar",
-                                "--print", "EditImpl", "--print", "CheckBox1", "--print", "RadioButton1"});
+    const ScriptResult r =
+        run({"--print", "ButtonF",  "--print", "EditFce",   "--print", "EditDefX1",   "--print", "Button3",
+             "--print", "ButtonX",  "--print", "ButtonY",   "--print", "Editt2",      "--print", "Edit_Polar",
+             "--print", "EditImpl", "--print", "CheckBox1", "--print", "RadioButton1"});
     EXPECT_EQ(r.out, "ButtonF=f(x) =\nEditFce=2^x\nEditDefX1=-2^3\nButton3=vymaž\nButtonX=x = \nButtonY=y =\n"
                      "Editt2=2*pi\nEdit_Polar=8*sin(3*t)\nEditImpl=x^3+y^3-9*x*y\nCheckBox1=off\nRadioButton1=on\n");
 }
@@ -213,8 +214,8 @@ TEST_F(CurvePlot, GraphWithBBelowADrawsExactlyOneSegment)
 
 TEST_F(CurvePlot, NumberFieldsHoldingFormulasActAsTheirNumbers)
 {
-    run({"--set", "EditFce=1", "--set", "EditX1=-3^2", "--set", "EditX2=18/2", "--set", "EditDefX1=-2*4",
-         "--set", "EditDefX2=sqrt(64)", "--click", "ButtonF"});
+    run({"--set", "EditFce=1", "--set", "EditX1=-3^2", "--set", "EditX2=18/2", "--set", "EditDefX1=-2*4", "--set",
+         "EditDefX2=sqrt(64)", "--click", "ButtonF"});
     EXPECT_EQ(columnsInRow(RowOfY1, DarkBlue), range(36, 619));
 }
 
@@ -311,8 +312,8 @@ TEST_F(CurvePlot, ScalesOnTheEdgeAndNoAxesModes)
 // 2^31 - 0.05: its last tick 2^31 - 2 is drawn, and the next index's i + 1 overflows 32 bits.
 TEST_F(CurvePlot, ScaleOnTheEdgeNearTwoToThe31EndsInIntegerOverflow)
 {
-    ScriptResult r = run({"--check", "RadioButton2=on", "--set", "EditX1=2^31-20", "--set", "EditX2=2^31+1", "--click",
-                          "ButtonF"});
+    ScriptResult r =
+        run({"--check", "RadioButton2=on", "--set", "EditX1=2^31-20", "--set", "EditX2=2^31+1", "--click", "ButtonF"});
     EXPECT_EQ(r.err, "error: Integer overflow\n");
     // One unit lower the walk stays within 32 bits, and the graph is drawn over the scales.
     r = run({"--set", "EditX1=2^31-21", "--set", "EditX2=2^31", "--set", "EditDefX1=2^31-10", "--set",
@@ -355,16 +356,18 @@ const std::string tooMany = "Křivka by měla víc než 1000000 úseků: zvolte 
 
 INSTANTIATE_TEST_SUITE_P(
     EndlessInput, Refusal,
-    ::testing::Values(RefusalCase{"ReversedWindowInGraph", {"--set", "EditX2=-10"}, "ButtonF", badWindow},
-                      RefusalCase{"EmptyWindowInGraph", {"--set", "EditX2=-9"}, "ButtonF", badWindow},
-                      RefusalCase{"FlatWindowInParam", {"--set", "EditY1=9"}, "ButtonX", badWindow},
-                      RefusalCase{"ReversedWindowInPolar", {"--set", "EditY2=-10"}, "ButtonR", badWindow},
-                      RefusalCase{"ReversedWindowInImplicit", {"--set", "EditX1=10"}, "Button0", badWindow},
-                      RefusalCase{"EqualEndsOfTInParam", {"--set", "Editt2=0"}, "ButtonY", emptyT},
-                      RefusalCase{"EqualEndsOfTInPolar", {"--set", "Editt1_Pol=pi"}, "ButtonR", emptyT},
-                      RefusalCase{"StepLostInRounding", {"--set", "EditDefX1=10^20", "--set", "EditDefX2=10^21"}, "ButtonF", tooMany},
-                      RefusalCase{"FarEndOfGraph", {"--set", "EditDefX2=10^9"}, "ButtonF", tooMany},
-                      RefusalCase{"StepOfTLostInRounding", {"--set", "Editt1=10^17", "--set", "Editt2=10^17+100"}, "ButtonX", tooMany}),
+    ::testing::Values(
+        RefusalCase{"ReversedWindowInGraph", {"--set", "EditX2=-10"}, "ButtonF", badWindow},
+        RefusalCase{"EmptyWindowInGraph", {"--set", "EditX2=-9"}, "ButtonF", badWindow},
+        RefusalCase{"FlatWindowInParam", {"--set", "EditY1=9"}, "ButtonX", badWindow},
+        RefusalCase{"ReversedWindowInPolar", {"--set", "EditY2=-10"}, "ButtonR", badWindow},
+        RefusalCase{"ReversedWindowInImplicit", {"--set", "EditX1=10"}, "Button0", badWindow},
+        RefusalCase{"EqualEndsOfTInParam", {"--set", "Editt2=0"}, "ButtonY", emptyT},
+        RefusalCase{"EqualEndsOfTInPolar", {"--set", "Editt1_Pol=pi"}, "ButtonR", emptyT},
+        RefusalCase{"StepLostInRounding", {"--set", "EditDefX1=10^20", "--set", "EditDefX2=10^21"}, "ButtonF", tooMany},
+        RefusalCase{"FarEndOfGraph", {"--set", "EditDefX2=10^9"}, "ButtonF", tooMany},
+        RefusalCase{
+            "StepOfTLostInRounding", {"--set", "Editt1=10^17", "--set", "Editt2=10^17+100"}, "ButtonX", tooMany}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // --- Parametric and polar curves -----------------------------------------------------------
@@ -484,8 +487,8 @@ TEST_F(CurvePlot, ImplicitMotionStartsWithAxesWhateverTheModeAndThenShowsNone)
 {
     std::vector<int> redPerFrame;
     onFrame = [&] { redPerFrame.push_back(count(AxisRed)); };
-    run({"--check", "RadioButton3=on", "--check", "CheckBox1=on", "--set", "EditImpl=x^2+y^2-k*4",
-         "--set", "EditK2=2", "--click", "Button0"});
+    run({"--check", "RadioButton3=on", "--check", "CheckBox1=on", "--set", "EditImpl=x^2+y^2-k*4", "--set", "EditK2=2",
+         "--click", "Button0"});
     ASSERT_EQ(redPerFrame.size(), 3u);
     EXPECT_GT(redPerFrame[0], 0);
     EXPECT_EQ(redPerFrame[1], 0);
@@ -550,9 +553,10 @@ TEST_F(CurvePlot, StopDuringOneFrameRunHasNoVisibleEffect)
 TEST_F(CurvePlot, CurvesKeepTheColourOfTheirTimeAndIndicatorShowsTheLast)
 {
     // Without axes, whose grid lines would cover the first curve when the second command draws them.
-    const ScriptResult r = run({"--check", "RadioButton3=on", "--dialog", "#00A000", "--click", "Button4", "--set", "EditFce=1", "--click", "ButtonF",
-                                "--dialog", "#A000A0", "--click", "ColorIndicator", "--set", "EditFce=2",
-                                "--click", "ButtonF", "--dialog", "cancel", "--click", "Button4"});
+    const ScriptResult r =
+        run({"--check", "RadioButton3=on", "--dialog", "#00A000", "--click", "Button4",        "--set", "EditFce=1",
+             "--click", "ButtonF",         "--dialog", "#A000A0", "--click", "ColorIndicator", "--set", "EditFce=2",
+             "--click", "ButtonF",         "--dialog", "cancel",  "--click", "Button4"});
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(columnsInRow(RowOfY1, Color{0, 160, 0}), range(36, 619));
     EXPECT_EQ(columnsInRow(RowOfY2, Color{160, 0, 160}), range(36, 619));
@@ -591,8 +595,14 @@ protected:
         panel.pauseBetweenFrames = [&paced](int milliseconds) { paced.pauses.push_back(milliseconds); };
         onFrame = [&] { paced.frames.push_back(picture()); };
         QStringList script = pauseSettings;
-        script << "--set" << "EditFce=k*sin(x)" << "--set" << "EditK2=5" << "--check" << "CheckBox1=on"
-               << "--click" << "ButtonF";
+        script << "--set"
+               << "EditFce=k*sin(x)"
+               << "--set"
+               << "EditK2=5"
+               << "--check"
+               << "CheckBox1=on"
+               << "--click"
+               << "ButtonF";
         run(script);
         onFrame = nullptr;
         return paced;
@@ -640,9 +650,9 @@ TEST_F(FramePause, StopDuringAPauseEndsTheRunWithTheFrameShown)
 // The pause is a control of the script like the design's own, taken by the real pump.
 TEST(CurvePlotProgram, ScriptSetsThePause)
 {
-    const ScriptResult r = runProgram(CURVEPLOT_PATH, {"--no-wait", "--set", "EditPause=5000", "--set", "EditK2=3",
-                                                       "--check", "CheckBox1=on", "--click", "ButtonF", "--print",
-                                                       "EditPause"});
+    const ScriptResult r =
+        runProgram(CURVEPLOT_PATH, {"--no-wait", "--set", "EditPause=5000", "--set", "EditK2=3", "--check",
+                                    "CheckBox1=on", "--click", "ButtonF", "--print", "EditPause"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "EditPause=5000\n");
 }
@@ -680,17 +690,18 @@ TEST(CurvePlotProgram, ImplicitCurveIsTheSameOnOneThreadAndOnFour)
         {"x^3+y^3-9*x*y", ""},
         {"sin(x)*cos(y)-0.2+k/100", ""},
         {QStringLiteral("exp(400*(%1))+ln(3-x)").arg(earlyZone), "error: Floating point overflow\n"},
-        {QStringLiteral("sqrt(1.5-(%1))+exp(-800*(3-x)/abs(3-x))").arg(earlyZone), "error: Záporný argument odmocniny\n"},
+        {QStringLiteral("sqrt(1.5-(%1))+exp(-800*(3-x)/abs(3-x))").arg(earlyZone),
+         "error: Záporný argument odmocniny\n"},
     };
     for (const ImplicitCase& c : cases) {
         Bitmap pictures[2];
         for (const int threads : {1, 4}) {
             QTemporaryDir folder;
             const QString name = folder.filePath("implicit.bmp");
-            const ScriptResult r =
-                runProgram(CURVEPLOT_PATH, {"--set", "EditImpl=" + c.formula, "--set", "EditK2=3", "--click", "Button0",
-                                            "--save-plane", name},
-                           120000, {QStringLiteral("SUITE_THREADS=%1").arg(threads)});
+            const ScriptResult r = runProgram(CURVEPLOT_PATH,
+                                              {"--set", "EditImpl=" + c.formula, "--set", "EditK2=3", "--click",
+                                               "Button0", "--save-plane", name},
+                                              120000, {QStringLiteral("SUITE_THREADS=%1").arg(threads)});
             EXPECT_EQ(r.exitCode, 0) << r.err;
             EXPECT_EQ(r.err, c.report) << c.formula.toStdString() << " on " << threads << " threads";
             readBmp(name.toStdString(), pictures[threads == 1 ? 0 : 1]);
@@ -728,7 +739,8 @@ TEST(CurvePlotProgram, FailedSaveKeepsTheOldPictureAndSaysWhy)
         EXPECT_TRUE(oldPictureKept(name)) << name.toStdString();
 
         const ProgramOutcome dialog =
-            runProgramWith(CURVEPLOT_PATH, {"--no-wait", "--click", "ButtonF", "--dialog", name, "--click", "Button1"}, setup);
+            runProgramWith(CURVEPLOT_PATH, {"--no-wait", "--click", "ButtonF", "--dialog", name, "--click", "Button1"},
+                           setup);
         EXPECT_EQ(dialog.err, "error: Cannot write the picture \"" + name.toStdString() + "\": File too large\n");
         EXPECT_TRUE(oldPictureKept(name)) << name.toStdString();
     }
@@ -744,7 +756,8 @@ TEST(CurvePlotProgram, SaveOverAFifoIsRefused)
     ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
     const ScriptResult r = runProgram(CURVEPLOT_PATH, {"--save-plane", fifo});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("cannot write " + fifo.toStdString() + ": it is not a regular file"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("cannot write " + fifo.toStdString() + ": it is not a regular file"), std::string::npos)
+        << r.err;
     EXPECT_FALSE(QFileInfo(fifo).isFile());
 }
 
@@ -760,21 +773,36 @@ class AnyText : public CurvePlot, public ::testing::WithParamInterface<const cha
 TEST_P(AnyText, InEveryFieldEndsInABoxOrADrawingNeverACrash)
 {
     const std::vector<const char*> all{"ButtonF", "ButtonX", "ButtonR", "Button0"};
-    const std::vector<FieldUse> uses{
-        {"EditFce", {"ButtonF"}}, {"EditDefX1", {"ButtonF"}}, {"EditDefX2", {"ButtonF"}},
-        {"EditX", {"ButtonX"}}, {"EditY", {"ButtonX"}}, {"Editt1", {"ButtonX"}}, {"Editt2", {"ButtonX"}},
-        {"Edit_Polar", {"ButtonR"}}, {"Editt1_Pol", {"ButtonR"}}, {"Editt2_pol", {"ButtonR"}},
-        {"EditImpl", {"Button0"}}, {"EditIx1", {"Button0"}}, {"EditIx2", {"Button0"}}, {"EditIy1", {"Button0"}},
-        {"EditIy2", {"Button0"}}, {"Editk1", all}, {"EditK2", all}, {"Edithk", all}, {"EditX1", all},
-        {"EditX2", all}, {"EditY1", all}, {"EditY2", all}};
+    const std::vector<FieldUse> uses{{"EditFce", {"ButtonF"}},
+                                     {"EditDefX1", {"ButtonF"}},
+                                     {"EditDefX2", {"ButtonF"}},
+                                     {"EditX", {"ButtonX"}},
+                                     {"EditY", {"ButtonX"}},
+                                     {"Editt1", {"ButtonX"}},
+                                     {"Editt2", {"ButtonX"}},
+                                     {"Edit_Polar", {"ButtonR"}},
+                                     {"Editt1_Pol", {"ButtonR"}},
+                                     {"Editt2_pol", {"ButtonR"}},
+                                     {"EditImpl", {"Button0"}},
+                                     {"EditIx1", {"Button0"}},
+                                     {"EditIx2", {"Button0"}},
+                                     {"EditIy1", {"Button0"}},
+                                     {"EditIy2", {"Button0"}},
+                                     {"Editk1", all},
+                                     {"EditK2", all},
+                                     {"Edithk", all},
+                                     {"EditX1", all},
+                                     {"EditX2", all},
+                                     {"EditY1", all},
+                                     {"EditY2", all}};
     // A run that would go on frame after frame (a zero or negative step of k) is stopped
     // after its first frame.
     onFrame = [&] { pressStopAtNextEvents(); };
     for (const FieldUse& use : uses) {
         const QString before = findChildText(use.field);
         for (const char* command : use.commands) {
-            const ScriptResult r = runScript({"--set", QString(use.field) + "=" + QString::fromUtf8(GetParam()),
-                                              "--click", command});
+            const ScriptResult r =
+                runScript({"--set", QString(use.field) + "=" + QString::fromUtf8(GetParam()), "--click", command});
             EXPECT_EQ(r.exitCode, 0) << use.field << " " << command << ": " << r.err;
         }
         runScript({"--set", QString(use.field) + "=" + before});

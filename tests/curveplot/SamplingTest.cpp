@@ -34,8 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The default graph: x from -8 to the first sample beyond 8, about 8.02.
         SamplingCase{"DefaultGraph", -8, defaultStep, 8, 445},
         // b < a still draws the first segment.
-        SamplingCase{"EndBeforeStart", 5, defaultStep, 0, 1},
-        SamplingCase{"EndEqualsStart", 2, defaultStep, 2, 1},
+        SamplingCase{"EndBeforeStart", 5, defaultStep, 0, 1}, SamplingCase{"EndEqualsStart", 2, defaultStep, 2, 1},
         // Rounding of the repeated sums puts the 500th sample of t just above 2*pi.
         SamplingCase{"DefaultParametric", 0, fiveHundredth(0, 6.283185307179586), 6.283185307179586, 500},
         SamplingCase{"ReversedInterval", 1, fiveHundredth(1, 0), 0, 1},

@@ -222,13 +222,14 @@ TEST(CurveZoomReplay, IsThePictureOfTheSameFieldsTypedByHand)
 {
     QTemporaryDir folder;
     const QString zoomed = folder.filePath("zoomed.bmp"), typed = folder.filePath("typed.bmp");
-    const QStringList commands{"--click", "ButtonF", "--dialog", "#10A020", "--click", "Button4", "--check",
-                               "RadioButton2=on", "--click", "ButtonR", "--set", "EditImpl=x*x+y*y-20", "--click",
-                               "Button0"};
-    const ScriptResult first = runProgram(
-        CURVEPLOT_PATH, commands + QStringList{"--wheel", "400,200,2", "--drag", "80,90,500,420", "--drag",
-                                               "300,300,340,280,right", "--print", "EditX1", "--print", "EditX2",
-                                               "--print", "EditY1", "--print", "EditY2", "--save-plane", zoomed});
+    const QStringList commands{"--click", "ButtonF",         "--dialog", "#10A020", "--click", "Button4",
+                               "--check", "RadioButton2=on", "--click",  "ButtonR", "--set",   "EditImpl=x*x+y*y-20",
+                               "--click", "Button0"};
+    const ScriptResult first =
+        runProgram(CURVEPLOT_PATH,
+                   commands + QStringList{"--wheel", "400,200,2", "--drag", "80,90,500,420", "--drag",
+                                          "300,300,340,280,right", "--print", "EditX1", "--print", "EditX2", "--print",
+                                          "EditY1", "--print", "EditY2", "--save-plane", zoomed});
     ASSERT_EQ(first.exitCode, 0) << first.err;
     QStringList typedWindow;
     for (const QString& line : QString::fromStdString(first.out).split('\n', Qt::SkipEmptyParts))

@@ -11,14 +11,11 @@
 
 namespace {
 
-const char* const programs[] = {"curveplot", "radiusplot", "familyplot", "levelsets", "zeroset",
-                                "wheeltrace", "lsysplants", "trifractal", "peanopuzzle", "halfcircles",
-                                "seriescheck", "mulcalc", "sumorder", "termsum"};
+const char* const programs[] = {"curveplot",   "radiusplot", "familyplot", "levelsets",   "zeroset",
+                                "wheeltrace",  "lsysplants", "trifractal", "peanopuzzle", "halfcircles",
+                                "seriescheck", "mulcalc",    "sumorder",   "termsum"};
 
-QString desktopFile(const QString& name)
-{
-    return QStringLiteral(DESKTOP_DIR "/") + name;
-}
+QString desktopFile(const QString& name) { return QStringLiteral(DESKTOP_DIR "/") + name; }
 
 // The [Desktop Entry] group as key -> value (keys with their locale, "Name[cs]").
 std::map<QString, QString> readEntry(const QString& path)

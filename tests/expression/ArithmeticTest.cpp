@@ -71,7 +71,8 @@ void check(char op, double a, double b, Tally& tally)
         return;
     const Outcome expected = extended(op, a, b);
     const Outcome actual = engineResult(op, a, b);
-    ASSERT_EQ(expected, actual) << a << ' ' << op << ' ' << b << std::hexfloat << " (" << a << ' ' << op << ' ' << b << ')';
+    ASSERT_EQ(expected, actual) << a << ' ' << op << ' ' << b << std::hexfloat << " (" << a << ' ' << op << ' ' << b
+                                << ')';
     ++tally.cases;
     if (std::holds_alternative<std::uint64_t>(expected)) {
         double single = 0;
@@ -97,7 +98,8 @@ TEST_P(OperationTest, MatchesExtendedArithmeticNearHalfWayPoints)
     // decides, and half-way results are frequent.
     for (int i = 0; i < 400000; ++i) {
         const int bitsA = std::uniform_int_distribution<int>(1, 53)(random);
-        const int bitsB = op == '*' ? std::uniform_int_distribution<int>(1, 53)(random) : std::uniform_int_distribution<int>(1, 53)(random);
+        const int bitsB = op == '*' ? std::uniform_int_distribution<int>(1, 53)(random)
+                                    : std::uniform_int_distribution<int>(1, 53)(random);
         const int spread = op == '+' || op == '-' ? 70 : 20;
         check(op, withBits(random, bitsA, -spread, spread), withBits(random, bitsB, -spread, spread), tally);
         if (HasFatalFailure())
@@ -112,9 +114,26 @@ TEST_P(OperationTest, MatchesExtendedArithmeticAtTheEdgesOfTheRange)
     const char op = GetParam();
     std::mt19937_64 random(op + 1000);
     Tally tally;
-    const double specials[] = {0.0, -0.0, DBL_MIN, -DBL_MIN, DBL_MAX, -DBL_MAX, 4.9e-324, -4.9e-324, 1.0, -1.0,
-                               std::nextafter(1.0, 0.0), std::nextafter(1.0, 2.0), 0x1p-1022, 0x1.8p-1023, 0x1p1023,
-                               0x1.fffffffffffffp1023, 0x1p-1074, 3.0, 0x1p-1000, 0x1p1000};
+    const double specials[] = {0.0,
+                               -0.0,
+                               DBL_MIN,
+                               -DBL_MIN,
+                               DBL_MAX,
+                               -DBL_MAX,
+                               4.9e-324,
+                               -4.9e-324,
+                               1.0,
+                               -1.0,
+                               std::nextafter(1.0, 0.0),
+                               std::nextafter(1.0, 2.0),
+                               0x1p-1022,
+                               0x1.8p-1023,
+                               0x1p1023,
+                               0x1.fffffffffffffp1023,
+                               0x1p-1074,
+                               3.0,
+                               0x1p-1000,
+                               0x1p1000};
     for (double a : specials)
         for (double b : specials)
             check(op, a, b, tally);

@@ -97,16 +97,18 @@ TEST_P(CompileErrorTest, LeavesTheProgramAsItWas)
     EXPECT_EQ(items(program), "X 1 +");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CompileErrorTest,
-                         ::testing::Values(Rejection{"1..5", "Chybne cislo"}, Rejection{"1.2.3", "Chybne cislo"},
-                                           Rejection{")(", "Chybny vyraz"}, Rejection{"x)+(1", "Chybny vyraz"},
-                                           Rejection{"2*-3", "Chybny vyraz"}, Rejection{"", "Chybny vyraz"},
-                                           // beyond the double range: not a number, not an infinity
-                                           Rejection{"1" "000000000000000000000000000000000000000000000000000000000000000000000000000000"
-                                                     "000000000000000000000000000000000000000000000000000000000000000000000000000000"
-                                                     "000000000000000000000000000000000000000000000000000000000000000000000000000000"
-                                                     "000000000000000000000000000000000000000000000000000000000000000000000000000000",
-                                                     "Chybne cislo"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, CompileErrorTest,
+    ::testing::Values(Rejection{"1..5", "Chybne cislo"}, Rejection{"1.2.3", "Chybne cislo"},
+                      Rejection{")(", "Chybny vyraz"}, Rejection{"x)+(1", "Chybny vyraz"},
+                      Rejection{"2*-3", "Chybny vyraz"}, Rejection{"", "Chybny vyraz"},
+                      // beyond the double range: not a number, not an infinity
+                      Rejection{"1"
+                                "000000000000000000000000000000000000000000000000000000000000000000000000000000"
+                                "000000000000000000000000000000000000000000000000000000000000000000000000000000"
+                                "000000000000000000000000000000000000000000000000000000000000000000000000000000"
+                                "000000000000000000000000000000000000000000000000000000000000000000000000000000",
+                                "Chybne cislo"}));
 
 TEST(CompileTest, AFormulaOfParenthesesAloneIsRejectedWithoutFault)
 {
@@ -179,12 +181,12 @@ std::string repeated(std::string_view head, std::string_view tail, int times)
 }
 
 const ItemCountCase ItemCountCases[] = {
-    {repeated("1", "+1", 127), 255},            // 1 + 2 per "+1"
+    {repeated("1", "+1", 127), 255},  // 1 + 2 per "+1"
     {repeated("sqr(sqr(x))", "*x", 126), 255},  // 3 + 2 per "*x"
-    {repeated("-sqr(x)", "/2", 126), 255},      // 2, 126 pairs, negation last
-    {repeated("sqr(1)", "+1", 127), 256},       // 2 + 2 per "+1"
-    {repeated("x", "-sin(y)", 85), 256},        // 1 + 3 per "-sin(y)"
-    {repeated("-x", "^y", 127), 256},           // x, 127 pairs, negation last
+    {repeated("-sqr(x)", "/2", 126), 255},  // 2, 126 pairs, negation last
+    {repeated("sqr(1)", "+1", 127), 256},  // 2 + 2 per "+1"
+    {repeated("x", "-sin(y)", 85), 256},  // 1 + 3 per "-sin(y)"
+    {repeated("-x", "^y", 127), 256},  // x, 127 pairs, negation last
 };
 
 TEST(CompileTest, ExactlyTheFormulasOfAtMost255ItemsCompile)

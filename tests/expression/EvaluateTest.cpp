@@ -32,15 +32,16 @@ TEST_P(ValueTest, EvaluatesExactly)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ValueTest,
-    ::testing::Values(Value{"2+3*4", 14}, Value{"(2+3)*4", 20}, Value{"2^3^2", 64}, Value{"-2^2", -4}, Value{"2*(-3)", -6},
-                      Value{"8/2/2", 2}, Value{"2-3-4", -5}, Value{"-2*3", -6}, Value{"-2+3", 1}, Value{"SQRT(0)", 0},
-                      Value{"ARCSIN(1)", std::numbers::pi / 2}, Value{"ARCSIN(-1)", -std::numbers::pi / 2},
-                      Value{"ARCCOS(-1)", std::numbers::pi}, Value{"ARCCOS(1)", 0}, Value{"FA(5)", 120}, Value{"FA(0)", 1},
-                      Value{"FA(12)", 479001600}, Value{"(-2)^3", -8}, Value{"0^0", 1}, Value{"0^2", 0},
-                      Value{"2^0.5", 1.4142135623730951}, Value{"X^2+1", 5}, Value{"x*y+k+n+r+s+t+z", 0},
-                      Value{"SQR(3)", 9}, Value{"ABS(-2.5)", 2.5}, Value{"-(-(x))", 2}, Value{"2^(-1)", 0.5},
-                      Value{"(-2)^(-2)", 0.25}, Value{"sin(0)+cos(0)", 1}, Value{"exp(0)", 1}, Value{"ln(1)", 0},
-                      Value{"arctan(1)*4", std::numbers::pi}, Value{"0,5+0,25", 0.75}, Value{"1/(0.1^14)", 99999999999999.922}));
+    ::testing::Values(Value{"2+3*4", 14}, Value{"(2+3)*4", 20}, Value{"2^3^2", 64}, Value{"-2^2", -4},
+                      Value{"2*(-3)", -6}, Value{"8/2/2", 2}, Value{"2-3-4", -5}, Value{"-2*3", -6}, Value{"-2+3", 1},
+                      Value{"SQRT(0)", 0}, Value{"ARCSIN(1)", std::numbers::pi / 2},
+                      Value{"ARCSIN(-1)", -std::numbers::pi / 2}, Value{"ARCCOS(-1)", std::numbers::pi},
+                      Value{"ARCCOS(1)", 0}, Value{"FA(5)", 120}, Value{"FA(0)", 1}, Value{"FA(12)", 479001600},
+                      Value{"(-2)^3", -8}, Value{"0^0", 1}, Value{"0^2", 0}, Value{"2^0.5", 1.4142135623730951},
+                      Value{"X^2+1", 5}, Value{"x*y+k+n+r+s+t+z", 0}, Value{"SQR(3)", 9}, Value{"ABS(-2.5)", 2.5},
+                      Value{"-(-(x))", 2}, Value{"2^(-1)", 0.5}, Value{"(-2)^(-2)", 0.25}, Value{"sin(0)+cos(0)", 1},
+                      Value{"exp(0)", 1}, Value{"ln(1)", 0}, Value{"arctan(1)*4", std::numbers::pi},
+                      Value{"0,5+0,25", 0.75}, Value{"1/(0.1^14)", 99999999999999.922}));
 
 TEST(ArithmeticTest, EveryResultIsStoredAsADouble)
 {
@@ -81,14 +82,20 @@ TEST_P(DomainErrorTest, ReportsItsText)
 INSTANTIATE_TEST_SUITE_P(
     Table, DomainErrorTest,
     ::testing::Values(DomainError{"1/0", "Dělení nulou"}, DomainError{"1/(0.1^16)", "Dělení nulou"},
-                      DomainError{"LN(0)", "Nepřípustný argument logaritmu"}, DomainError{"LN(-1)", "Nepřípustný argument logaritmu"},
-                      DomainError{"SQRT(-1)", "Záporný argument odmocniny"}, DomainError{"ARCSIN(1.0000001)", "Nepřípustný argument arcsin"},
-                      DomainError{"ARCCOS(-1.0000001)", "Nepřípustný argument arccos"}, DomainError{"TAN(PI/2)", "Nedefinovaný tangens"},
-                      DomainError{"FA(2.5)", "Nepřípustný argument faktoriálu"}, DomainError{"FA(-1)", "Nepřípustný argument faktoriálu"},
-                      DomainError{"(-8)^(1/3)", "Nepřípustný základ reálné mocniny"}, DomainError{"0^(-1)", "Nepřípustný základ reálné mocniny"},
-                      DomainError{"0^0.5", "Nepřípustný základ reálné mocniny"}, DomainError{"(-2)^0.5", "Nepřípustný základ reálné mocniny"},
-                      DomainError{"2(3)", "Chybný výraz"}, DomainError{"SIN(X)SIN(X)", "Chybný výraz"},
-                      DomainError{")(", "Chybny vyraz"}, DomainError{"1..5", "Chybne cislo"}, DomainError{"()", "Chybny vyraz"},
+                      DomainError{"LN(0)", "Nepřípustný argument logaritmu"},
+                      DomainError{"LN(-1)", "Nepřípustný argument logaritmu"},
+                      DomainError{"SQRT(-1)", "Záporný argument odmocniny"},
+                      DomainError{"ARCSIN(1.0000001)", "Nepřípustný argument arcsin"},
+                      DomainError{"ARCCOS(-1.0000001)", "Nepřípustný argument arccos"},
+                      DomainError{"TAN(PI/2)", "Nedefinovaný tangens"},
+                      DomainError{"FA(2.5)", "Nepřípustný argument faktoriálu"},
+                      DomainError{"FA(-1)", "Nepřípustný argument faktoriálu"},
+                      DomainError{"(-8)^(1/3)", "Nepřípustný základ reálné mocniny"},
+                      DomainError{"0^(-1)", "Nepřípustný základ reálné mocniny"},
+                      DomainError{"0^0.5", "Nepřípustný základ reálné mocniny"},
+                      DomainError{"(-2)^0.5", "Nepřípustný základ reálné mocniny"}, DomainError{"2(3)", "Chybný výraz"},
+                      DomainError{"SIN(X)SIN(X)", "Chybný výraz"}, DomainError{")(", "Chybny vyraz"},
+                      DomainError{"1..5", "Chybne cislo"}, DomainError{"()", "Chybny vyraz"},
                       DomainError{"", "Chybny vyraz"}, DomainError{"1/(x-2)+sqrt(-1)", "Dělení nulou"}));
 
 struct PlatformFault {
@@ -125,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PlatformFault{"100000000000000000000^20", FaultKind::Overflow, "Floating point overflow"},
                       PlatformFault{"2^3000000000", FaultKind::InvalidOperation, "Invalid floating point operation"},
                       PlatformFault{"FA(3000000000)", FaultKind::InvalidOperation, "Invalid floating point operation"},
-                      PlatformFault{"TRUNC(3000000000)", FaultKind::InvalidOperation, "Invalid floating point operation"},
+                      PlatformFault{"TRUNC(3000000000)", FaultKind::InvalidOperation,
+                                    "Invalid floating point operation"},
                       PlatformFault{"TRUNC(-2147483648.5)", FaultKind::IntegerOverflow, "Integer overflow"},
                       PlatformFault{"0.1^(-310)", FaultKind::Overflow, "Floating point overflow"},
                       PlatformFault{"0.5^(-2000)", FaultKind::DivisionByZero, "Floating point division by zero"}));
@@ -188,8 +196,8 @@ TEST(EvaluateExpressionTest, ReadsEveryVariableFromItsOwnField)
     std::string error;
     CompileExpression("k+10*(n+10*(r+10*(s+10*(t+10*(x+10*(y+10*z))))))", error, program, FormulaLanguage::Standard);
     VariableBlock variables;
-    variables.K = 1, variables.N = 2, variables.R = 3, variables.S = 4, variables.T = 5, variables.X = 6, variables.Y = 7,
-    variables.Z = 8;
+    variables.K = 1, variables.N = 2, variables.R = 3, variables.S = 4, variables.T = 5, variables.X = 6,
+    variables.Y = 7, variables.Z = 8;
     variables.HX = variables.K1 = variables.W = 99;  // not formula variables
     EXPECT_EQ(EvaluateExpression(program, error, variables), 87654321);
     VariableBlock32 narrow;
@@ -275,7 +283,8 @@ TEST(IntegerPowerTest, KeepsTheSignOfZeroLikeTheFullLoop)
             if (overflow)
                 EXPECT_THROW(IntegerPower(n, x), Fault) << x << "^" << n;
             else
-                EXPECT_EQ(std::bit_cast<std::uint64_t>(IntegerPower(n, x)), std::bit_cast<std::uint64_t>(expected)) << x << "^" << n;
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(IntegerPower(n, x)), std::bit_cast<std::uint64_t>(expected))
+                    << x << "^" << n;
         }
     }
 }

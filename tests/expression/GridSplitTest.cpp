@@ -90,7 +90,8 @@ TEST(GridSplit, TheRestWithThePartsValuesIsTheWholeFormulaAndAFailingPartMeansAF
                         variableOf(withParts, part.letter) = value.value_or(0);
                     }
                 }
-                const std::string where = std::string(formula) + " at x = " + std::to_string(x) + ", y = " + std::to_string(y);
+                const std::string where =
+                    std::string(formula) + " at x = " + std::to_string(x) + ", y = " + std::to_string(y);
                 if (!partsValid) {
                     EXPECT_NE(whole, Outcome{}) << where << ": a part failed, the formula did not";
                     EXPECT_TRUE(whole.bits == 0 && (!whole.error.empty() || !whole.fault.empty())) << where;

@@ -90,8 +90,8 @@ Outcome engineOutcome(std::int32_t n, double x)
 
 TEST(IntegerPowerBoundaryTest, TheOneStepPowerEndsWhereTheLoopEnds)
 {
-    const std::vector<std::int64_t> counts = {Boundary - 1, Boundary, Boundary + 1, Boundary + 2, Boundary + 1001,
-                                              3 * Boundary + 1, 3 * Boundary + 2};
+    const std::vector<std::int64_t> counts = {Boundary - 1,    Boundary,         Boundary + 1,    Boundary + 2,
+                                              Boundary + 1001, 3 * Boundary + 1, 3 * Boundary + 2};
     const std::array bases = {0.9, 0.4, 0.99, 0.999, 0.75, 0.6, 0.5, 0.3, 1e-300, 1.1, 2.0, -0.9, -0.4, -0.999, -1.1,
                               // near 1: normal results, or overflow and underflow late in the loop
                               0.9999, 1.0001, 0.99999, 1.00001, 1 - 0x1p-20, 1 + 0x1p-20, 1 - 0x1p-52, 1 + 0x1p-52,
@@ -104,7 +104,8 @@ TEST(IntegerPowerBoundaryTest, TheOneStepPowerEndsWhereTheLoopEnds)
             const Outcome& power = powers[i];
             if (power.fault.empty() && power.value != 0 && std::fabs(power.value) < DBL_MIN) {
                 // The table is about the ends: a subnormal here is where the products rest.
-                ASSERT_EQ(std::fabs(static_cast<double>(static_cast<long double>(power.value) * x)), std::fabs(power.value))
+                ASSERT_EQ(std::fabs(static_cast<double>(static_cast<long double>(power.value) * x)),
+                          std::fabs(power.value))
                     << x << "^" << n;
                 ++subnormalEnds;
             }

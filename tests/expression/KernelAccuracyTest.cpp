@@ -101,12 +101,12 @@ Stats check(const char* name, const char* argumentClass, long double (*kernel)(l
                 stats.firstStoredFailure = x;
         }
     }
-    std::printf("%-6s %-28s %8zu arguments: largest error %.3f units (at %a)\n", name, argumentClass,
-                arguments.size(), stats.worst, stats.worstArgument);
-    EXPECT_EQ(stats.storedFailures, 0) << name << " " << argumentClass << ": first stored failure at "
-                                       << std::hexfloat << stats.firstStoredFailure;
-    EXPECT_LE(stats.worst, extendedBound) << name << " " << argumentClass << " at " << std::hexfloat
-                                          << stats.worstArgument;
+    std::printf("%-6s %-28s %8zu arguments: largest error %.3f units (at %a)\n", name, argumentClass, arguments.size(),
+                stats.worst, stats.worstArgument);
+    EXPECT_EQ(stats.storedFailures, 0) << name << " " << argumentClass << ": first stored failure at " << std::hexfloat
+                                       << stats.firstStoredFailure;
+    EXPECT_LE(stats.worst, extendedBound)
+        << name << " " << argumentClass << " at " << std::hexfloat << stats.worstArgument;
     return stats;
 }
 
@@ -215,9 +215,8 @@ private:
 // The double closest to a multiple of pi/2 of all (6381956970095103 2^797, about 2^-61 from
 // it), and the doubles nearest to k pi/2 for k = 1 .. 8.
 const std::vector<double> HardReductions = {
-    0x1.6ac5b262ca1ffp+849, 0x1.921fb54442d18p+0, 0x1.921fb54442d18p+1, 0x1.2d97c7f3321d2p+2,
-    0x1.921fb54442d18p+2,   0x1.f6a7a2955385ep+2, 0x1.2d97c7f3321d2p+3, 0x1.5fdbbe9bba775p+3,
-    0x1.921fb54442d18p+3,   -0x1.6ac5b262ca1ffp+849,
+    0x1.6ac5b262ca1ffp+849, 0x1.921fb54442d18p+0, 0x1.921fb54442d18p+1, 0x1.2d97c7f3321d2p+2, 0x1.921fb54442d18p+2,
+    0x1.f6a7a2955385ep+2,   0x1.2d97c7f3321d2p+3, 0x1.5fdbbe9bba775p+3, 0x1.921fb54442d18p+3, -0x1.6ac5b262ca1ffp+849,
 };
 
 TEST(KernelAccuracy, SineAndCosineOverTheUsefulRange)
@@ -254,9 +253,12 @@ TEST(KernelAccuracy, SineAndCosineNearMultiplesOfHalfPi)
 TEST(KernelAccuracy, SineAndCosineWhereTheTableEntryChanges)
 {
     Sampler a(11);
-    check("sin", "near odd k pi/128, k < 2^15", kernel::sin, mpfr_sin, a.nearOddMultiplesOfPiOver128(15, Arguments / 4), 1);
-    check("cos", "near odd k pi/128, k < 2^15", kernel::cos, mpfr_cos, a.nearOddMultiplesOfPiOver128(15, Arguments / 4), 1);
-    check("sin", "near odd k pi/128, k < 2^30", kernel::sin, mpfr_sin, a.nearOddMultiplesOfPiOver128(30, Arguments / 10), 1);
+    check("sin", "near odd k pi/128, k < 2^15", kernel::sin, mpfr_sin, a.nearOddMultiplesOfPiOver128(15, Arguments / 4),
+          1);
+    check("cos", "near odd k pi/128, k < 2^15", kernel::cos, mpfr_cos, a.nearOddMultiplesOfPiOver128(15, Arguments / 4),
+          1);
+    check("sin", "near odd k pi/128, k < 2^30", kernel::sin, mpfr_sin,
+          a.nearOddMultiplesOfPiOver128(30, Arguments / 10), 1);
 }
 
 bool sameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
@@ -287,7 +289,8 @@ void expectTheReferenceStoredValues(const char* argumentClass, const std::vector
                 << f.name << " " << argumentClass << " at " << std::hexfloat << x;
             ASSERT_TRUE(sameBits(f.table(x), value)) << f.name << " " << argumentClass << " at " << std::hexfloat << x;
             if (std::fabs(reference) < 0x1p-40L) {
-                ASSERT_TRUE(sameBits(value, reference)) << f.name << " " << argumentClass << " at " << std::hexfloat << x;
+                ASSERT_TRUE(sameBits(value, reference))
+                    << f.name << " " << argumentClass << " at " << std::hexfloat << x;
             } else if (value != reference) {
                 ++differentExtended;
                 const long double unit = std::ldexp(1.0L, std::ilogb(reference) - 63);
@@ -332,7 +335,8 @@ TEST(KernelAccuracy, Tangent)
 TEST(KernelAccuracy, SinCosGivesTheValuesOfSinAndCos)
 {
     Sampler a(5);
-    for (const std::vector<double>& values : {a.uniform(-100, 100, 100'000), a.logarithmic(-1074, 1023, false, 100'000)}) {
+    for (const std::vector<double>& values :
+         {a.uniform(-100, 100, 100'000), a.logarithmic(-1074, 1023, false, 100'000)}) {
         for (const double x : values) {
             long double s = 0, c = 0;
             kernel::sinCos(x, s, c);
@@ -349,7 +353,8 @@ TEST(KernelAccuracy, Exponential)
     check("exp", "uniform -745..710", kernel::exp, mpfr_exp, a.uniform(-745.2, 709.8), 1);
     check("exp", "tiny 2^-1074..2^-1", kernel::exp, mpfr_exp, a.logarithmic(-1074, -1, false, Arguments / 4), 1);
     check("exp", "near overflow 709.78", kernel::exp, mpfr_exp, a.around(709.782712893384, 100000, Arguments / 4), 1);
-    check("exp", "near underflow -708.4", kernel::exp, mpfr_exp, a.around(-708.3964185322641, 100000, Arguments / 4), 1);
+    check("exp", "near underflow -708.4", kernel::exp, mpfr_exp, a.around(-708.3964185322641, 100000, Arguments / 4),
+          1);
     check("exp", "near -745.13", kernel::exp, mpfr_exp, a.around(-745.1332191019411, 100000, Arguments / 4), 1);
 }
 

@@ -68,14 +68,17 @@ private:
 
     std::string constant()
     {
-        static const char* const constants[] = {"0", "1", "2", "3", "9", "0.5", "0.1", "1.5", "1000", "0.000001", "PI",
-                                                "0.25", "7", "2047", "4095", "0.0000000000000001", "123456.789", "4"};
+        static const char* const constants[] = {
+            "0",          "1",        "2",  "3",    "9", "0.5",  "0.1",  "1.5",
+            "1000",       "0.000001", "PI", "0.25", "7", "2047", "4095", "0.0000000000000001",
+            "123456.789", "4"};
         return constants[pick(std::size(constants))];
     }
 
     std::string functionName()
     {
-        static const char* const names[] = {"SIN", "COS", "EXP", "LN", "ARCTAN", "TAN", "SQR", "SQRT", "ABS", "ARCSIN", "ARCCOS", "FA", "TRUNC"};
+        static const char* const names[] = {"SIN",  "COS", "EXP",    "LN",     "ARCTAN", "TAN",  "SQR",
+                                            "SQRT", "ABS", "ARCSIN", "ARCCOS", "FA",     "TRUNC"};
         return names[pick(std::size(names))];
     }
 
@@ -148,8 +151,8 @@ TEST(NativeCodeTest, RepeatedArgumentsOfTheFunctionsGiveTheSameBits)
     CompileExpression("sin(x)*cos(y)+arctan(x)-sin(-x)+cos(y*2)", error, program, FormulaLanguage::Standard);
     ASSERT_EQ(error, "");
     const PostfixProgram copy = program;
-    const double arguments[][2] = {{0, 0},   {-0.0, -0.0}, {-0.0, 0}, {0, -0.0}, {1, 2},  {1, 2},  {1, 3},
-                                   {2, 3},   {1e300, 3},   {1e300, 3}, {-1, -0.0}, {-1, 0}, {0.5, 0.5}, {0.5, 0.5}};
+    const double arguments[][2] = {{0, 0}, {-0.0, -0.0}, {-0.0, 0},  {0, -0.0},  {1, 2},  {1, 2},     {1, 3},
+                                   {2, 3}, {1e300, 3},   {1e300, 3}, {-1, -0.0}, {-1, 0}, {0.5, 0.5}, {0.5, 0.5}};
     for (int round = 0; round < 2; ++round) {
         for (const auto& xy : arguments) {
             VariableBlock variables;
@@ -174,8 +177,8 @@ TEST(NativeCodeTest, RepeatedArgumentsOfTheFunctionsGiveTheSameBits)
 
 TEST(NativeCodeTest, CoversTheBenchmarkFormulasAndTheirEdges)
 {
-    const char* const texts[] = {"x^3+y^3-9*x*y", "(x/2+y/3)^4-x^2*y", "4/(2*n+1)", "x/0.5", "x/(2^(-60))",
-                                 "2*x*0", "x^(-2)", "x^2147483647", "1/0", "fa(13)+x", "x*9/x", "-x^2"};
+    const char* const texts[] = {"x^3+y^3-9*x*y", "(x/2+y/3)^4-x^2*y", "4/(2*n+1)", "x/0.5",    "x/(2^(-60))", "2*x*0",
+                                 "x^(-2)",        "x^2147483647",      "1/0",       "fa(13)+x", "x*9/x",       "-x^2"};
     const double values[] = {0, -0.0, 1, -1, 0.5, 3, 1e-300, 1e300, -7.25, 1e-16, 4.9e-324, 1.7976931348623157e308};
     for (const char* text : texts) {
         PostfixProgram program;
@@ -217,7 +220,8 @@ void compareAfterError(const PostfixProgram& program, const VariableBlock& varia
             return evaluate(error);
         });
     };
-    const Outcome native = withPrevious([&](std::string& error) { return EvaluateExpression(program, error, variables); });
+    const Outcome native =
+        withPrevious([&](std::string& error) { return EvaluateExpression(program, error, variables); });
     const Outcome items = withPrevious([&](std::string& error) { return evaluateItems(program, error, variables); });
     ASSERT_EQ(native, items) << text << " after \"" << previous << "\" X=" << variables.X;
 }

@@ -75,7 +75,8 @@ TEST(NativeMemoryTest, CopiesShareTheCodeAndTheLastOneFreesIt)
     std::string error;
     EXPECT_EQ(EvaluateExpression(copy, error, variables), 3);
     copy = PostfixProgram{};  // the code's last owner lets go
-    EXPECT_NE(permissionsAt(code).value_or("none").substr(0, 3), "r-x") << "the code of a program nobody holds is still mapped";
+    EXPECT_NE(permissionsAt(code).value_or("none").substr(0, 3), "r-x")
+        << "the code of a program nobody holds is still mapped";
 }
 
 #if defined(__x86_64__)

@@ -92,8 +92,10 @@ TEST(NativeRecentValuesTest, ProgramsAndFunctionsInterleavedOnOneThreadGiveTheIn
     // Repeated, alternating and signed-zero arguments; a NaN with the bits that mark an empty
     // slot, which must never be taken for an argument (the interpreter runs it).
     const double noArgument = std::bit_cast<double>(RecentValues::NoArgument);
-    const double xs[] = {0,   -0.0, -0.0, 0,   1,   1, 2, 1, 2, -1, -1, 0.5, 1e300, 1e300, -1e-310, 1e-310,
-                         4.9e-324, noArgument, 0, std::numeric_limits<double>::infinity(), 0.5, -0.0};
+    const double xs[] = {
+        0,   -0.0, -0.0,  0,     1,       1,      2,        1,          2, -1,
+        -1,  0.5,  1e300, 1e300, -1e-310, 1e-310, 4.9e-324, noArgument, 0, std::numeric_limits<double>::infinity(),
+        0.5, -0.0};
     const double ys[] = {-0.0, 0, 0.25};
     for (const double y : ys) {
         for (const double x : xs) {

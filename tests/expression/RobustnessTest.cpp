@@ -89,8 +89,8 @@ TEST(RobustnessTest, HugeWholePowersEndQuickly)
 {
     std::string error;
     VariableBlock variables;
-    for (const char* text : {"1^2147483647", "(-1)^2147483647", "0.5^2147483647", "0.9999999^2147483647", "X^2147483647",
-                             "1.5^(-2147483647)", "0^2147483647"}) {
+    for (const char* text : {"1^2147483647", "(-1)^2147483647", "0.5^2147483647", "0.9999999^2147483647",
+                             "X^2147483647", "1.5^(-2147483647)", "0^2147483647"}) {
         variables.X = 1;
         try {
             EvaluateText(text, error, variables, FormulaLanguage::Standard);

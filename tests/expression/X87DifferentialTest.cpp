@@ -32,9 +32,9 @@ constexpr int PairsPerOperation = 3000000;
 constexpr int PairsPerOperation = 3000000;
 #endif
 
-using x87Oracle::Outcome;
 using x87Oracle::caught;
 using x87Oracle::engineOutcome;
+using x87Oracle::Outcome;
 using x87Oracle::x87;
 
 double singleRounding(char op, double a, double b)
@@ -68,10 +68,8 @@ public:
         switch (kind) {
         case Kind::AnyBits:  // every exponent but the one of infinities and NaNs
             return fromParts(negative, below(2047), random_());
-        case Kind::Subnormal:
-            return fromParts(negative, 0, random_());
-        case Kind::NormalRange:
-            return fromParts(negative, exponent(), random_());
+        case Kind::Subnormal: return fromParts(negative, 0, random_());
+        case Kind::NormalRange: return fromParts(negative, exponent(), random_());
         case Kind::Huge:  // at or near 2^1023: sums of two of them overflow
             return fromParts(negative, 2044 + below(3), random_());
         case Kind::Sparse: {  // one to four bits set below the hidden one

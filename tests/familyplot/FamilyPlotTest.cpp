@@ -41,7 +41,10 @@ struct WalkCheck {
     const char* message;
 };
 
-void PrintTo(const WalkCheck& w, std::ostream* os) { *os << w.c1 << " .. " << w.c2 << " step " << w.step << " n " << w.n; }
+void PrintTo(const WalkCheck& w, std::ostream* os)
+{
+    *os << w.c1 << " .. " << w.c2 << " step " << w.step << " n " << w.n;
+}
 
 class WalkChecks : public testing::TestWithParam<WalkCheck> {};
 
@@ -64,8 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WalkCheck{-1, 1, 0.5, 500, "no fault"},      // 0 is replaced by 0.5
                     WalkCheck{1e20, 0, 0.1, 500, "no fault"},    // one member, k + step = k above c2
                     WalkCheck{2, 1, -0.5, 500, "no fault"},      // c1 above c2: one member
-                    WalkCheck{2, 1, 0, 500, "no fault"},
-                    WalkCheck{0.5, 4, 0, 500, NeverPasses},
+                    WalkCheck{2, 1, 0, 500, "no fault"}, WalkCheck{0.5, 4, 0, 500, NeverPasses},
                     WalkCheck{0.5, 4, -0.1, 500, NeverPasses},
                     WalkCheck{1e-7, 0, -1, 500, NeverPasses},    // replaced by -0.9999999, then down for ever
                     WalkCheck{1e20, 1e20, 0.1, 500, NeverMoves},
@@ -75,8 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WalkCheck{0, 1e10, 1, 500, TooMany},
                     // Exactly 2147483647 members, and one more, counted across the binades
                     // on both sides of 0, with 0 itself replaced by the next value.
-                    WalkCheck{1, 2147483647, 1, 500, "no fault"},
-                    WalkCheck{1, 2147483648, 1, 500, TooMany},
+                    WalkCheck{1, 2147483647, 1, 500, "no fault"}, WalkCheck{1, 2147483648, 1, 500, TooMany},
                     WalkCheck{-1073741823.5, 1073741822.5, 1, 500, "no fault"},
                     WalkCheck{-1073741823.5, 1073741823.5, 1, 500, TooMany},
                     WalkCheck{-1073741824, 1073741823, 1, 500, "no fault"},  // k = 0 becomes 1
@@ -108,7 +109,7 @@ ParameterWalk walk(double c1, double c2, double step, long long most)
             return {ParameterWalk::End::Ends, members};
         if (!(next > k))
             return next == k && member(next) == 0 ? ParameterWalk{ParameterWalk::End::Ends, members + 1}
-                                                   : ParameterWalk{ParameterWalk::End::NeverEnds, members};
+                                                  : ParameterWalk{ParameterWalk::End::NeverEnds, members};
         if (members == most)
             return {ParameterWalk::End::MoreThanMost, members + 1};
         k = member(next);
@@ -135,8 +136,10 @@ TEST(FamilySteps, CountedWalkMatchesTheWalkMemberByMember)
             step = magnitude / static_cast<double>(1 + random() % 5000);
         const double c1 = random() % 2 ? magnitude : -magnitude;
         // Close below a power of 2, so that the walk changes binade.
-        const double start = random() % 4 == 0 ? std::nextafter(std::ldexp(c1 > 0 ? 1.0 : -1.0, exponent), 0.0) - 40 * step : c1;
-        const double c2 = static_cast<double>(static_cast<long double>(start) + step * static_cast<double>(random() % 30000));
+        const double start =
+            random() % 4 == 0 ? std::nextafter(std::ldexp(c1 > 0 ? 1.0 : -1.0, exponent), 0.0) - 40 * step : c1;
+        const double c2 =
+            static_cast<double>(static_cast<long double>(start) + step * static_cast<double>(random() % 30000));
         const ParameterWalk expected = reference::walk(start, c2, step, 1'000'000'000);
         if (expected.end != ParameterWalk::End::Ends)
             continue;
@@ -331,12 +334,10 @@ TEST_P(Walks, ZeroIsReplacedByTheNextValueAndTheWalkGoesOnFromThere)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Walks,
-                         testing::Values(Walk{0, 1, 0.5, {0.5, 1}},
-                                         Walk{-1, 1, 0.5, {-1, -0.5, 0.5, 1}},
+                         testing::Values(Walk{0, 1, 0.5, {0.5, 1}}, Walk{-1, 1, 0.5, {-1, -0.5, 0.5, 1}},
                                          Walk{2, 1, 0.5, {2}},     // c1 above c2: one member
                                          Walk{2, 1, -0.5, {2}},    // whatever the step
-                                         Walk{2, 1, 0, {2}},
-                                         Walk{1e20, 0, 0.1, {1e20}}));  // k + step = k, above c2
+                                         Walk{2, 1, 0, {2}}, Walk{1e20, 0, 0.1, {1e20}}));  // k + step = k, above c2
 
 // An odd formula still shows a symmetric figure: the right half mirrors the left one.
 TEST_F(FamilyDrawing, RightHalfIsTheMirrorOfTheLeftHalf)

@@ -38,8 +38,14 @@ TEST_F(FamilyplotPanel, CaptionsAndDefaultsAreThePanelsOwn)
     EXPECT_EQ(qobject_cast<QAbstractButton*>(findControl("CheckBox1"))->text(), "Show Coor. Axes");
     const std::pair<const char*, const char*> texts[] = {
         {"EditFunction", "1/k*((x*x*k*k+abs(k*x)-6)/(x*x*k*k+abs(k*x)+2)-sqrt(16-x*x*k*k))"},
-        {"EditC1", "0.5"}, {"EditC2", "4"}, {"EditStep", "0.1"}, {"EditX1", "-10"},
-        {"EditX2", "10"},  {"EditY1", "-15"}, {"EditY2", "10"},  {"EditSeg", "500"}};
+        {"EditC1", "0.5"},
+        {"EditC2", "4"},
+        {"EditStep", "0.1"},
+        {"EditX1", "-10"},
+        {"EditX2", "10"},
+        {"EditY1", "-15"},
+        {"EditY2", "10"},
+        {"EditSeg", "500"}};
     for (auto [name, text] : texts)
         EXPECT_EQ(qobject_cast<QLineEdit*>(findControl(name))->text(), QString::fromUtf8(text)) << name;
     EXPECT_EQ(picture().width(), 500);
@@ -96,9 +102,8 @@ TEST(FamilyplotOneMember, WalksThatEndAfterOneMemberEndTheFirstDrawing)
                                     {"EditC1=4", "EditC2=0.5", "EditStep=0", "EditX1=-2", "EditX2=2"}};
     for (const auto& fields : cases) {
         TControl_Panel panel;
-        ScriptResult result =
-            runScript(args({"--set", fields[0], "--set", fields[1], "--set", fields[2], "--set", fields[3], "--set",
-                            fields[4], "--click", "Button1"}));
+        ScriptResult result = runScript(args({"--set", fields[0], "--set", fields[1], "--set", fields[2], "--set",
+                                              fields[3], "--set", fields[4], "--click", "Button1"}));
         EXPECT_EQ(result.err, "") << fields[0] << " " << fields[2];
         EXPECT_FALSE(panel.FirstDraw) << fields[0] << " " << fields[2];
         EXPECT_GT(countOf(panel.plane().Image1(), Green), 0) << fields[0] << " " << fields[2];
@@ -129,16 +134,15 @@ TEST_P(FamilyplotRefusals, FaultyFieldIsReportedAndNothingDrawn)
     EXPECT_TRUE(panel.FirstDraw);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FamilyplotRefusals,
-    testing::Values(Refusal{"EditFunction", "1/k*(x", "Chybny vyraz"},
-                    Refusal{"EditStep", "0", "The step must be greater than 0."},
-                    Refusal{"EditStep", "-0.1", "The step must be greater than 0."},
-                    Refusal{"EditSeg", "0", "Floating point division by zero"},
-                    Refusal{"EditSeg", "0.5", "Floating point division by zero"},
-                    Refusal{"EditC1", "x", "'x' is not a valid floating point value"},
-                    Refusal{"EditY1", "1 0", "'1 0' is not a valid floating point value"},
-                    Refusal{"EditX2", "-10", "Floating point division by zero"}));
+INSTANTIATE_TEST_SUITE_P(Cases, FamilyplotRefusals,
+                         testing::Values(Refusal{"EditFunction", "1/k*(x", "Chybny vyraz"},
+                                         Refusal{"EditStep", "0", "The step must be greater than 0."},
+                                         Refusal{"EditStep", "-0.1", "The step must be greater than 0."},
+                                         Refusal{"EditSeg", "0", "Floating point division by zero"},
+                                         Refusal{"EditSeg", "0.5", "Floating point division by zero"},
+                                         Refusal{"EditC1", "x", "'x' is not a valid floating point value"},
+                                         Refusal{"EditY1", "1 0", "'1 0' is not a valid floating point value"},
+                                         Refusal{"EditX2", "-10", "Floating point division by zero"}));
 
 // The decimal separator follows the user's locale; the defaults' points work in every locale.
 TEST(FamilyplotProgram, NumberFieldsUseTheLocalesSeparatorAndThePoint)
@@ -148,11 +152,13 @@ TEST(FamilyplotProgram, NumberFieldsUseTheLocalesSeparatorAndThePoint)
     const bool hadLocale = qEnvironmentVariableIsSet("LC_ALL");
     const QByteArray saved = qgetenv("LC_ALL");
     qputenv("LC_ALL", "cs_CZ.UTF-8");
-    const ScriptResult comma = runProgram(FAMILYPLOT_EXECUTABLE, QStringList{"--set", "EditC1=0,5", "--set", "EditStep=0,5",
-                                                                              "--click", "Button1", "--save-plane", file});
+    const ScriptResult comma =
+        runProgram(FAMILYPLOT_EXECUTABLE, QStringList{"--set", "EditC1=0,5", "--set", "EditStep=0,5", "--click",
+                                                      "Button1", "--save-plane", file});
     const ScriptResult defaults = runProgram(FAMILYPLOT_EXECUTABLE, QStringList{"--click", "Button1"});
     qputenv("LC_ALL", "C");
-    const ScriptResult point = runProgram(FAMILYPLOT_EXECUTABLE, QStringList{"--set", "EditStep=0,5", "--click", "Button1"});
+    const ScriptResult point =
+        runProgram(FAMILYPLOT_EXECUTABLE, QStringList{"--set", "EditStep=0,5", "--click", "Button1"});
     if (hadLocale)
         qputenv("LC_ALL", saved);
     else

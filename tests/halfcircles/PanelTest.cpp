@@ -92,22 +92,21 @@ TEST_P(FaultyRatios, EndTheDrawingWithTheirMessage)
     EXPECT_FALSE(panel.drawing());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Halfcircles, FaultyRatios,
-    testing::Values(FaultyRatio{"", "'' is not a valid floating point value"},
-                    FaultyRatio{"abc", "'abc' is not a valid floating point value"},
-                    FaultyRatio{"nan", "'nan' is not a valid floating point value"},
-                    FaultyRatio{"1e999", "'1e999' is not a valid floating point value"},
+INSTANTIATE_TEST_SUITE_P(Halfcircles, FaultyRatios,
+                         testing::Values(FaultyRatio{"", "'' is not a valid floating point value"},
+                                         FaultyRatio{"abc", "'abc' is not a valid floating point value"},
+                                         FaultyRatio{"nan", "'nan' is not a valid floating point value"},
+                                         FaultyRatio{"1e999", "'1e999' is not a valid floating point value"},
                     // The second radius is 4.8e308.
-                    FaultyRatio{"1e308", "Floating point overflow"},
-                    // The second semicircle lies 4.8e300 units away: no pixel column.
-                    FaultyRatio{"1e300", "Invalid floating point operation"}));
+                                         FaultyRatio{"1e308", "Floating point overflow"},
+                                         // The second semicircle lies 4.8e300 units away: no pixel column.
+                                         FaultyRatio{"1e300", "Invalid floating point operation"}));
 
 TEST_F(HalfcirclesPanel, RatioOneRedrawsOneCircle)
 {
     runScript(args({"--no-wait", "--set", "Edit1=1", "--set", "SpinEdit1=100", "--click", "Button1"}));
     EXPECT_EQ(panel.semicirclesDrawn(), 101);
-    EXPECT_EQ(picture().pixel(349, 14), Red);   // top, (0, 4.8)
+    EXPECT_EQ(picture().pixel(349, 14), Red);  // top, (0, 4.8)
     EXPECT_EQ(picture().pixel(349, 684), Red);  // bottom, (0, -4.8)
 }
 
@@ -122,9 +121,9 @@ TEST_F(HalfcirclesPanel, NegativeAndZeroRatiosDrawWithoutFault)
 
 TEST_F(HalfcirclesPanel, CountIsKeptInItsRangeWhenTheFocusLeaves)
 {
-    const ScriptResult result = runScript(args({"--set", "SpinEdit1=7", "--print", "SpinEdit1", "--set",
-                                                "SpinEdit1=6000", "--print", "SpinEdit1", "--set", "SpinEdit1=x",
-                                                "--print", "SpinEdit1"}));
+    const ScriptResult result =
+        runScript(args({"--set", "SpinEdit1=7", "--print", "SpinEdit1", "--set", "SpinEdit1=6000", "--print",
+                        "SpinEdit1", "--set", "SpinEdit1=x", "--print", "SpinEdit1"}));
     EXPECT_EQ(result.out, "SpinEdit1=50\nSpinEdit1=5000\nSpinEdit1=50\n");
 }
 
@@ -181,7 +180,8 @@ TEST_F(HalfcirclesPanel, LongChainCanBeClosedAndIgnoresStart)
                 },
                 Qt::QueuedConnection);
         if (drawn == 6)
-            QMetaObject::invokeMethod(&panel, [&] { panel.close(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &panel, [&] { panel.close(); }, Qt::QueuedConnection);
     });
     const ScriptResult result =
         runScript(args({"--no-wait", "--set", "Edit1=0.9", "--set", "SpinEdit1=5000", "--click", "Button1"}));

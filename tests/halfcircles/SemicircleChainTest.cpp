@@ -22,7 +22,8 @@ std::vector<Link> chain(double q, int count)
     double Cx = 0, r = 4.8;
     for (int k = 0; k <= count; ++k) {
         const int i = semicirclePoints(points, Cx, 0, r, k);
-        links.push_back({points[0].x, points[static_cast<std::size_t>(i - 1)].x, points[static_cast<std::size_t>(i - 1)].y, i});
+        links.push_back({points[0].x, points[static_cast<std::size_t>(i - 1)].x,
+                         points[static_cast<std::size_t>(i - 1)].y, i});
         r = q * r;
         Cx = nextCentreX(points[static_cast<std::size_t>(i - 1)].x, r, k);
     }
@@ -96,9 +97,6 @@ TEST(SemicircleChain, RatioOneKeepsTheSameCircle)
         EXPECT_NEAR(std::abs(link.endX), 4.8, 1e-9);
 }
 
-TEST(SemicircleChain, RatioAboveOneLeavesTheWindow)
-{
-    EXPECT_GT(std::abs(chain(1.1, 50).back().endX), 5);
-}
+TEST(SemicircleChain, RatioAboveOneLeavesTheWindow) { EXPECT_GT(std::abs(chain(1.1, 50).back().endX), 5); }
 
 }  // namespace

@@ -21,7 +21,8 @@ class StoredLanguage : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        QSettings(QStringLiteral("mathsuite"), QStringLiteral("mathsuite")).remove(QStringLiteral("interface/language"));
+        QSettings(QStringLiteral("mathsuite"), QStringLiteral("mathsuite"))
+            .remove(QStringLiteral("interface/language"));
     }
 };
 
@@ -59,7 +60,8 @@ TEST_F(StoredLanguage, AStoredLanguageDoesNotReachAScript)
     const ScriptResult stored = runProgram(curveplot, args({"--print", "Button2", "--print", "Draw2D"}));
     EXPECT_EQ(stored.exitCode, 0);
     EXPECT_EQ(stored.out, "Button2=konec\nDraw2D=Rovinné křivky\n");
-    const ScriptResult asked = runProgram(curveplot, args({"--language", "cs", "--print", "Button2", "--print", "Draw2D"}));
+    const ScriptResult asked =
+        runProgram(curveplot, args({"--language", "cs", "--print", "Button2", "--print", "Draw2D"}));
     EXPECT_EQ(asked.out, "Button2=konec\nDraw2D=curveplot — obrázek\n");
     // The option is for its run only: the stored language stays.
     EXPECT_EQ(storedLanguage(), InterfaceLanguage::English);

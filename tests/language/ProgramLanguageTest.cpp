@@ -46,7 +46,9 @@ const ProgramCase programCases[] = {
     {"mulcalc", "mulcalc", {"--print-texts"}},
     {"sumorder", "sumorder", {"--print-texts"}},
     {"termsum", "termsum", {"--print-texts"}},
-    {"seriescheck_verdict", "seriescheck", {"--no-wait", "--check", "CheckBox1=off", "--click", "Button2", "--print-texts"}},
+    {"seriescheck_verdict",
+     "seriescheck",
+     {"--no-wait", "--check", "CheckBox1=off", "--click", "Button2", "--print-texts"}},
     {"wheeltrace_circle_in", "wheeltrace", {"--click", "StaticText3", "--print-texts"}},
     {"curveplot_logarithm", "curveplot", {"--set", "EditFce=ln(x)", "--click", "ButtonF"}},
     {"curveplot_window", "curveplot", {"--set", "EditX2=-20", "--click", "ButtonF"}},
@@ -57,16 +59,14 @@ const ProgramCase programCases[] = {
     {"wheeltrace_radius", "wheeltrace", {"--set", "EditR0=0", "--click", "Button2"}},
     {"termsum_terms", "termsum", {"--set", "EditN=2000000000", "--click", "Button1"}},
     {"termsum_field", "termsum", {"--set", "EditN=abc", "--click", "Button1"}},
-    {"lsysplants_string", "lsysplants",
+    {"lsysplants_string",
+     "lsysplants",
      {"--no-wait", "--set", "EditRuleF=FFFFFFFFFF", "--set", "SpinEdit1=12", "--click", "Button1"}},
     {"levelsets_formula", "levelsets", {"--set", "EditEq=sin(", "--click", "Button1"}},
 };
 
 // Test names and failure messages show the case by its name.
-void PrintTo(const ProgramCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+void PrintTo(const ProgramCase& c, std::ostream* out) { *out << c.name; }
 
 QString programPath(const char* program)
 {
@@ -81,10 +81,7 @@ ScriptResult runIn(const ProgramCase& c, const QStringList& language)
     return runProgram(programPath(c.program), script, 60000);
 }
 
-std::string transcript(const ScriptResult& r)
-{
-    return r.out + "-- stderr --\n" + r.err;
-}
+std::string transcript(const ScriptResult& r) { return r.out + "-- stderr --\n" + r.err; }
 
 QString snapshotPath(const ProgramCase& c)
 {
@@ -114,25 +111,27 @@ QStringList words(const QString& text)
 
 // Czech words of the programs without diacritics (the others give themselves away).
 const std::set<QString> czechWords = {
-    "barva", "konec", "pohyb", "graf", "funkce", "osy", "kresli", "rovnice", "pole", "chybny", "chybne",
-    "vyraz", "cislo", "parametrizace", "obloukem", "plochou", "zobraz", "plochy", "zleva", "doprava", "zprava",
-    "doleva", "graficky", "tato", "konverguje", "diverguje", "nulou", "okna", "platit", "soubor", "nelze",
-    "zapsat", "parametr", "parametru", "zvolte", "krok", "se", "bez", "na", "okraji", "stupnice", "obr", "je",
+    "barva",  "konec",   "pohyb",  "graf",   "funkce",        "osy",      "kresli",     "rovnice",   "pole",
+    "chybny", "chybne",  "vyraz",  "cislo",  "parametrizace", "obloukem", "plochou",    "zobraz",    "plochy",
+    "zleva",  "doprava", "zprava", "doleva", "graficky",      "tato",     "konverguje", "diverguje", "nulou",
+    "okna",   "platit",  "soubor", "nelze",  "zapsat",        "parametr", "parametru",  "zvolte",    "krok",
+    "se",     "bez",     "na",     "okraji", "stupnice",      "obr",      "je",
 };
 
 // English words of the programs that Czech does not use.
 const std::set<QString> englishWords = {
-    "draw", "exit", "clear", "scale", "levels", "level", "parameter", "step", "number", "segments", "show",
-    "coor", "axes", "setting", "course", "length", "pen", "turn", "speed", "circle", "production", "rule",
-    "angle", "random", "window", "curve", "curves", "plant", "control", "panel", "function", "rolling",
-    "radius", "plot", "sierpinski", "triangle", "puzzle", "iteration", "graphic", "plane", "picture",
-    "coordinates", "error", "invalid", "floating", "point", "value", "integer", "valid", "the", "is", "not",
-    "must", "greater", "than", "small", "change", "fixed", "needs", "other", "would", "never", "move",
-    "enter", "substituted", "string", "longer", "characters", "brackets", "nested", "deeper", "cannot",
-    "write", "read", "load", "overflow", "division", "zero", "range", "check", "unknown", "no", "of", "dir",
-    "subst", "in", "out", "on",
+    "draw",        "exit",        "clear",      "scale",      "levels",     "level",     "parameter", "step",
+    "number",      "segments",    "show",       "coor",       "axes",       "setting",   "course",    "length",
+    "pen",         "turn",        "speed",      "circle",     "production", "rule",      "angle",     "random",
+    "window",      "curve",       "curves",     "plant",      "control",    "panel",     "function",  "rolling",
+    "radius",      "plot",        "sierpinski", "triangle",   "puzzle",     "iteration", "graphic",   "plane",
+    "picture",     "coordinates", "error",      "invalid",    "floating",   "point",     "value",     "integer",
+    "valid",       "the",         "is",         "not",        "must",       "greater",   "than",      "small",
+    "change",      "fixed",       "needs",      "other",      "would",      "never",     "move",      "enter",
+    "substituted", "string",      "longer",     "characters", "brackets",   "nested",    "deeper",    "cannot",
+    "write",       "read",        "load",       "overflow",   "division",   "zero",      "range",     "check",
+    "unknown",     "no",          "of",         "dir",        "subst",      "in",        "out",       "on",
 };
-
 
 // Every window caption names the program: "curveplot — ...", the plane window "curveplot — WHAT".
 void expectTitlesNameTheProgram(const ProgramCase& c, const ScriptResult& r, const QString& picture)
@@ -230,8 +229,24 @@ bool hasWords(const QString& text)
 // Texts that are the same in the original and in English: the original has them in good
 // English already.
 const std::set<QString> sameInEnglish = {
-    "Draw", "Exit", "Stop", "Clear", "Start", "Axiom", "Angle", "Step", "max", "min", "Plant 1", "Plant 2",
-    "Plant 3", "Plant 4", "Help", "Help (F1)", "Function y=f(x)", "F2 shows the picture window again after it was closed.",
+    "Draw",
+    "Exit",
+    "Stop",
+    "Clear",
+    "Start",
+    "Axiom",
+    "Angle",
+    "Step",
+    "max",
+    "min",
+    "Plant 1",
+    "Plant 2",
+    "Plant 3",
+    "Plant 4",
+    "Help",
+    "Help (F1)",
+    "Function y=f(x)",
+    "F2 shows the picture window again after it was closed.",
 };
 
 // Texts that are the same in the original and in Czech without a Czech letter.
@@ -240,8 +255,8 @@ const std::set<QString> sameInCzech = {"Axiom", "max", "min", "Start"};
 bool isCzech(const QString& text)
 {
     const QStringList all = words(text);
-    return hasCzechLetter(text) || sameInCzech.count(text) > 0
-           || std::any_of(all.begin(), all.end(), [](const QString& w) { return czechWords.count(w.toLower()) > 0; });
+    return hasCzechLetter(text) || sameInCzech.count(text) > 0 ||
+           std::any_of(all.begin(), all.end(), [](const QString& w) { return czechWords.count(w.toLower()) > 0; });
 }
 
 // The name of the control a --print-texts key belongs to: "Form1/EditEq.accessibleName" -> "EditEq".
@@ -281,6 +296,8 @@ TEST_P(ProgramLanguage, EveryTextIsTranslated)
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramLanguage, ::testing::ValuesIn(programCases),
-                         [](const ::testing::TestParamInfo<ProgramCase>& testCase) { return std::string(testCase.param.name); });
+                         [](const ::testing::TestParamInfo<ProgramCase>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
 
 }  // namespace

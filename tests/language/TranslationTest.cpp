@@ -47,25 +47,30 @@ Message plane(const char* pattern, std::vector<Message> arguments = {})
 // message with a number, a reason inside a message, a system reason in our own words, and
 // a literal that no translation touches.
 const MessageCase messageCases[] = {
-    {"overflow", Message{"Fault", "Floating point overflow", {}}, "Floating point overflow", "Přetečení reálného čísla"},
+    {"overflow", Message{"Fault", "Floating point overflow", {}}, "Floating point overflow",
+     "Přetečení reálného čísla"},
     {"field", Message{"Fault", "'%1' is not a valid floating point value", {Message::literal("abc")}},
      "'abc' is not a valid floating point value", "'abc' není platné reálné číslo"},
     {"field looking like a pattern", Message{"Fault", "'%1' is not a valid integer value", {Message::literal("%1 %2")}},
      "'%1 %2' is not a valid integer value", "'%1 %2' není platné celé číslo"},
-    {"field holding a caption", Message{"Fault", "'%1' is not a valid floating point value", {Message::literal("Konec")}},
+    {"field holding a caption",
+     Message{"Fault", "'%1' is not a valid floating point value", {Message::literal("Konec")}},
      "'Konec' is not a valid floating point value", "'Konec' není platné reálné číslo"},
     {"empty field", Message{"Fault", "'%1' is not a valid floating point value", {Message::literal("")}},
      "'' is not a valid floating point value", "'' není platné reálné číslo"},
     {"number", Message{"lsysplants", "The brackets are nested deeper than %1 levels.", {Message::literal("4194304")}},
      "The brackets are nested deeper than 4194304 levels.", "Závorky jsou vnořeny hlouběji než do 4194304 úrovní."},
-    {"reason", plane("Cannot read the picture \"%1\": %2", {Message::literal("podklad.bmp"), plane("it is compressed")}),
-     "Cannot read the picture \"podklad.bmp\": it is compressed", "Obrázek „podklad.bmp“ nelze přečíst: je komprimovaný"},
+    {"reason",
+     plane("Cannot read the picture \"%1\": %2", {Message::literal("podklad.bmp"), plane("it is compressed")}),
+     "Cannot read the picture \"podklad.bmp\": it is compressed",
+     "Obrázek „podklad.bmp“ nelze přečíst: je komprimovaný"},
     {"reason with a number",
      plane("Cannot read the picture \"%1\": %2",
            {Message::literal("x.bmp"), plane("it is larger than %1 pixels on a side", {Message::literal("30000")})}),
      "Cannot read the picture \"x.bmp\": it is larger than 30000 pixels on a side",
      "Obrázek „x.bmp“ nelze přečíst: má stranu delší než 30000 pixelů"},
-    {"system reason", plane("Cannot write the picture \"%1\": %2", {Message::literal("obr.bmp"), systemErrorMessage(ENOENT)}),
+    {"system reason",
+     plane("Cannot write the picture \"%1\": %2", {Message::literal("obr.bmp"), systemErrorMessage(ENOENT)}),
      "Cannot write the picture \"obr.bmp\": No such file or directory",
      "Obrázek „obr.bmp“ nelze zapsat: Soubor nebo složka neexistuje"},
     {"five numbers",
@@ -230,7 +235,6 @@ QStringList placeholders(const QString& text)
     return found;
 }
 
-
 // Every text of the code is translated in both languages (update_translations followed by
 // filling in leaves nothing unfinished), with the same %N parts, without stray spaces at
 // its ends, and the English without Czech letters.
@@ -238,7 +242,8 @@ TEST(TranslationSources, EveryTextIsFinishedInBothLanguages)
 {
     for (const char* language : {"cs", "en"}) {
         SCOPED_TRACE(language);
-        const auto messages = readTs(QStringLiteral(TRANSLATIONS_FOLDER "/mathsuite_%1.ts").arg(QLatin1String(language)));
+        const auto messages =
+            readTs(QStringLiteral(TRANSLATIONS_FOLDER "/mathsuite_%1.ts").arg(QLatin1String(language)));
         EXPECT_GT(messages.size(), 200u);
         for (const TsMessage& m : messages) {
             const std::string where = (m.context + QStringLiteral(": ") + m.source).toStdString();

@@ -145,7 +145,8 @@ TEST_F(SmallPlane, HugeValueEndsTheClassificationWithInvalidOperation)
 {
     prepare(6, 2, {"0", "6", "0", "2"}, "x*1000000000");
     BandGrid grid(6, 2);
-    EXPECT_EQ(faultText([&] { ClassifyGrid(plane, program, BandRule::Zero, grid); }), "Invalid floating point operation");
+    EXPECT_EQ(faultText([&] { ClassifyGrid(plane, program, BandRule::Zero, grid); }),
+              "Invalid floating point operation");
 }
 
 TEST_F(SmallPlane, RowCheckEndsTheClassificationAfterTheRow)
@@ -235,10 +236,14 @@ TEST_F(SmallPlane, ClassificationInBandsIsThePlainWalkOnAnyNumberOfThreads)
         {"1/(x-1)+y", {"0", "4", "0", "4"}, 0},
         {"(x/2+y/3)^4-x^2*y", {"-1", "3", "-0.5", "3.5"}, 17},
         // Two faults of the band index, at (9, 30) and (50, 3): the later row's in an earlier band.
-        {"1/((x-9)^2+(y-30)^2+0.000000001)+1/((x-50)^2+(y-3)^2+0.000000001)", {"0", "64", "0", "64"}, 0,
+        {"1/((x-9)^2+(y-30)^2+0.000000001)+1/((x-50)^2+(y-3)^2+0.000000001)",
+         {"0", "64", "0", "64"},
+         0,
          "Invalid floating point operation"},
         // A fault of the engine in row 34 (y = 30) and of the band index in row 61 (y = 3).
-        {"exp(800/((x-9)^2+(y-30)^2+1)^9)+1/((x-50)^2+(y-3)^2+0.000000001)", {"0", "64", "0", "64"}, 0,
+        {"exp(800/((x-9)^2+(y-30)^2+1)^9)+1/((x-50)^2+(y-3)^2+0.000000001)",
+         {"0", "64", "0", "64"},
+         0,
          "Floating point overflow"},
         {"exp(800/((x-9)^2+(y-30)^2+1)^9)+1/((x-50)^2+(y-3)^2+0.000000001)", {"0", "64", "0", "64"}, 20},
         {"1", {"0", "64", "0", "64"}, 64},
@@ -255,9 +260,9 @@ TEST_F(SmallPlane, ClassificationInBandsIsThePlainWalkOnAnyNumberOfThreads)
                     actual.cells.resize(std::min(actual.cells.size(), expected.cells.size() / 64 * 64));
                 Classification comparable = expected;
                 comparable.cells.resize(comparable.cells.size() / 64 * 64);
-                EXPECT_EQ(actual, comparable) << c.formula << " on " << threads << " threads, stop after "
-                                              << c.rowsBeforeStop << ", fault '" << actual.fault << "' / '"
-                                              << expected.fault << "'";
+                EXPECT_EQ(actual, comparable)
+                    << c.formula << " on " << threads << " threads, stop after " << c.rowsBeforeStop << ", fault '"
+                    << actual.fault << "' / '" << expected.fault << "'";
             }
         }
     }

@@ -25,14 +25,14 @@ TEST_P(BandIndexTest, CutsFourTimesTheValueAndSendsNegativeMultiplesBelow)
     EXPECT_EQ(bandIndex(GetParam().value), GetParam().band);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, BandIndexTest,
-    testing::Values(BandCase{0.0, 0}, BandCase{-0.0, 0}, BandCase{0.1, 0}, BandCase{0.25, 1}, BandCase{0.2499999, 0},
-                    BandCase{-0.25, -2}, BandCase{-0.2499999, -1}, BandCase{-0.1, -1}, BandCase{-1e-300, -1},
-                    BandCase{1.0, 4}, BandCase{-1.0, -5}, BandCase{2.6, 10}, BandCase{-2.6, -11},
+INSTANTIATE_TEST_SUITE_P(Values, BandIndexTest,
+                         testing::Values(BandCase{0.0, 0}, BandCase{-0.0, 0}, BandCase{0.1, 0}, BandCase{0.25, 1},
+                                         BandCase{0.2499999, 0}, BandCase{-0.25, -2}, BandCase{-0.2499999, -1},
+                                         BandCase{-0.1, -1}, BandCase{-1e-300, -1}, BandCase{1.0, 4},
+                                         BandCase{-1.0, -5}, BandCase{2.6, 10}, BandCase{-2.6, -11},
                     // the widest values whose cut still fits 32 bits
-                    BandCase{536870911.75, 2147483647}, BandCase{536870911.9, 2147483647},
-                    BandCase{-536870912.0, -2147483649LL}, BandCase{-536870912.2, -2147483649LL}));
+                                         BandCase{536870911.75, 2147483647}, BandCase{536870911.9, 2147483647},
+                                         BandCase{-536870912.0, -2147483649LL}, BandCase{-536870912.2, -2147483649LL}));
 
 TEST(BandIndex, ValueWhoseCutLeavesThirtyTwoBitsIsAnInvalidOperation)
 {
@@ -84,7 +84,8 @@ BandGrid gridFrom(const std::vector<std::string>& rows)
 
 std::vector<std::string> marksOf(const BandGrid& grid)
 {
-    std::vector<std::string> picture(static_cast<std::size_t>(grid.height()), std::string(static_cast<std::size_t>(grid.width()), '.'));
+    std::vector<std::string> picture(static_cast<std::size_t>(grid.height()),
+                                     std::string(static_cast<std::size_t>(grid.width()), '.'));
     MarkEdges(grid, [&](int c, int r) { picture[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = 'x'; });
     return picture;
 }
@@ -101,13 +102,7 @@ TEST(MarkEdges, MarksTheNegativeSideOfEveryBorderOnly)
         "..........",
     });
     const std::vector<std::string> expected = {
-        "..........",
-        "..........",
-        "...x...x..",
-        "...x...x..",
-        "...xxxxx..",
-        "..........",
-        "..........",
+        "..........", "..........", "...x...x..", "...x...x..", "...xxxxx..", "..........", "..........",
     };
     EXPECT_EQ(marksOf(grid), expected);
 }
@@ -138,12 +133,7 @@ TEST(MarkEdges, FailedSamplesNeitherAreMarkedNorMarkTheirNeighbours)
         "........",
     });
     const std::vector<std::string> expected = {
-        "........",
-        "........",
-        "........",
-        ".....xx.",
-        "........",
-        "........",
+        "........", "........", "........", ".....xx.", "........", "........",
     };
     EXPECT_EQ(marksOf(grid), expected);
 }

@@ -19,10 +19,7 @@
 
 namespace {
 
-bool isLevelColor(Color c)
-{
-    return c == ZeroLineColor || c == LevelColor;
-}
+bool isLevelColor(Color c) { return c == ZeroLineColor || c == LevelColor; }
 
 // The columns of one row that a level coloured.
 std::vector<int> levelColumns(const Bitmap& picture, int row)
@@ -78,8 +75,8 @@ TEST_F(Levelsets, StartsWithBothImagesWhiteAndImage2Shown)
     EXPECT_EQ(&shown(), &plane().Image2());
     EXPECT_TRUE(allWhite(plane().Image1()));
     EXPECT_TRUE(allWhite(plane().Image2()));
-    const ScriptResult r = run({"--print", "EditEq", "--print", "EditMaxLevels", "--print", "EditX1", "--print", "EditX2",
-                                "--print", "EditY1", "--print", "EditY2"});
+    const ScriptResult r = run({"--print", "EditEq", "--print", "EditMaxLevels", "--print", "EditX1", "--print",
+                                "EditX2", "--print", "EditY1", "--print", "EditY2"});
     EXPECT_EQ(r.out, "EditEq=(x/2+y/3)^4-x^2*y\nEditMaxLevels=40\nEditX1=-1\nEditX2=3\nEditY1=-0.5\nEditY2=3.5\n");
 }
 
@@ -167,8 +164,8 @@ TEST_F(Levelsets, HugeValuesReportAnInvalidBandIndex)
 
 TEST_F(Levelsets, FormulaThatDoesNotCompileIsReportedAndNothingIsDrawn)
 {
-    for (const auto& [formula, report] : {std::pair{"EditEq=(x", "error: Chybny vyraz\n"},
-                                          std::pair{"EditEq=1..5*x", "error: Chybne cislo\n"}}) {
+    for (const auto& [formula, report] :
+         {std::pair{"EditEq=(x", "error: Chybny vyraz\n"}, std::pair{"EditEq=1..5*x", "error: Chybne cislo\n"}}) {
         run({"--click", "Button1"});
         const ScriptResult r = run({"--set", formula, "--click", "Button1"});
         EXPECT_EQ(r.err, report);
@@ -227,8 +224,8 @@ TEST_F(Zeroset, StartsWhiteWithItsOwnDefaults)
     EXPECT_EQ(plane().Image2().height(), 700);
     EXPECT_TRUE(allWhite(shown()));
     EXPECT_FALSE(findControl("EditMaxLevels")->isVisibleTo(&panel));
-    const ScriptResult r = run({"--print", "EditEq", "--print", "EditX1", "--print", "EditX2", "--print", "EditY1",
-                                "--print", "EditY2"});
+    const ScriptResult r =
+        run({"--print", "EditEq", "--print", "EditX1", "--print", "EditX2", "--print", "EditY1", "--print", "EditY2"});
     EXPECT_EQ(r.out, "EditEq=y-tan(x)\nEditX1=-5\nEditX2=5\nEditY1=-5\nEditY2=5\n");
 }
 
@@ -352,7 +349,8 @@ TEST(LevelsetsProgram, DrawsTheSameOnOneThreadAndOnFour)
         // The band index faults near the top at x about 1, the engine overflows in every row below y = 0.5.
         {{"--set", "EditEq=exp(-800*(y-0.5)/abs(y-0.5))+exp(50*(y-3)-100*(x-1)^2)", "--click", "Button1"},
          "error: Invalid floating point operation\n"},
-        {{"--set", "EditEq=exp(-800*(y-0.5)/abs(y-0.5))+x*y", "--click", "Button1"}, "error: Floating point overflow\n"},
+        {{"--set", "EditEq=exp(-800*(y-0.5)/abs(y-0.5))+x*y", "--click", "Button1"},
+         "error: Floating point overflow\n"},
     };
     for (const ThreadsCase& c : cases)
         expectSameOnOneThreadAndOnFour(LEVELSETS_PATH, c);
@@ -380,8 +378,10 @@ TEST(ZerosetProgram, SavesWhatItShows)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString file = folder.filePath("zeroset-circle.bmp");
-    const ScriptResult r = runProgram(ZEROSET_PATH, {"--set", "EditEq=x*x+y*y-4", "--click", "Button1", "--save-plane", file,
-                                                     "--click", "Button2"}, 60000);
+    const ScriptResult r =
+        runProgram(ZEROSET_PATH,
+                   {"--set", "EditEq=x*x+y*y-4", "--click", "Button1", "--save-plane", file, "--click", "Button2"},
+                   60000);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.err, "");
     zeroset::TControl_Panel panel;

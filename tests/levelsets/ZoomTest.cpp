@@ -15,10 +15,7 @@
 
 namespace {
 
-std::optional<double> readWindow(const std::string& text)
-{
-    return readWindowNumber(text);
-}
+std::optional<double> readWindow(const std::string& text) { return readWindowNumber(text); }
 
 TEST(ZerosetZoom, TheReplayIsThePictureOfTheSameFieldsTypedByHand)
 {
@@ -30,7 +27,8 @@ TEST(ZerosetZoom, TheReplayIsThePictureOfTheSameFieldsTypedByHand)
 TEST(LevelsetsZoom, TheReplayIsThePictureOfTheSameFieldsTypedByHand)
 {
     expectZoomedIsTyped<levelsets::TControl_Panel>({"--click", "Button1"},
-                                                   {"--wheel", "250,100,3", "--drag", "40,60,400,300"}, readWindow, '.');
+                                                   {"--wheel", "250,100,3", "--drag", "40,60,400,300"}, readWindow,
+                                                   '.');
 }
 
 TEST(ZerosetZoom, ClearStartsThePictureAgainAndHomeRedrawsTheFirstWindow)
@@ -43,8 +41,8 @@ TEST(ZerosetZoom, ClearStartsThePictureAgainAndHomeRedrawsTheFirstWindow)
     EXPECT_NE(zoomWindowTexts(), QStringList({"-5", "5", "-5", "5"}));
     runOrFail({"--click", "Button4"});
     EXPECT_EQ(panel.zoom->windowsBack(), 0u);
-    runOrFail({"--set", "EditX1=-5", "--set", "EditX2=5", "--set", "EditY1=-5", "--set", "EditY2=5", "--click", "Button1",
-         "--wheel", "100,100,1"});
+    runOrFail({"--set", "EditX1=-5", "--set", "EditX2=5", "--set", "EditY1=-5", "--set", "EditY2=5", "--click",
+               "Button1", "--wheel", "100,100,1"});
     panel.zoom->home();
     EXPECT_EQ(zoomWindowTexts(), QStringList({"-5", "5", "-5", "5"}));
     EXPECT_TRUE(before == panel.planeWindow()->shownBitmap());

@@ -60,10 +60,8 @@ struct PresetLength {
 
 // The string lengths of the five presets after ten substitutions of the axiom "F".
 const PresetLength presetLengths[] = {
-    {"SierpCurve", "G-F-G", "F+G+F", 118097},
-    {"Plant1", "G(+F)G(-F)+F", "G", 324765},
-    {"Plant2", "G(+F)G(-F)+F", "GG", 381767},
-    {"Plant3", "G-((F)+F)+G(+GF)-F", "GG", 6464679},
+    {"SierpCurve", "G-F-G", "F+G+F", 118097}, {"Plant1", "G(+F)G(-F)+F", "G", 324765},
+    {"Plant2", "G(+F)G(-F)+F", "GG", 381767}, {"Plant3", "G-((F)+F)+G(+GF)-F", "GG", 6464679},
     {"Plant4", "G(+F)(-F)GF", "GG", 352243},
 };
 
@@ -127,10 +125,7 @@ TEST(StepLengthFor, MultipliesOneByTheFactorNTimes)
     EXPECT_EQ(stepLengthFor(11.0 / 26.0, 10), expected);
 }
 
-TEST(StepLengthFor, OverflowIsAFaultNotAnInfinity)
-{
-    EXPECT_THROW(stepLengthFor(1e200, 2), Fault);
-}
+TEST(StepLengthFor, OverflowIsAFaultNotAnInfinity) { EXPECT_THROW(stepLengthFor(1e200, 2), Fault); }
 
 // Walks s with amplitude 0 and answers the segments, rounded to 1e-12 so that the
 // rounding of sin and cos near their zeros does not matter.
@@ -173,8 +168,7 @@ TEST(Turtle, MinusTurnsRight)
 
 TEST(Turtle, BracketsRestorePositionAndHeading)
 {
-    EXPECT_THAT(Walk("F(+F)F", 90),
-                ElementsAre(isSegment(0, 0, 0, 1), isSegment(0, 1, -1, 1), isSegment(0, 1, 0, 2)));
+    EXPECT_THAT(Walk("F(+F)F", 90), ElementsAre(isSegment(0, 0, 0, 1), isSegment(0, 1, -1, 1), isSegment(0, 1, 0, 2)));
 }
 
 TEST(Turtle, LowerCaseFMovesWithoutDrawing)

@@ -70,11 +70,11 @@ protected:
     // pixel (450, 450) and one world unit is 225 pixels.
     ScriptResult drawAxiom(const char* axiom, const char* angle = "90")
     {
-        return runScript(args({"--set", "EditX1=-2", "--set", "EditX2=2", "--set", "EditY1=-2", "--set",
-                               "EditY2=2", "--set", "SpinEdit1=0", "--set", "EditRandom=0", "--set"})
+        return runScript(args({"--set", "EditX1=-2", "--set", "EditX2=2", "--set", "EditY1=-2", "--set", "EditY2=2",
+                               "--set", "SpinEdit1=0", "--set", "EditRandom=0", "--set"})
                          << QStringLiteral("EditAngle=") + QString::fromUtf8(angle) << QStringLiteral("--set")
-                         << QStringLiteral("EditAxiom=") + QString::fromUtf8(axiom)
-                         << QStringLiteral("--click") << QStringLiteral("Button1"));
+                         << QStringLiteral("EditAxiom=") + QString::fromUtf8(axiom) << QStringLiteral("--click")
+                         << QStringLiteral("Button1"));
     }
 };
 
@@ -116,15 +116,15 @@ TEST_P(AxiomPictures, DrawExactlyTheseSegments)
 // Origin (450, 450); (0, 1) is (450, 225); (-1, 1) is (225, 225); (0, 2) is (450, 0).
 INSTANTIATE_TEST_SUITE_P(
     Turtle, AxiomPictures,
-    testing::Values(
-        AxiomPicture{"PlusTurnsLeft", "F+F", run({450, 226}, {450, 450}) + run({226, 225}, {450, 225})},
-        AxiomPicture{"MinusTurnsRight", "F-F", run({450, 226}, {450, 450}) + run({450, 225}, {674, 225})},
-        AxiomPicture{"BracketsRestorePositionAndHeading", "F(+F)F",
-                     run({450, 1}, {450, 450}) + run({226, 225}, {450, 225})},
-        AxiomPicture{"LowerCaseFMovesWithoutALine", "fF", run({450, 1}, {450, 225})},
-        AxiomPicture{"SquareBracketsAndBlanksAreIgnored", "F[+] F", run({450, 226}, {450, 450}) + run({226, 225}, {450, 225})},
-        AxiomPicture{"UnmatchedClosingBracketChangesNothing", ")F)", run({450, 226}, {450, 450})},
-        AxiomPicture{"OnlyTheAxiomAtNZero", "G", run({450, 226}, {450, 450})}),
+    testing::Values(AxiomPicture{"PlusTurnsLeft", "F+F", run({450, 226}, {450, 450}) + run({226, 225}, {450, 225})},
+                    AxiomPicture{"MinusTurnsRight", "F-F", run({450, 226}, {450, 450}) + run({450, 225}, {674, 225})},
+                    AxiomPicture{"BracketsRestorePositionAndHeading", "F(+F)F",
+                                 run({450, 1}, {450, 450}) + run({226, 225}, {450, 225})},
+                    AxiomPicture{"LowerCaseFMovesWithoutALine", "fF", run({450, 1}, {450, 225})},
+                    AxiomPicture{"SquareBracketsAndBlanksAreIgnored", "F[+] F",
+                                 run({450, 226}, {450, 450}) + run({226, 225}, {450, 225})},
+                    AxiomPicture{"UnmatchedClosingBracketChangesNothing", ")F)", run({450, 226}, {450, 450})},
+                    AxiomPicture{"OnlyTheAxiomAtNZero", "G", run({450, 226}, {450, 450})}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(LsysplantsPanel, DrawWithoutClearDrawsOverThePreviousPicture)
@@ -139,15 +139,14 @@ TEST_F(LsysplantsPanel, DrawWithoutClearDrawsOverThePreviousPicture)
 
 TEST_F(LsysplantsPanel, PresetsFillTheFieldsAndKeepRandomAndSometimesTheSpinEdit)
 {
-    const ScriptResult result = script({"--set", "EditRandom=0.3", "--set", "SpinEdit1=4", "--check",
-                                        "RadioButton4=on", "--print", "EditRuleF", "--print", "EditAngle",
-                                        "--print", "SpinEdit1", "--print", "EditRandom", "--check",
-                                        "RadioButton2=on", "--print", "EditLength", "--print", "SpinEdit1",
-                                        "--print", "EditY2"});
+    const ScriptResult result =
+        script({"--set",   "EditRandom=0.3", "--set",   "SpinEdit1=4",     "--check", "RadioButton4=on",
+                "--print", "EditRuleF",      "--print", "EditAngle",       "--print", "SpinEdit1",
+                "--print", "EditRandom",     "--check", "RadioButton2=on", "--print", "EditLength",
+                "--print", "SpinEdit1",      "--print", "EditY2"});
     EXPECT_EQ(result.err, "");
-    EXPECT_EQ(result.out,
-              "EditRuleF=G-((F)+F)+G(+GF)-F\nEditAngle=22,5\nSpinEdit1=4\nEditRandom=0.3\n"
-              "EditLength=2/3\nSpinEdit1=6\nEditY2=1.9\n");
+    EXPECT_EQ(result.out, "EditRuleF=G-((F)+F)+G(+GF)-F\nEditAngle=22,5\nSpinEdit1=4\nEditRandom=0.3\n"
+                          "EditLength=2/3\nSpinEdit1=6\nEditY2=1.9\n");
     EXPECT_TRUE(blackPixels(picture()).empty());  // a preset draws nothing
 }
 
@@ -264,10 +263,10 @@ TEST(LsysplantsProgram, FirstDrawingAfterStartUpIsTheSameInEveryRun)
     QList<QImage> pictures;
     for (const char* name : {"first.bmp", "second.bmp"}) {
         const QString file = dir.filePath(QString::fromLatin1(name));
-        const ScriptResult result = runLsysplants(
-            "C", args({"--check", "RadioButton3=on", "--set", "SpinEdit1=4", "--set", "EditRandom=0.03", "--click",
-                       "Button1", "--save-plane"})
-                     << file);
+        const ScriptResult result =
+            runLsysplants("C", args({"--check", "RadioButton3=on", "--set", "SpinEdit1=4", "--set", "EditRandom=0.03",
+                                     "--click", "Button1", "--save-plane"})
+                                   << file);
         ASSERT_EQ(result.exitCode, 0) << result.err;
         pictures << QImage(file);
     }

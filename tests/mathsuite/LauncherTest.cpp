@@ -59,10 +59,7 @@ protected:
         };
     }
 
-    QString label(const Launcher& launcher, const char* name)
-    {
-        return launcher.findChild<QLabel*>(name)->text();
-    }
+    QString label(const Launcher& launcher, const char* name) { return launcher.findChild<QLabel*>(name)->text(); }
 
     std::vector<StartRecord> starts;
     ProgramFolder programs;
@@ -149,10 +146,11 @@ TEST_F(LauncherTest, ChoosingALanguageStoresItForThePrograms)
     {
         Launcher launcher(builtInLauncherTable(), programs.path(), recorder());
         launcher.show();
-        const char* original = twoLanguageCode() == "cs" ? "LanguageBox=Původní texty\n" : "LanguageBox=Original texts\n";
+        const char* original =
+            twoLanguageCode() == "cs" ? "LanguageBox=Původní texty\n" : "LanguageBox=Original texts\n";
         EXPECT_EQ(runScript(args({"--print", "LanguageBox"})).out, original);
-        for (const auto& [item, stored] : {std::pair{"Čeština", InterfaceLanguage::Czech},
-                                           std::pair{"English", InterfaceLanguage::English}}) {
+        for (const auto& [item, stored] :
+             {std::pair{"Čeština", InterfaceLanguage::Czech}, std::pair{"English", InterfaceLanguage::English}}) {
             const ScriptResult r = runScript({"--set", QStringLiteral("LanguageBox=") + QString::fromUtf8(item)});
             ASSERT_EQ(r.exitCode, 0) << r.err;
             EXPECT_EQ(storedLanguage(), stored) << item;
@@ -194,7 +192,8 @@ TEST_F(LauncherTest, ALanguageThatCannotBeStoredIsReported)
         const std::string shown = QDir::toNativeSeparators(file).toStdString();
         ScriptResult r = runScript({"--set", QStringLiteral("LanguageBox=English")});
         EXPECT_EQ(r.exitCode, 0);
-        EXPECT_EQ(r.err, "error: The language could not be stored: the settings file " + shown + " cannot be written.\n");
+        EXPECT_EQ(r.err,
+                  "error: The language could not be stored: the settings file " + shown + " cannot be written.\n");
         EXPECT_EQ(interfaceLanguage(), InterfaceLanguage::English);
         r = runScript({"--set", QStringLiteral("LanguageBox=Čeština")});
         EXPECT_EQ(r.err, "error: Jazyk se nepodařilo uložit: do souboru nastavení " + shown + " nelze zapisovat.\n");
@@ -303,16 +302,18 @@ TEST_F(LauncherTest, AMissingProgramIsReportedNotStarted)
         launcher.chooseLanguage(InterfaceLanguage::English);
         const ScriptResult r = click("Open_curveplot");
         EXPECT_EQ(r.exitCode, 0);
-        EXPECT_EQ(r.err, "error: The program curveplot is missing: there is no " + QDir(dir->path()).filePath("curveplot").toStdString()
-                             + ". Build or install it beside the launcher.\n");
+        EXPECT_EQ(r.err, "error: The program curveplot is missing: there is no " +
+                             QDir(dir->path()).filePath("curveplot").toStdString() +
+                             ". Build or install it beside the launcher.\n");
         EXPECT_TRUE(starts.empty());
         EXPECT_EQ(label(launcher, "StatusLine"), "");
     }
     Launcher launcher(builtInLauncherTable(), empty.path(), recorder());
     launcher.show();
     launcher.chooseLanguage(InterfaceLanguage::Czech);
-    EXPECT_EQ(click("Open_mulcalc").err, "error: Program mulcalc chybí: soubor " + QDir(empty.path()).filePath("mulcalc").toStdString()
-                                              + " neexistuje. Sestavte nebo nainstalujte jej vedle spouštěče.\n");
+    EXPECT_EQ(click("Open_mulcalc").err, "error: Program mulcalc chybí: soubor " +
+                                             QDir(empty.path()).filePath("mulcalc").toStdString() +
+                                             " neexistuje. Sestavte nebo nainstalujte jej vedle spouštěče.\n");
 }
 
 TEST_F(LauncherTest, AStartThatFailsSaysWhy)
@@ -322,6 +323,7 @@ TEST_F(LauncherTest, AStartThatFailsSaysWhy)
     });
     launcher.show();
     launcher.chooseLanguage(InterfaceLanguage::English);
-    EXPECT_EQ(click("Open_seriescheck").err, "error: The program seriescheck could not be started: Permission denied\n");
+    EXPECT_EQ(click("Open_seriescheck").err,
+              "error: The program seriescheck could not be started: Permission denied\n");
     EXPECT_EQ(label(launcher, "StatusLine"), "");
 }

@@ -36,11 +36,10 @@ TEST_F(LauncherProgram, ShowsTheProgramsAndKeepsTheLanguageForTheNextStart)
     const ScriptResult first = run(args({"--print", "Open_curveplot", "--print", "Launcher", "--set",
                                          "LanguageBox=Čeština", "--print", "Open_curveplot", "--print", "Launcher"}));
     ASSERT_EQ(first.exitCode, 0) << first.err;
-    EXPECT_EQ(first.out,
-              "Open_curveplot=curveplot — Curve Plotter\n"
-              "Launcher=mathsuite — Mathematics\n"
-              "Open_curveplot=curveplot — Křivky a grafy\n"
-              "Launcher=mathsuite — Matematika\n");
+    EXPECT_EQ(first.out, "Open_curveplot=curveplot — Curve Plotter\n"
+                         "Launcher=mathsuite — Mathematics\n"
+                         "Open_curveplot=curveplot — Křivky a grafy\n"
+                         "Launcher=mathsuite — Matematika\n");
     const ScriptResult second = run(args({"--print", "LanguageBox", "--print", "Open_termsum"}));
     EXPECT_EQ(second.out, "LanguageBox=Čeština\nOpen_termsum=termsum — Částečný součet řady\n");
 }
@@ -87,7 +86,8 @@ TEST_F(RealStart, TheStartedProcessIsTheBuiltProgram)
         qputenv("XDG_CONFIG_HOME", configBefore);
     ASSERT_EQ(r.err, "");
     ASSERT_EQ(started.size(), 1u);
-    const QString executable = QFileInfo(QDir(QCoreApplication::applicationDirPath()).filePath("mulcalc")).canonicalFilePath();
+    const QString executable =
+        QFileInfo(QDir(QCoreApplication::applicationDirPath()).filePath("mulcalc")).canonicalFilePath();
     const QString processFile = QStringLiteral("/proc/%1/exe").arg(started[0]);
     EXPECT_EQ(QFileInfo(processFile).canonicalFilePath(), executable);
     QThread::msleep(300);

@@ -57,7 +57,7 @@ TEST(FixedPointSum, EveryCountUpTo5000IsTheLoopsAndTheNarrowingsSum)
 // The 10^8 terms of termsum's largest example are checked by its benchmark (seconds here).
 TEST(FixedPointSum, LongSeriesAcrossBinadesAreTheLoopsSum)
 {
-    const std::int64_t counts[] = {8191,    8192,    16383,   65535,   65536,   99999,   131071,  131072,
+    const std::int64_t counts[] = {8191,    8192,    16383,   65535,   65536,   99999,   131071, 131072,
                                    1000000, 1048575, 1048576, 1390973, 1563163, 2786322, 3351208};
     for (const std::int64_t n : counts) {
         const SixByteReal sum = seriesSumFromTheEnd(n);

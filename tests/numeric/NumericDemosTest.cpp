@@ -16,15 +16,9 @@
 
 namespace {
 
-std::string fixed9(long double value)
-{
-    return formatFixed(value, 9, 10, '.');
-}
+std::string fixed9(long double value) { return formatFixed(value, 9, 10, '.'); }
 
-std::string general(const SixByteReal& value)
-{
-    return formatGeneral(value.value(), '.');
-}
+std::string general(const SixByteReal& value) { return formatGeneral(value.value(), '.'); }
 
 // ((n+1)/n)^n both ways, to the last printed digit.
 struct PowerCase {
@@ -33,10 +27,7 @@ struct PowerCase {
     const char* quotient;  // null: the quotient is a division by zero
 };
 
-void PrintTo(const PowerCase& c, std::ostream* out)
-{
-    *out << "n = " << c.n;
-}
+void PrintTo(const PowerCase& c, std::ostream* out) { *out << "n = " << c.n; }
 
 const PowerCase powerCases[] = {
     {1, "2.000000000", "2.000000000"},
@@ -80,7 +71,8 @@ TEST(PowerAsProduct, KeepsEveryBitOfTheStatedOrderOfOperations)
         return static_cast<double>(x);
     };
     for (const auto& [n, bits] : {std::pair<std::int64_t, double>{12345, 2.7181717401641832},
-                                  {100000, 2.7182682371744904}, {7, 2.546499697040713}}) {
+                                  {100000, 2.7182682371744904},
+                                  {7, 2.546499697040713}}) {
         EXPECT_EQ(reference(n), bits) << n;
         EXPECT_EQ(powerAsProduct(n), bits) << n;
     }
@@ -119,10 +111,7 @@ struct SeriesCase {
     const char* rightToLeft;
 };
 
-void PrintTo(const SeriesCase& c, std::ostream* out)
-{
-    *out << "n = " << c.n;
-}
+void PrintTo(const SeriesCase& c, std::ostream* out) { *out << "n = " << c.n; }
 
 const SeriesCase seriesCases[] = {
     {10, "3.23231580940774", "3.23231580940774"},

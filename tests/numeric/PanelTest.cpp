@@ -25,10 +25,7 @@
 
 namespace {
 
-ScriptResult script(const QStringList& arguments)
-{
-    return runScript(arguments);
-}
+ScriptResult script(const QStringList& arguments) { return runScript(arguments); }
 
 const auto byN = [](const auto& testCase) { return testNameOf(testCase.param.n); };
 
@@ -78,10 +75,7 @@ struct MulcalcCase {
     const char* quotient;
 };
 
-void PrintTo(const MulcalcCase& c, std::ostream* out)
-{
-    *out << c.n;
-}
+void PrintTo(const MulcalcCase& c, std::ostream* out) { *out << c.n; }
 
 class MulcalcResults : public Mulcalc, public testing::WithParamInterface<MulcalcCase> {};
 
@@ -107,7 +101,8 @@ TEST_F(Mulcalc, DivisionByZeroIsReportedAndLeavesTheQuotientAsItWas)
 {
     script({"--set", "SpinEdit1=10", "--click", "Button1"});
     for (const char* n : {"16", "20", "28", "32", "100000"}) {
-        const ScriptResult r = script({"--set", QString("SpinEdit1=") + n, "--click", "Button1", "--print", "EditPodil"});
+        const ScriptResult r =
+            script({"--set", QString("SpinEdit1=") + n, "--click", "Button1", "--print", "EditPodil"});
         EXPECT_EQ(r.err, "error: Floating point division by zero\n") << "n = " << n;
         EXPECT_EQ(r.out, "EditPodil=0.118874503\n") << "n = " << n;
     }
@@ -147,10 +142,7 @@ struct SumorderCase {
     const char* right;
 };
 
-void PrintTo(const SumorderCase& c, std::ostream* out)
-{
-    *out << c.n;
-}
+void PrintTo(const SumorderCase& c, std::ostream* out) { *out << c.n; }
 
 class SumorderResults : public Sumorder, public testing::WithParamInterface<SumorderCase> {};
 
@@ -228,8 +220,8 @@ using Termsum = FormTest<termsum::TForm1>;
 TEST_F(Termsum, StartsWithTheDesignedFields)
 {
     EXPECT_EQ(form->windowTitle().toStdString(), "Součet");
-    EXPECT_EQ(script({"--print", "Label1", "--print", "EditN", "--print", "Label2", "--print", "EditZprava",
-                      "--print", "Button1", "--print", "Button2"})
+    EXPECT_EQ(script({"--print", "Label1", "--print", "EditN", "--print", "Label2", "--print", "EditZprava", "--print",
+                      "Button1", "--print", "Button2"})
                   .out,
               "Label1=Počet členů\nEditN=100\nLabel2=s=\nEditZprava=0\nButton1=Počítej\nButton2=Konec\n");
     EXPECT_EQ(findControl("Image1")->size(), QSize(346, 61));
@@ -240,10 +232,7 @@ struct TermsumCase {
     const char* sum;
 };
 
-void PrintTo(const TermsumCase& c, std::ostream* out)
-{
-    *out << c.n;
-}
+void PrintTo(const TermsumCase& c, std::ostream* out) { *out << c.n; }
 
 class TermsumResults : public Termsum, public testing::WithParamInterface<TermsumCase> {};
 
@@ -272,10 +261,7 @@ struct RefusedCase {
     std::string message;
 };
 
-void PrintTo(const RefusedCase& c, std::ostream* out)
-{
-    *out << c.n;
-}
+void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.n; }
 
 class TermsumRefuses : public Termsum, public testing::WithParamInterface<RefusedCase> {};
 
@@ -288,15 +274,14 @@ TEST_P(TermsumRefuses, ReportsAndKeepsTheSum)
     EXPECT_EQ(r.out, "EditZprava=3.15149340107382\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, TermsumRefuses,
-    testing::Values(RefusedCase{"EditN=abc", "'abc' is not a valid integer value"},
-                    RefusedCase{"EditN=", "'' is not a valid integer value"},
-                    RefusedCase{"EditN=1.5", "'1.5' is not a valid integer value"},
-                    RefusedCase{"EditN=2147483648", "'2147483648' is not a valid integer value"},
-                    RefusedCase{"EditN=1073741824", SeriesTooLongMessage},
-                    RefusedCase{"EditN=2147483647", SeriesTooLongMessage}),
-    [](const auto& testCase) { return testNameOf(std::string(testCase.param.n).substr(6)); });
+INSTANTIATE_TEST_SUITE_P(Texts, TermsumRefuses,
+                         testing::Values(RefusedCase{"EditN=abc", "'abc' is not a valid integer value"},
+                                         RefusedCase{"EditN=", "'' is not a valid integer value"},
+                                         RefusedCase{"EditN=1.5", "'1.5' is not a valid integer value"},
+                                         RefusedCase{"EditN=2147483648", "'2147483648' is not a valid integer value"},
+                                         RefusedCase{"EditN=1073741824", SeriesTooLongMessage},
+                                         RefusedCase{"EditN=2147483647", SeriesTooLongMessage}),
+                         [](const auto& testCase) { return testNameOf(std::string(testCase.param.n).substr(6)); });
 
 // --- the formula pictures --------------------------------------------------------------
 
@@ -323,19 +308,10 @@ void expectWholeFormula(const char* name, int minimumPixelSize)
     EXPECT_GT(ink, 400);
 }
 
-TEST_F(Mulcalc, EquationIsDrawnWholeInLargeType)
-{
-    expectWholeFormula("Image1", 24);
-}
+TEST_F(Mulcalc, EquationIsDrawnWholeInLargeType) { expectWholeFormula("Image1", 24); }
 
-TEST_F(Sumorder, SeriesIsDrawnWhole)
-{
-    expectWholeFormula("Image1", 14);
-}
+TEST_F(Sumorder, SeriesIsDrawnWhole) { expectWholeFormula("Image1", 14); }
 
-TEST_F(Termsum, SeriesIsDrawnWhole)
-{
-    expectWholeFormula("Image1", 14);
-}
+TEST_F(Termsum, SeriesIsDrawnWhole) { expectWholeFormula("Image1", 14); }
 
 }  // namespace

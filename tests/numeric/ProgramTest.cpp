@@ -29,7 +29,8 @@ TEST(Programs, TermsumTakesTheSeparatorFromTheEnvironment)
 TEST(Programs, KonecEndsEachProgramAtOnce)
 {
     for (const char* program : {MULCALC_EXECUTABLE, SUMORDER_EXECUTABLE, TERMSUM_EXECUTABLE}) {
-        const ScriptResult r = runInLocale(program, "C", {"--print", "Button2", "--click", "Button2", "--print", "Button2"});
+        const ScriptResult r =
+            runInLocale(program, "C", {"--print", "Button2", "--click", "Button2", "--print", "Button2"});
         EXPECT_EQ(r.exitCode, 0) << program;
         EXPECT_EQ(r.out, "Button2=Konec\n") << program;
     }
@@ -37,8 +38,8 @@ TEST(Programs, KonecEndsEachProgramAtOnce)
 
 TEST(Programs, MulcalcDivisionByZeroInTheGeneralErrorBox)
 {
-    const ScriptResult r = runInLocale(MULCALC_EXECUTABLE, "C",
-                                       {"--set", "SpinEdit1=24", "--click", "Button1", "--print", "EditPodil"});
+    const ScriptResult r =
+        runInLocale(MULCALC_EXECUTABLE, "C", {"--set", "SpinEdit1=24", "--click", "Button1", "--print", "EditPodil"});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.err, "error: Floating point division by zero\n");
     EXPECT_EQ(r.out, "EditPodil=0\n");

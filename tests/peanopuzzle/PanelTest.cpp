@@ -125,7 +125,8 @@ TEST_F(PeanoPanel, KeyWaitEndsByAKeyInThePanelOrInThePlaneWindow)
         hintInSecondWait = panel->Draw2D->pointerText();
         pressKey(panel->Draw2D.get());
         waitingAfterPlaneKey = plane().KeyAwaited;
-        noWait = std::make_unique<ScriptSession>(std::vector<ScriptAction>{{ScriptAction::Kind::NoWait, {}, {}}}, out, err);
+        noWait =
+            std::make_unique<ScriptSession>(std::vector<ScriptAction>{{ScriptAction::Kind::NoWait, {}, {}}}, out, err);
         noWait->run();
     });
     poll.start(5);
@@ -195,10 +196,9 @@ TEST(PeanoProgram, ExitDuringAWaitEndsTheProgram)
     QTemporaryDir folder;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
-    const ScriptResult result = runProgram(QStringLiteral(PEANOPUZZLE_EXECUTABLE),
-                                           args({"--click", "Button1", "--click", "Button2", "--key", "--print",
-                                                 "ControlPanel"}),
-                                           30000);
+    const ScriptResult result =
+        runProgram(QStringLiteral(PEANOPUZZLE_EXECUTABLE),
+                   args({"--click", "Button1", "--click", "Button2", "--key", "--print", "ControlPanel"}), 30000);
     QDir::setCurrent(previous);
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out, "");

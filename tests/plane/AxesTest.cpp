@@ -30,10 +30,7 @@ struct AxisCase {
     std::vector<std::string> labels;
 };
 
-void PrintTo(const AxisCase& c, std::ostream* os)
-{
-    *os << std::setprecision(17) << c.start << " .. " << c.end;
-}
+void PrintTo(const AxisCase& c, std::ostream* os) { *os << std::setprecision(17) << c.start << " .. " << c.end; }
 
 class AxisScale : public testing::TestWithParam<AxisCase> {};
 
@@ -93,10 +90,13 @@ TEST(AxisSpacing, TickIndexBeyond32BitsIsIntegerOverflowNotAHang)
 struct IndexEdge {
     double start, end;
     int first, last;  // the labels drawn; first > last: none
-    bool overflows;   // the walk ends in "Integer overflow"
+    bool overflows;  // the walk ends in "Integer overflow"
 };
 
-void PrintTo(const IndexEdge& c, std::ostream* os) { *os << std::to_string(c.start) << " .. " << std::to_string(c.end); }
+void PrintTo(const IndexEdge& c, std::ostream* os)
+{
+    *os << std::to_string(c.start) << " .. " << std::to_string(c.end);
+}
 
 class TickIndexEdges : public testing::TestWithParam<IndexEdge> {};
 
@@ -135,15 +135,14 @@ TEST_P(TickIndexEdges, TicksUpToTheOverflowAreDrawn)
 
 // The first two are curveplot's scales on the edge (5 % inside) of the x windows
 // 2^31 - 20 .. 2^31 + 1 and 2^31 - 21 .. 2^31; m is 1.0000000000000004 in all.
-INSTANTIATE_TEST_SUITE_P(
-    NearTwoToThe31, TickIndexEdges,
-    testing::Values(IndexEdge{2147483629.05, 2147483647.95, 2147483629, 2147483646, true},
-                    IndexEdge{2147483628.05, 2147483646.95, 2147483628, 2147483645, false},
-                    // The first tick would be 2^31 - 1, whose i + 1 overflows while it is sought.
-                    IndexEdge{2147483647.5, 2147483660, 1, 0, true},
-                    IndexEdge{-2147483647.5, -2147483630, -2147483647, -2147483631, false},
-                    // The first tick would be -2^31, whose i - 1 overflows while it is sought.
-                    IndexEdge{-2147483648.5, -2147483630, 1, 0, true}));
+INSTANTIATE_TEST_SUITE_P(NearTwoToThe31, TickIndexEdges,
+                         testing::Values(IndexEdge{2147483629.05, 2147483647.95, 2147483629, 2147483646, true},
+                                         IndexEdge{2147483628.05, 2147483646.95, 2147483628, 2147483645, false},
+                                         // The first tick would be 2^31 - 1, whose i + 1 overflows while it is sought.
+                                         IndexEdge{2147483647.5, 2147483660, 1, 0, true},
+                                         IndexEdge{-2147483647.5, -2147483630, -2147483647, -2147483631, false},
+                                         // The first tick would be -2^31, whose i - 1 overflows while it is sought.
+                                         IndexEdge{-2147483648.5, -2147483630, 1, 0, true}));
 
 TEST(AxisSpacing, AxisLongerThanThirtyTimesTenToTheThirtyStillGetsFewTicks)
 {

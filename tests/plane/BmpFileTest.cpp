@@ -79,10 +79,7 @@ TEST(BmpEncoding, StoresRowsBottomUpAsBlueGreenRedPaddedWithZeros)
     EXPECT_EQ(bytes[54 + 4 * 20 + 3 * 4 + 2], 255);
 }
 
-TEST(BmpEncoding, CurveplotsSurfaceGivesTheKnownFileSize)
-{
-    EXPECT_EQ(encodeBmp(Bitmap(656, 652)).size(), 1283190u);
-}
+TEST(BmpEncoding, CurveplotsSurfaceGivesTheKnownFileSize) { EXPECT_EQ(encodeBmp(Bitmap(656, 652)).size(), 1283190u); }
 
 TEST(BmpFile, RoundTripKeepsEveryPixel)
 {
@@ -100,7 +97,9 @@ TEST(BmpFile, WritingReplacesAnExistingFileWhole)
 {
     TemporaryFolder folder;
     const std::string name = folder.file("picture");  // no extension is added
-    { std::ofstream(name) << std::string(100000, 'x'); }
+    {
+        std::ofstream(name) << std::string(100000, 'x');
+    }
     writeBmp(name, letterF());
     EXPECT_EQ(fs::file_size(name), 154u);
 }
@@ -118,7 +117,9 @@ TEST(BmpFile, FailedRenameLeavesTheTargetAndNoTemporaryFile)
     TemporaryFolder folder;
     const std::string occupied = folder.file("podklad.bmp");
     fs::create_directory(occupied);
-    { std::ofstream(occupied + "/keep") << "x"; }
+    {
+        std::ofstream(occupied + "/keep") << "x";
+    }
     EXPECT_NE(inputFaultText([&] { writeBmp(occupied, letterF()); }).find("podklad.bmp"), std::string::npos);
     EXPECT_TRUE(fs::is_directory(occupied));
     EXPECT_EQ(folder.entries(), 1u);
@@ -130,7 +131,8 @@ TEST(BmpFile, ReadingRefusesAFifoWithoutBlocking)
     const std::string fifo = folder.file("podklad.bmp");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     Bitmap image = letterF();
-    EXPECT_EQ(inputFaultText([&] { readBmp(fifo, image); }), "Cannot read the picture \"" + fifo + "\": it is not a regular file");
+    EXPECT_EQ(inputFaultText([&] { readBmp(fifo, image); }),
+              "Cannot read the picture \"" + fifo + "\": it is not a regular file");
     EXPECT_EQ(image, letterF());
 }
 
@@ -174,24 +176,43 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"Empty", [](auto& b) { b.clear(); }, "the file is too short for a bitmap picture"},
         Damage{"HeaderOnly", [](auto& b) { b.resize(40); }, "the file is too short for a bitmap picture"},
         Damage{"NoMagic", [](auto& b) { b[0] = 'P'; }, "it is not a bitmap picture (no \"BM\" at its start)"},
-        Damage{"TruncatedFile", [](auto& b) { b.resize(b.size() - 1); }, "the size in its header does not match the file's size"},
-        Damage{"ShortPixelData", [](auto& b) { truncateTo(b, b.size() - 1); }, "its pixel data is shorter than its width and height need"},
-        Damage{"OtherInfoHeader", [](auto& b) { setWord(b, 14, 124); }, "its information header is not the 40-byte one"},
+        Damage{"TruncatedFile", [](auto& b) { b.resize(b.size() - 1); },
+               "the size in its header does not match the file's size"},
+        Damage{"ShortPixelData", [](auto& b) { truncateTo(b, b.size() - 1); },
+               "its pixel data is shorter than its width and height need"},
+        Damage{"OtherInfoHeader", [](auto& b) { setWord(b, 14, 124); },
+               "its information header is not the 40-byte one"},
         Damage{"ZeroWidth", [](auto& b) { setWord(b, 18, 0); }, "its width and height must be positive"},
-        Damage{"NegativeWidth", [](auto& b) { setWord(b, 18, std::uint32_t(-6)); }, "its width and height must be positive"},
+        Damage{"NegativeWidth", [](auto& b) { setWord(b, 18, std::uint32_t(-6)); },
+               "its width and height must be positive"},
         Damage{"ZeroHeight", [](auto& b) { setWord(b, 22, 0); }, "its width and height must be positive"},
-        Damage{"TopDownHeight", [](auto& b) { setWord(b, 22, std::uint32_t(-5)); }, "its width and height must be positive"},
+        Damage{"TopDownHeight", [](auto& b) { setWord(b, 22, std::uint32_t(-5)); },
+               "its width and height must be positive"},
         Damage{"HeightIntMin", [](auto& b) { setWord(b, 22, 0x80000000u); }, "its width and height must be positive"},
-        Damage{"HugeDimensions", [](auto& b) { setWord(b, 18, INT_MAX); setWord(b, 22, INT_MAX); }, "it is larger than 16384 pixels on a side"},
-        Damage{"SizesNeedingMoreThanTheFile", [](auto& b) { setWord(b, 18, 16384); setWord(b, 22, 16384); }, "its pixel data is shorter than its width and height need"},
+        Damage{"HugeDimensions",
+               [](auto& b) {
+                   setWord(b, 18, INT_MAX);
+                   setWord(b, 22, INT_MAX);
+               },
+               "it is larger than 16384 pixels on a side"},
+        Damage{"SizesNeedingMoreThanTheFile",
+               [](auto& b) {
+                   setWord(b, 18, 16384);
+                   setWord(b, 22, 16384);
+               },
+               "its pixel data is shorter than its width and height need"},
         Damage{"TwoPlanes", [](auto& b) { b[26] = 2; }, "its number of planes is not 1"},
         Damage{"EightBits", [](auto& b) { b[28] = 8; }, "it does not have 24 bits per pixel"},
         Damage{"ThirtyTwoBits", [](auto& b) { b[28] = 32; }, "it does not have 24 bits per pixel"},
         Damage{"Compressed", [](auto& b) { setWord(b, 30, 1); }, "it is compressed"},
-        Damage{"OffsetInsideHeaders", [](auto& b) { setWord(b, 10, 20); }, "its pixel data would start inside the headers or past the end"},
-        Damage{"OffsetPastTheEnd", [](auto& b) { setWord(b, 10, 0xFFFFFFF0u); }, "its pixel data would start inside the headers or past the end"},
-        Damage{"OffsetLeavingTooLittle", [](auto& b) { setWord(b, 10, 60); }, "its pixel data is shorter than its width and height need"},
-        Damage{"WrongImageSize", [](auto& b) { setWord(b, 34, 99); }, "the image size in its header does not match its width and height"}),
+        Damage{"OffsetInsideHeaders", [](auto& b) { setWord(b, 10, 20); },
+               "its pixel data would start inside the headers or past the end"},
+        Damage{"OffsetPastTheEnd", [](auto& b) { setWord(b, 10, 0xFFFFFFF0u); },
+               "its pixel data would start inside the headers or past the end"},
+        Damage{"OffsetLeavingTooLittle", [](auto& b) { setWord(b, 10, 60); },
+               "its pixel data is shorter than its width and height need"},
+        Damage{"WrongImageSize", [](auto& b) { setWord(b, 34, 99); },
+               "the image size in its header does not match its width and height"}),
     [](const testing::TestParamInfo<Damage>& testCase) { return std::string(testCase.param.name); });
 
 TEST(BmpDecoding, AcceptsAZeroImageSize)

@@ -28,7 +28,8 @@ TEST(AxisEndingOnATick, LastTickIsOneSpacingBeforeTheEndAndTheGridLineIsOnIt)
     RecordingTextRenderer recorder;
     plane.setTextRenderer(&recorder);
     plane.DrawAxisX(-10, 0, 0, 255, 0, 0);
-    EXPECT_EQ(textsOf(recorder), (std::vector<std::string>{"-9", "-8", "-7", "-6", "-5", "-4", "-3", "-2", "-1", "*10", "0"}));
+    EXPECT_EQ(textsOf(recorder),
+              (std::vector<std::string>{"-9", "-8", "-7", "-6", "-5", "-4", "-3", "-2", "-1", "*10", "0"}));
     const Bitmap& image = plane.Image1();
     EXPECT_EQ(image.pixel(plane.WorldToPixelX(-1.0000000000000004), 90), Grey) << "the last tick's grid line";
     EXPECT_EQ(image.pixel(plane.WorldToPixelX(0), 90), Grey) << "the grid line one spacing after the last tick";

@@ -83,7 +83,8 @@ TEST(LineRaster, ClippingKeepsExactlyThePixelsInsideTheBox)
     const ClipBox box{-10, -4, 12, 9};
     for (int n = 0; n < 20000; ++n) {
         const PixelPoint a{coordinate(random), coordinate(random)}, b{coordinate(random), coordinate(random)};
-        ASSERT_EQ(rasterised(a, b, box), clipped(referenceLine(a, b), box)) << a.px << "," << a.py << " " << b.px << "," << b.py;
+        ASSERT_EQ(rasterised(a, b, box), clipped(referenceLine(a, b), box))
+            << a.px << "," << a.py << " " << b.px << "," << b.py;
     }
 }
 
@@ -127,12 +128,8 @@ TEST(CanvasLine, WidePenIsASquareAlongTheLine)
     canvas.pen.width = 3;
     canvas.moveTo(2, 3);
     canvas.lineTo(7, 3);
-    EXPECT_EQ(pictureOf(bitmap), picture({"..........",
-                                          "..........",
-                                          ".#######..",
-                                          ".#######..",
-                                          ".#######..",
-                                          ".........."}));
+    EXPECT_EQ(pictureOf(bitmap),
+              picture({"..........", "..........", ".#######..", ".#######..", ".#######..", ".........."}));
 }
 
 TEST(CanvasLine, WidthTwoReachesRightAndDown)
@@ -142,11 +139,7 @@ TEST(CanvasLine, WidthTwoReachesRightAndDown)
     canvas.pen.width = 2;
     canvas.moveTo(1, 1);
     canvas.lineTo(4, 4);
-    EXPECT_EQ(pictureOf(bitmap), picture({"......",
-                                          ".##...",
-                                          ".###..",
-                                          "..###.",
-                                          "...##."}));
+    EXPECT_EQ(pictureOf(bitmap), picture({"......", ".##...", ".###..", "..###.", "...##."}));
 }
 
 Bitmap noise(int width, int height, unsigned seed)
@@ -209,12 +202,7 @@ TEST(CanvasRectangle, ExcludesItsRightAndBottomEdge)
     Canvas canvas(bitmap);
     canvas.brush.color = {255, 0, 0};
     canvas.rectangle(5, 4, 1, 1);  // corners in any order
-    EXPECT_EQ(pictureOf(bitmap), picture({".......",
-                                          ".####..",
-                                          ".#rr#..",
-                                          ".####..",
-                                          ".......",
-                                          "......."}));
+    EXPECT_EQ(pictureOf(bitmap), picture({".......", ".####..", ".#rr#..", ".####..", ".......", "......."}));
 }
 
 TEST(CanvasRectangle, ClearBrushKeepsTheInside)
@@ -232,15 +220,8 @@ TEST(CanvasEllipse, OutlineWithThePenAndInsideWithTheBrush)
     Canvas canvas(bitmap);
     canvas.brush.color = {255, 0, 0};
     canvas.ellipse(1, 1, 10, 8);
-    EXPECT_EQ(pictureOf(bitmap), picture({"bbbbbbbbbbb",
-                                          "bbb#####bbb",
-                                          "bb#rrrrr#bb",
-                                          "b#rrrrrrr#b",
-                                          "b#rrrrrrr#b",
-                                          "b#rrrrrrr#b",
-                                          "bb#rrrrr#bb",
-                                          "bbb#####bbb",
-                                          "bbbbbbbbbbb"}));
+    EXPECT_EQ(pictureOf(bitmap), picture({"bbbbbbbbbbb", "bbb#####bbb", "bb#rrrrr#bb", "b#rrrrrrr#b", "b#rrrrrrr#b",
+                                          "b#rrrrrrr#b", "bb#rrrrr#bb", "bbb#####bbb", "bbbbbbbbbbb"}));
 }
 
 TEST(CanvasEllipse, IsSymmetricAndStaysInItsBox)

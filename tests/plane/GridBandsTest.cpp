@@ -84,7 +84,9 @@ TEST_P(GridBandsEnding, IsTheEndingOfTheWalkOfOneThread)
         EXPECT_EQ(r.outcome.end, c.end) << threads << " threads";
         EXPECT_EQ(r.outcome.line, c.line) << threads << " threads";
         EXPECT_EQ(r.thrown, c.thrown) << threads << " threads";
-        const std::size_t reported = c.end == WalkEnd::Complete ? 200 : c.end == WalkEnd::AfterLine ? c.line + 1 : c.line;
+        const std::size_t reported = c.end == WalkEnd::Complete    ? 200
+                                     : c.end == WalkEnd::AfterLine ? c.line + 1
+                                                                   : c.line;
         EXPECT_EQ(r.reported, upTo(reported)) << threads << " threads";
     }
 }
@@ -108,8 +110,7 @@ TEST(GridBands, EveryLineIsWalkedOnceOnSomeWorker)
     walk.walkLine = [&](std::size_t line, int worker) {
         ++walks[line];
         int seen = highestWorker.load();
-        while (worker > seen && !highestWorker.compare_exchange_weak(seen, worker)) {
-        }
+        while (worker > seen && !highestWorker.compare_exchange_weak(seen, worker)) {}
         return true;
     };
     EXPECT_EQ(walkInBands(walks.size(), 4, walk).end, WalkEnd::Complete);
@@ -175,8 +176,8 @@ TEST(GridBands, ThreadsFollowSuiteThreadsOrElseTheMachine)
     ::unsetenv("SUITE_THREADS");
     const int machine = gridThreads();
     EXPECT_GE(machine, 1);
-    const std::pair<const char*, int> cases[] = {{"3", 3}, {"1", 1}, {"17", 17}, {"0", machine}, {"-2", machine},
-                                                 {"4x", machine}, {"", machine}, {" 2", machine}};
+    const std::pair<const char*, int> cases[] = {{"3", 3},        {"1", 1},        {"17", 17},    {"0", machine},
+                                                 {"-2", machine}, {"4x", machine}, {"", machine}, {" 2", machine}};
     for (const auto& [text, expected] : cases) {
         ::setenv("SUITE_THREADS", text, 1);
         EXPECT_EQ(gridThreads(), expected) << "SUITE_THREADS='" << text << "'";

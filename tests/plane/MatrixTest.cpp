@@ -71,7 +71,8 @@ TEST_P(Rolling, MovesTheCentreAboutTheFixedCircleAndTurnsTheWheel)
     const double R = 2, r = 0.5, s = 0.9;
     const RollingCase c = GetParam();
     const Matrix3 m = RollingMatrix({0, 0, 1}, {c.centreDistance, 0, 1}, R, r, s, c.side);
-    expectNear(TransformPoint({c.centreDistance, 0, 1}, m), {c.centreDistance * std::cos(s / R), c.centreDistance * std::sin(s / R), 1});
+    expectNear(TransformPoint({c.centreDistance, 0, 1}, m),
+               {c.centreDistance * std::cos(s / R), c.centreDistance * std::sin(s / R), 1});
     EXPECT_NEAR(m[0][0], std::cos(c.turn), 1e-12);
     EXPECT_NEAR(m[0][1], std::sin(c.turn), 1e-12);
 }

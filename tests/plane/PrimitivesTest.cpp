@@ -94,7 +94,8 @@ std::vector<std::pair<int, int>> referencePixelLine(PixelPoint a, PixelPoint b)
             pixels.emplace_back(x, y);
         }
     }
-    std::sort(pixels.begin(), pixels.end(), [](auto p, auto q) { return std::pair(p.second, p.first) < std::pair(q.second, q.first); });
+    std::sort(pixels.begin(), pixels.end(),
+              [](auto p, auto q) { return std::pair(p.second, p.first) < std::pair(q.second, q.first); });
     return pixels;
 }
 
@@ -137,11 +138,7 @@ TEST(FillTriangle, LevelOneSierpinskiLeavesTheMiddleWhite)
     plane.FillTriangle(at(0, 4), at(4, 4), at(2, 2), 0, 0, 0);
     plane.FillTriangle(at(4, 4), at(8, 4), at(6, 2), 0, 0, 0);
     plane.FillTriangle(at(2, 2), at(6, 2), at(4, 0), 0, 0, 0);
-    EXPECT_EQ(pictureOf(plane.Image1()), picture({"....#....",
-                                                  "...###...",
-                                                  "..#####..",
-                                                  ".###.###.",
-                                                  "#########"}));
+    EXPECT_EQ(pictureOf(plane.Image1()), picture({"....#....", "...###...", "..#####..", ".###.###.", "#########"}));
 }
 
 TEST(FillTriangle, IsDrawnWholeOrNotAtAll)
@@ -263,8 +260,9 @@ TEST(ClearPlane, RadiusplotFramesInTheDialogColourAndKeepsTheLastColumnAndRow)
 
 TEST(FillPlane, RepaintsOnlyInCurveplotAndZeroset)
 {
-    for (auto [profile, repaints] : {std::pair{PlaneProfile::curveplot(), 1}, std::pair{PlaneProfile::zeroset(), 1},
-                                     std::pair{PlaneProfile::familyplot(), 0}, std::pair{PlaneProfile::levelsets(), 0}}) {
+    for (auto [profile, repaints] :
+         {std::pair{PlaneProfile::curveplot(), 1}, std::pair{PlaneProfile::zeroset(), 1},
+          std::pair{PlaneProfile::familyplot(), 0}, std::pair{PlaneProfile::levelsets(), 0}}) {
         Plane plane(profile);
         CountingView view;
         plane.setView(&view);

@@ -35,7 +35,10 @@ std::optional<std::string> reasonOf(const std::string& name, std::span<const std
     return std::nullopt;
 }
 
-std::vector<std::uint8_t> bytesOf(std::size_t size, std::uint8_t value) { return std::vector<std::uint8_t>(size, value); }
+std::vector<std::uint8_t> bytesOf(std::size_t size, std::uint8_t value)
+{
+    return std::vector<std::uint8_t>(size, value);
+}
 
 std::string contentOf(const std::string& name)
 {
@@ -135,18 +138,19 @@ TEST_P(SpecialTargets, AreRefusedAndStayAsTheyWere)
     EXPECT_TRUE(fs::is_symlink(link));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SpecialTargets,
-                         testing::Values(SpecialTarget{"fifo", [](const std::string& name) { ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0); }},
-                                         SpecialTarget{"folder", [](const std::string& name) { fs::create_directory(name); }},
-                                         SpecialTarget{"socket", [](const std::string& name) {
-                                                           const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
-                                                           sockaddr_un address{};
-                                                           address.sun_family = AF_UNIX;
-                                                           ASSERT_LT(name.size(), sizeof address.sun_path);
-                                                           std::strcpy(address.sun_path, name.c_str());
-                                                           ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-                                                           ::close(s);
-                                                       }}));
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SpecialTargets,
+    testing::Values(SpecialTarget{"fifo", [](const std::string& name) { ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0); }},
+                    SpecialTarget{"folder", [](const std::string& name) { fs::create_directory(name); }},
+                    SpecialTarget{"socket", [](const std::string& name) {
+                                      const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                                      sockaddr_un address{};
+                                      address.sun_family = AF_UNIX;
+                                      ASSERT_LT(name.size(), sizeof address.sun_path);
+                                      std::strcpy(address.sun_path, name.c_str());
+                                      ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+                                      ::close(s);
+                                  }}));
 
 // As editors do: the link stays a link, and the file it names (relative to the link's
 // folder, through a second link, or not there yet) is replaced whole.

@@ -15,10 +15,7 @@ namespace {
 constexpr PicturePixels Picture{656, 652};
 constexpr WorldWindow Default{-9, 9, -9, 9};
 
-std::optional<double> readDouble(const std::string& text)
-{
-    return parseDouble(text, '.');
-}
+std::optional<double> readDouble(const std::string& text) { return parseDouble(text, '.'); }
 
 // As levelsets reads its window: through a six-byte real.
 std::optional<double> readSixByte(const std::string& text)
@@ -29,10 +26,7 @@ std::optional<double> readSixByte(const std::string& text)
     return static_cast<double>(SixByteReal(*value).value());
 }
 
-std::optional<double> readComma(const std::string& text)
-{
-    return parseDouble(text, ',');
-}
+std::optional<double> readComma(const std::string& text) { return parseDouble(text, ','); }
 
 struct TextCase {
     double target;
@@ -57,14 +51,14 @@ TEST_P(ShortText, IsTheShortestTextWithinTheToleranceThatReadsBackExactly)
     EXPECT_EQ(shortestDecimal(*readSixByte(asSixBytes->text), '.'), asSixBytes->text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ShortText,
-    ::testing::Values(TextCase{-7.2345, 0.01, "-7.23", "-7.234375"}, TextCase{0.1, 0.001, "0.1", "0.099609375"},
-                      TextCase{0.0004, 0.001, "0", "0"}, TextCase{1234.5, 100, "1200", "1200"},
-                      TextCase{-0.30000000000000004, 1e-5, "-0.3", "-0.3000030517578125"},
-                      TextCase{2.5, 0.5, "2", "2"}, TextCase{-9, 0.01, "-9", "-9"},
-                      TextCase{123456.789, 0.0001, "123456.789", "123456.7890625"}),
-    [](const auto& testCase) { return "case" + std::to_string(testCase.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, ShortText,
+                         ::testing::Values(TextCase{-7.2345, 0.01, "-7.23", "-7.234375"},
+                                           TextCase{0.1, 0.001, "0.1", "0.099609375"},
+                                           TextCase{0.0004, 0.001, "0", "0"}, TextCase{1234.5, 100, "1200", "1200"},
+                                           TextCase{-0.30000000000000004, 1e-5, "-0.3", "-0.3000030517578125"},
+                                           TextCase{2.5, 0.5, "2", "2"}, TextCase{-9, 0.01, "-9", "-9"},
+                                           TextCase{123456.789, 0.0001, "123456.789", "123456.7890625"}),
+                         [](const auto& testCase) { return "case" + std::to_string(testCase.index); });
 
 TEST(ShortText, UsesTheGivenSeparator)
 {

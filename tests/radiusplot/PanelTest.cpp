@@ -29,7 +29,10 @@ protected:
     const Bitmap& picture() { return panel.plane().Image1(); }
     Color colour() { return {panel.plane().Red, panel.plane().Green, panel.plane().Blue}; }
     // Pauses take no time: the pictures are the same.
-    ScriptResult script(std::initializer_list<const char*> list) { return runScript(QStringList{"--no-wait"} + args(list)); }
+    ScriptResult script(std::initializer_list<const char*> list)
+    {
+        return runScript(QStringList{"--no-wait"} + args(list));
+    }
     Color indicator()
     {
         const QImage image = findControl("ColorIndicator")->property("pixmap").value<QPixmap>().toImage();
@@ -42,17 +45,25 @@ TEST_F(RadiusplotPanel, CaptionsAndDefaultsAreThePanelsOwn)
 {
     EXPECT_EQ(panel.windowTitle(), "Control_Panel");
     EXPECT_EQ(panel.Draw2D->windowTitle(), "Radius Plot");
-    const std::pair<const char*, const char*> captions[] = {
-        {"Button1", "Kresli"},       {"Button3", "Vymaž"},
-        {"Button2", "Konec"},        {"Button4", "Barva"},
-        {"RadioButton1", "prostá parametrizace "}, {"RadioButton2", "parametrizace obloukem"},
-        {"RadioButton3", "parametrizace plochou"}, {"CheckBox1", "zobraz osy"},
-        {"CheckBox2", "zobraz plochy"}};
+    const std::pair<const char*, const char*> captions[] = {{"Button1", "Kresli"},
+                                                            {"Button3", "Vymaž"},
+                                                            {"Button2", "Konec"},
+                                                            {"Button4", "Barva"},
+                                                            {"RadioButton1", "prostá parametrizace "},
+                                                            {"RadioButton2", "parametrizace obloukem"},
+                                                            {"RadioButton3", "parametrizace plochou"},
+                                                            {"CheckBox1", "zobraz osy"},
+                                                            {"CheckBox2", "zobraz plochy"}};
     for (auto [name, caption] : captions)
         EXPECT_EQ(qobject_cast<QAbstractButton*>(findControl(name))->text(), QString::fromUtf8(caption)) << name;
-    const std::pair<const char*, const char*> texts[] = {
-        {"EditEq", "-1/(1+0.8*cos(t))"}, {"EditX1", "-2"}, {"EditX2", "6"},   {"EditY1", "-4"},
-        {"EditY2", "4"},                 {"EditFi1", "-pi"}, {"EditFi2", "pi"}, {"EditSeg", "500"}};
+    const std::pair<const char*, const char*> texts[] = {{"EditEq", "-1/(1+0.8*cos(t))"},
+                                                         {"EditX1", "-2"},
+                                                         {"EditX2", "6"},
+                                                         {"EditY1", "-4"},
+                                                         {"EditY2", "4"},
+                                                         {"EditFi1", "-pi"},
+                                                         {"EditFi2", "pi"},
+                                                         {"EditSeg", "500"}};
     for (auto [name, text] : texts)
         EXPECT_EQ(qobject_cast<QLineEdit*>(findControl(name))->text(), QString::fromUtf8(text)) << name;
     EXPECT_EQ(picture().width(), 700);
@@ -78,7 +89,8 @@ TEST_F(RadiusplotPanel, StartUpFrameIsBlackAndLeavesTheLastColumnAndRow)
 
 TEST_F(RadiusplotPanel, ClearWithRedChosenLeavesARedFrameAndKeepsTheColour)
 {
-    const ScriptResult result = script({"--click", "Button1", "--dialog", "#FF0000", "--click", "Button4", "--click", "Button3"});
+    const ScriptResult result =
+        script({"--click", "Button1", "--dialog", "#FF0000", "--click", "Button4", "--click", "Button3"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.err, "");
     for (int i : {0, 100, 698}) {
@@ -115,8 +127,8 @@ TEST_F(RadiusplotPanel, DefaultDrawingIsTheEllipseInBlue)
 
 TEST_F(RadiusplotPanel, AreasByAreaAlternateAndTheNextDrawingStartsInTheColourLeft)
 {
-    const ScriptResult result =
-        script({"--check", "RadioButton3=on", "--check", "CheckBox2=on", "--click", "Button1", "--print", "RadioButton1"});
+    const ScriptResult result = script({"--check", "RadioButton3=on", "--check", "CheckBox2=on", "--click", "Button1",
+                                        "--print", "RadioButton1"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "RadioButton1=off\n");
     EXPECT_GT(countOf(picture(), Blue200), 20000);
@@ -146,21 +158,20 @@ TEST_P(RadiusplotRefusals, FaultyFieldIsReportedAndNoCurveDrawn)
     EXPECT_EQ(countOf(picture(), Blue200), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RadiusplotRefusals,
-    testing::Values(Refusal{"EditEq", "-1/(1+0.8*cos(t)", "Chybny vyraz"},
-                    Refusal{"EditEq", "sqrt(t)", "Záporný argument odmocniny"},
-                    Refusal{"EditFi1", "1/0", "Dělení nulou"},
-                    Refusal{"EditFi2", "2*(pi", "Chybny vyraz"},
-                    Refusal{"EditFi2", "pi+", "Range check error"},
-                    Refusal{"EditFi1", "pi", "Interval parametru t je prázdný: t1 = t2."},
-                    Refusal{"EditX1", "-2,5x", "'-2,5x' is not a valid floating point value"},
-                    Refusal{"EditY2", "", "'' is not a valid floating point value"},
-                    Refusal{"EditSeg", "0", "Floating point division by zero"},
-                    Refusal{"EditSeg", "0.9", "Floating point division by zero"},
-                    Refusal{"EditSeg", "-500", "Pro t1 < t2 musí být počet segmentů kladný."},
-                    Refusal{"EditSeg", "1e20", "Invalid floating point operation"},
-                    Refusal{"EditX2", "-2", "Floating point division by zero"}));
+INSTANTIATE_TEST_SUITE_P(Cases, RadiusplotRefusals,
+                         testing::Values(Refusal{"EditEq", "-1/(1+0.8*cos(t)", "Chybny vyraz"},
+                                         Refusal{"EditEq", "sqrt(t)", "Záporný argument odmocniny"},
+                                         Refusal{"EditFi1", "1/0", "Dělení nulou"},
+                                         Refusal{"EditFi2", "2*(pi", "Chybny vyraz"},
+                                         Refusal{"EditFi2", "pi+", "Range check error"},
+                                         Refusal{"EditFi1", "pi", "Interval parametru t je prázdný: t1 = t2."},
+                                         Refusal{"EditX1", "-2,5x", "'-2,5x' is not a valid floating point value"},
+                                         Refusal{"EditY2", "", "'' is not a valid floating point value"},
+                                         Refusal{"EditSeg", "0", "Floating point division by zero"},
+                                         Refusal{"EditSeg", "0.9", "Floating point division by zero"},
+                                         Refusal{"EditSeg", "-500", "Pro t1 < t2 musí být počet segmentů kladný."},
+                                         Refusal{"EditSeg", "1e20", "Invalid floating point operation"},
+                                         Refusal{"EditX2", "-2", "Floating point division by zero"}));
 
 // t from pi down to -pi: the first point already lies past t2, so one segment is drawn and
 // the drawing ends without a message.

@@ -149,7 +149,8 @@ TEST_F(SeriescheckPanel, FifoInPlaceOfTheGraphFileIsRefusedAndStays)
     struct stat status {};
     ASSERT_EQ(::lstat("obr.bmp", &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System).size(), 1);
+    EXPECT_EQ(
+        QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System).size(), 1);
 }
 
 TEST_F(SeriescheckPanel, DivergentTermConvergesToThirtyTwoInThirtyTwoBits)

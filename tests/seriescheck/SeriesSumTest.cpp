@@ -106,8 +106,8 @@ TEST(SeriesSum, EventPassesAreTheThousandthPassesAfterTheFirst)
     const struct {
         std::int64_t p;
         bool event;
-    } cases[] = {{0, false}, {1, false}, {1000, false}, {1001, true}, {1002, false}, {2000, false}, {2001, true},
-                 {16'777'001, true}, {16'777'217, false}};
+    } cases[] = {{0, false},    {1, false},   {1000, false},      {1001, true},       {1002, false},
+                 {2000, false}, {2001, true}, {16'777'001, true}, {16'777'217, false}};
     for (const auto& c : cases)
         EXPECT_EQ(isEventPass(c.p), c.event) << c.p;
 }
@@ -169,14 +169,9 @@ TEST(SeriesSum, SumHasTenDecimalsInAtLeastTwelveCharacters)
         const char* text;
     } cases[] = {
         {0.5f, "0.5000000000"},  // exactly twelve: no blank
-        {20.0f, "20.0000000000"},
-        {0.0f, "0.0000000000"},
-        {-0.0f, "0.0000000000"},
-        {-1.0f, "-1.0000000000"},
-        {0.95f, "0.9499999881"},  // the 32-bit value, not the decimal one
-        {19.999994278f, "19.9999942780"},
-        {123456.5f, "123456.5000000000"},
-        {1e-11f, "0.0000000000"},
+        {20.0f, "20.0000000000"},         {0.0f, "0.0000000000"},           {-0.0f, "0.0000000000"},
+        {-1.0f, "-1.0000000000"},         {0.95f, "0.9499999881"},  // the 32-bit value, not the decimal one
+        {19.999994278f, "19.9999942780"}, {123456.5f, "123456.5000000000"}, {1e-11f, "0.0000000000"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatSum(c.value), c.text) << c.value;

@@ -12,12 +12,18 @@
 // 'm' the triangle marker (254, 254, 254), '?' anything else.
 inline char letterOf(Color c)
 {
-    if (c == White) return '.';
-    if (c == Black) return '#';
-    if (c == Color{255, 0, 0}) return 'r';
-    if (c == Color{0, 0, 255}) return 'b';
-    if (c == Color{200, 200, 200}) return 'g';
-    if (c == Color{254, 254, 254}) return 'm';
+    if (c == White)
+        return '.';
+    if (c == Black)
+        return '#';
+    if (c == Color{255, 0, 0})
+        return 'r';
+    if (c == Color{0, 0, 255})
+        return 'b';
+    if (c == Color{200, 200, 200})
+        return 'g';
+    if (c == Color{254, 254, 254})
+        return 'm';
     return '?';
 }
 

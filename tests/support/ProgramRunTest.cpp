@@ -31,7 +31,8 @@ TEST(ProgramRun, RunsInTheFolderWithTheVariablesGiven)
     setup.workingFolder = folder.path();
     setup.environment = {QStringLiteral("LC_ALL=cs_CZ.UTF-8"), QStringLiteral("SUITE_WORD=ěšč=x")};
     const ProgramOutcome outcome =
-        runProgramWith(StandIn, deeds({"folder", "-", "env", "LC_ALL", "env", "SUITE_WORD", "env", "QT_QPA_PLATFORM"}), setup);
+        runProgramWith(StandIn, deeds({"folder", "-", "env", "LC_ALL", "env", "SUITE_WORD", "env", "QT_QPA_PLATFORM"}),
+                       setup);
     ASSERT_TRUE(outcome.started);
     EXPECT_EQ(outcome.out, QDir(folder.path()).canonicalPath().toStdString() + "\ncs_CZ.UTF-8\něšč=x\noffscreen\n");
 }
@@ -68,7 +69,8 @@ TEST(ProgramRun, TimeoutKillsTheProgramAndItsHelpers)
     ProgramSetup setup;
     setup.timeoutMs = 2000;
     const ProgramOutcome outcome =
-        runProgramWith(StandIn, QStringList{QStringLiteral("lock"), lockFile} << deeds({"out", "locked", "hang", "-"}), setup);
+        runProgramWith(StandIn, QStringList{QStringLiteral("lock"), lockFile} << deeds({"out", "locked", "hang", "-"}),
+                       setup);
     EXPECT_TRUE(outcome.timedOut);
     EXPECT_EQ(outcome.signal, 0);
     EXPECT_EQ(outcome.out, "locked\n");

@@ -27,7 +27,9 @@ struct Outcome {
 inline std::ostream& operator<<(std::ostream& out, const Outcome& o)
 {
     if (o.faulted)
-        return out << (o.kind == FaultKind::Overflow ? "overflow" : o.kind == FaultKind::InvalidOperation ? "invalid" : "other fault");
+        return out << (o.kind == FaultKind::Overflow           ? "overflow"
+                       : o.kind == FaultKind::InvalidOperation ? "invalid"
+                                                               : "other fault");
     return out << std::hexfloat << std::bit_cast<double>(o.bits) << std::defaultfloat;
 }
 

@@ -123,6 +123,8 @@ const std::vector<Panel>& panels()
     static const std::map<std::string, std::string> exponent1 = {{"1e5", "1e1"}};
     static const std::map<std::string, std::string> exponent0 = {{"1e5", "1e0"}};
     static const std::map<std::string, std::string> exponent4 = {{"1e5", "1e4"}};
+    // A program a block, its fields and commands laid out by hand.
+    // clang-format off
     static const std::vector<Panel> table = {
         // A step of k of 0 draws frame after frame until "stop" is pressed, by design.
         {"curveplot",
@@ -194,6 +196,7 @@ const std::vector<Panel>& panels()
          {click("Button1")},
          {"--click", "Button2"}, false, {"EditZprava"}},
     };
+    // clang-format on
     return table;
 }
 
@@ -211,8 +214,7 @@ struct KnownFailure {
 
 const std::vector<KnownFailure>& knownFailures()
 {
-    static const std::vector<KnownFailure> list = {
-    };
+    static const std::vector<KnownFailure> list = {};
     return list;
 }
 
@@ -313,9 +315,10 @@ std::string firstLines(const std::string& text, int count, std::size_t width = 3
 // The sanitizers' and the C++ run-time's own words for a fault.
 std::optional<std::string> faultReport(const std::string& output)
 {
-    static const char* const marks[] = {"AddressSanitizer", "UndefinedBehaviorSanitizer", "LeakSanitizer",
-                                        "runtime error:", "terminate called", "Assertion", "QFATAL",
-                                        "script: "};
+    static const char* const marks[] = {"AddressSanitizer", "UndefinedBehaviorSanitizer",
+                                        "LeakSanitizer",    "runtime error:",
+                                        "terminate called", "Assertion",
+                                        "QFATAL",           "script: "};
     std::istringstream in(output);
     std::string line;
     while (std::getline(in, line))
@@ -514,8 +517,8 @@ CaseResult runCase(const BuiltProgram& program, const Panel& panel, const Case& 
     {
         const TemporaryFolder folder;
         placeObstacle(c, folder.path());
-        const Run run =
-            runInFolder(program.path, caseArguments(panel, c, panel.commands), folder.path(), c.timeoutSeconds(), c.locale);
+        const Run run = runInFolder(program.path, caseArguments(panel, c, panel.commands), folder.path(),
+                                    c.timeoutSeconds(), c.locale);
         result.seconds = run.seconds;
         result.message = showsMessage(run.output);
         result.problems = judge(panel, c, run, folder.path(), true);
@@ -527,8 +530,8 @@ CaseResult runCase(const BuiltProgram& program, const Panel& panel, const Case& 
         for (const Command& command : panel.commands) {
             const TemporaryFolder alone;
             placeObstacle(c, alone.path());
-            const Run r =
-                runInFolder(program.path, caseArguments(panel, c, {command}), alone.path(), c.timeoutSeconds(), c.locale);
+            const Run r = runInFolder(program.path, caseArguments(panel, c, {command}), alone.path(),
+                                      c.timeoutSeconds(), c.locale);
             if (!judge(panel, c, r, alone.path(), false).empty())
                 result.failingAlone.push_back(command.label);
         }
@@ -654,7 +657,8 @@ TEST(SweepTable, KnownFailuresNameTableEntries)
         for (const Field& f : panel->fields)
             fieldFound = fieldFound || f.name == k.field;
         EXPECT_TRUE(fieldFound) << k.program << " " << k.field;
-        bool textFound = k.text.empty() || k.text.rfind("a folder named ", 0) == 0 || k.text.rfind("a truncated ", 0) == 0;
+        bool textFound =
+            k.text.empty() || k.text.rfind("a folder named ", 0) == 0 || k.text.rfind("a truncated ", 0) == 0;
         for (const HostileText& t : hostileTexts())
             textFound = textFound || t.name == k.text;
         EXPECT_TRUE(textFound) << k.text;

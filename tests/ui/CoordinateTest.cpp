@@ -14,7 +14,10 @@
 namespace {
 
 struct Fixture {
-    explicit Fixture(const PlaneProfile& profile) : plane(std::make_unique<Plane>(profile)), window(new PlaneWindow(*plane)) {}
+    explicit Fixture(const PlaneProfile& profile)
+        : plane(std::make_unique<Plane>(profile)), window(new PlaneWindow(*plane))
+    {
+    }
     ~Fixture() { delete window; }
     std::unique_ptr<Plane> plane;
     PlaneWindow* window;
@@ -54,16 +57,15 @@ TEST_P(CoordinateReadout, ShowsThePixelsWorldPointWithThePixelsResolution)
 
 // The world point is the one the plane's own rounding maps to that pixel; decimals grow
 // with the pixels per unit, a value rounding to zero has no sign.
-INSTANTIATE_TEST_SUITE_P(
-    Windows, CoordinateReadout,
-    ::testing::Values(Readout{-10, 10, -10, 10, 200, 200, 100, 100, "x = 0.0; y = 0.0"},
-                      Readout{-10, 10, -10, 10, 200, 200, 0, 0, "x = -10.0; y = 10.0"},
-                      Readout{-10, 10, -10, 10, 200, 200, 199, 199, "x = 9.9; y = -9.9"},
-                      Readout{-9, 9, -9, 9, 656, 652, 328, 326, "x = 0.00; y = 0.00"},
-                      Readout{-9, 9, -9, 9, 656, 652, 329, 325, "x = 0.03; y = 0.03"},
-                      Readout{0, 1000, 0, 100, 100, 100, 50, 50, "x = 500; y = 50"},
-                      Readout{0, 0.001, 5, 6, 100, 100, 1, 99, "x = 0.00001; y = 5.01"},
-                      Readout{-1, 1, -1, 1, 101, 101, 50, 50, "x = -0.01; y = 0.01"}));
+INSTANTIATE_TEST_SUITE_P(Windows, CoordinateReadout,
+                         ::testing::Values(Readout{-10, 10, -10, 10, 200, 200, 100, 100, "x = 0.0; y = 0.0"},
+                                           Readout{-10, 10, -10, 10, 200, 200, 0, 0, "x = -10.0; y = 10.0"},
+                                           Readout{-10, 10, -10, 10, 200, 200, 199, 199, "x = 9.9; y = -9.9"},
+                                           Readout{-9, 9, -9, 9, 656, 652, 328, 326, "x = 0.00; y = 0.00"},
+                                           Readout{-9, 9, -9, 9, 656, 652, 329, 325, "x = 0.03; y = 0.03"},
+                                           Readout{0, 1000, 0, 100, 100, 100, 50, 50, "x = 500; y = 50"},
+                                           Readout{0, 0.001, 5, 6, 100, 100, 1, 99, "x = 0.00001; y = 5.01"},
+                                           Readout{-1, 1, -1, 1, 101, 101, 50, 50, "x = -0.01; y = 0.01"}));
 
 TEST(CoordinateReadout, NothingBeforeAMappingOrOutsideThePicture)
 {

@@ -68,7 +68,4 @@ TEST(FramePacer, StopsAfterTheFrameLimit)
     EXPECT_EQ(due, (std::vector<int>{40, 80, 120}));
 }
 
-TEST(FramePacer, ClockStandingStillGivesNoFrame)
-{
-    EXPECT_TRUE(dueCalls({.interval = 1ns}, 100, 0ns).empty());
-}
+TEST(FramePacer, ClockStandingStillGivesNoFrame) { EXPECT_TRUE(dueCalls({.interval = 1ns}, 100, 0ns).empty()); }

@@ -20,19 +20,18 @@ TEST_P(GuardFault, BoxShowsTheTextAndTheNextClickStillWorks)
     EXPECT_EQ(r.out, "CountLabel=1\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryKind, GuardFault,
-    ::testing::Values(std::pair{"ThrowInvalidOperation", "Invalid floating point operation"},
-                      std::pair{"ThrowDivisionByZero", "Floating point division by zero"},
-                      std::pair{"ThrowOverflow", "Floating point overflow"},
-                      std::pair{"ThrowRangeCheck", "Range check error"},
-                      std::pair{"ThrowIntegerOverflow", "Integer overflow"},
-                      std::pair{"ThrowInvalidFloat", "'1,5x' is not a valid floating point value"},
-                      std::pair{"ThrowInvalidInteger", "'dvě' is not a valid integer value"},
-                      std::pair{"ThrowInput", "Soubor nelze zapsat"},
-                      std::pair{"ThrowStd", "vector::at"},
-                      std::pair{"ThrowOther", "Unknown error"}),
-    [](const auto& testCase) { return std::string(testCase.param.first); });
+INSTANTIATE_TEST_SUITE_P(EveryKind, GuardFault,
+                         ::testing::Values(std::pair{"ThrowInvalidOperation", "Invalid floating point operation"},
+                                           std::pair{"ThrowDivisionByZero", "Floating point division by zero"},
+                                           std::pair{"ThrowOverflow", "Floating point overflow"},
+                                           std::pair{"ThrowRangeCheck", "Range check error"},
+                                           std::pair{"ThrowIntegerOverflow", "Integer overflow"},
+                                           std::pair{"ThrowInvalidFloat", "'1,5x' is not a valid floating point value"},
+                                           std::pair{"ThrowInvalidInteger", "'dvě' is not a valid integer value"},
+                                           std::pair{"ThrowInput", "Soubor nelze zapsat"},
+                                           std::pair{"ThrowStd", "vector::at"},
+                                           std::pair{"ThrowOther", "Unknown error"}),
+                         [](const auto& testCase) { return std::string(testCase.param.first); });
 
 TEST(Guard, FaultKeepsWhatTheCommandDidBeforeIt)
 {

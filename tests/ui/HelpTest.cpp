@@ -44,11 +44,11 @@ struct ProgramHelp {
 const std::vector<ProgramHelp>& programs()
 {
     static const std::vector<ProgramHelp> table{
-        {"curveplot", true, true},    {"radiusplot", true, true},   {"familyplot", true, true},
-        {"levelsets", true, true},    {"zeroset", true, true},      {"wheeltrace", false, true},
-        {"lsysplants", true, true},   {"trifractal", false, true},  {"peanopuzzle", false, true},
-        {"halfcircles", false, true}, {"seriescheck", true, true},  {"mulcalc", false, false},
-        {"sumorder", false, false},   {"termsum", false, false},    {"mathsuite", false, false},
+        {"curveplot", true, true},    {"radiusplot", true, true},  {"familyplot", true, true},
+        {"levelsets", true, true},    {"zeroset", true, true},     {"wheeltrace", false, true},
+        {"lsysplants", true, true},   {"trifractal", false, true}, {"peanopuzzle", false, true},
+        {"halfcircles", false, true}, {"seriescheck", true, true}, {"mulcalc", false, false},
+        {"sumorder", false, false},   {"termsum", false, false},   {"mathsuite", false, false},
     };
     return table;
 }
@@ -93,7 +93,8 @@ TEST(HelpPages, EveryProgramHasItsPagesAndNoOtherPageExists)
 
 TEST(HelpPages, EachPageIsAboutItsProgramAndNamesTextsOnlyThroughKnownPlaceholders)
 {
-    static const QRegularExpression placeholder(QStringLiteral("^(caption|label|heading|after|group|shown|menu|text|box):.+$|^message:.+$"));
+    static const QRegularExpression placeholder(
+        QStringLiteral("^(caption|label|heading|after|group|shown|menu|text|box):.+$|^message:.+$"));
     for (const ProgramHelp& help : programs())
         for (const QString& language : languages) {
             SCOPED_TRACE(std::string(help.program) + " " + language.toStdString());
@@ -120,7 +121,8 @@ TEST(HelpPages, FormulaProgramsIncludeTheFormulaLanguageWithEveryFunction)
         for (const HelpPlaceholders::EngineMessage& message : HelpPlaceholders::fieldMessages())
             fieldMessages << QStringLiteral("message:") + QString::fromLatin1(message.key);
         QStringList listed;
-        for (const QString& name : HelpPlaceholders::placeholdersIn(HelpPages::page(QStringLiteral("formulas"), language)))
+        for (const QString& name :
+             HelpPlaceholders::placeholdersIn(HelpPages::page(QStringLiteral("formulas"), language)))
             if (name.startsWith(QLatin1String("message:")) && !fieldMessages.contains(name))
                 listed << name.mid(8);
         QStringList engine;
@@ -252,7 +254,8 @@ TEST(HelpPages, ThePictureSectionNamesEveryCommandOfThePictureWindow)
     Plane plane(PlaneProfile::curveplot());
     PlaneWindow window(plane);
     for (const QString& language : languages) {
-        const QStringList named = HelpPlaceholders::placeholdersIn(HelpPages::page(QStringLiteral("picture"), language));
+        const QStringList named =
+            HelpPlaceholders::placeholdersIn(HelpPages::page(QStringLiteral("picture"), language));
         for (const QAction* action : window.actions()) {
             // Named by its first key; the others (Ctrl+= beside Ctrl++) are told in words.
             const QString keys = action->shortcut().toString(QKeySequence::PortableText);

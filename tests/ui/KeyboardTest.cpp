@@ -99,9 +99,9 @@ struct Panel : QWidget {
 TEST(Keyboard, TabVisitsTheControlsRowByRowLeftToRight)
 {
     Panel panel;
-    const std::vector<QWidget*> expected{panel.Draw, panel.End, panel.Save, panel.EditFce, panel.SpinEdit1,
-                                         panel.ColorIndicator, panel.CheckBox1, panel.EditNoLabel,
-                                         panel.EditX1,    panel.EditX2, panel.Formula, panel.EditFormula};
+    const std::vector<QWidget*> expected{
+        panel.Draw,      panel.End,         panel.Save,   panel.EditFce, panel.SpinEdit1, panel.ColorIndicator,
+        panel.CheckBox1, panel.EditNoLabel, panel.EditX1, panel.EditX2,  panel.Formula,   panel.EditFormula};
     QWidget* w = expected.front();
     for (std::size_t i = 1; i < expected.size(); ++i) {
         w = w->nextInFocusChain();

@@ -27,11 +27,15 @@ void drawPattern(Bitmap& bitmap)
 {
     for (int y = 0; y < bitmap.height(); ++y)
         for (int x = 0; x < bitmap.width(); ++x)
-            bitmap.setPixel(x, y, Color{std::uint8_t(x * 37 % 256), std::uint8_t(y * 11 % 256), std::uint8_t((x * y) % 256)});
+            bitmap.setPixel(x, y,
+                            Color{std::uint8_t(x * 37 % 256), std::uint8_t(y * 11 % 256), std::uint8_t((x * y) % 256)});
 }
 
 struct Fixture {
-    explicit Fixture(const PlaneProfile& profile) : plane(std::make_unique<Plane>(profile)), window(new PlaneWindow(*plane)) {}
+    explicit Fixture(const PlaneProfile& profile)
+        : plane(std::make_unique<Plane>(profile)), window(new PlaneWindow(*plane))
+    {
+    }
     ~Fixture() { delete window; }
     std::unique_ptr<Plane> plane;
     PlaneWindow* window;

@@ -49,7 +49,10 @@ void expectF(const QImage& image, int left, int top)
 }
 
 struct Fixture {
-    explicit Fixture(const PlaneProfile& profile) : plane(std::make_unique<Plane>(profile)), window(new PlaneWindow(*plane)) {}
+    explicit Fixture(const PlaneProfile& profile)
+        : plane(std::make_unique<Plane>(profile)), window(new PlaneWindow(*plane))
+    {
+    }
     ~Fixture() { delete window; }
     std::unique_ptr<Plane> plane;
     PlaneWindow* window;

@@ -13,17 +13,15 @@
 
 namespace {
 
-QStringList linesOf(const std::string& text)
-{
-    return QString::fromStdString(text).split(u'\n', Qt::SkipEmptyParts);
-}
+QStringList linesOf(const std::string& text) { return QString::fromStdString(text).split(u'\n', Qt::SkipEmptyParts); }
 
 // The control lines of the help ('  NAME   kind "text": options'): name and options.
 std::map<QString, QString> helpControls(const QStringList& help)
 {
     static const QRegularExpression line("^  (\\S+) +[a-z ]+(?: \".*\")?: (--.*)$");
     std::map<QString, QString> controls;
-    const auto start = std::find_if(help.begin(), help.end(), [](const QString& l) { return l.startsWith("Controls"); });
+    const auto start =
+        std::find_if(help.begin(), help.end(), [](const QString& l) { return l.startsWith("Controls"); });
     for (auto i = start; i != help.end(); ++i)
         if (const auto match = line.match(*i); match.hasMatch())
             controls[match.captured(1)] = match.captured(2);
@@ -76,7 +74,8 @@ TEST_P(ProgramHelp, NamesEveryControlAndExitsWithZero)
         if (controls.contains(name))
             continue;
         const ScriptResult reached = runProgram(program.path, {"--print", name}, 60000);
-        EXPECT_EQ(reached.err, "script: no control named " + name.toStdString() + "\n") << "help leaves out " << name.toStdString();
+        EXPECT_EQ(reached.err, "script: no control named " + name.toStdString() + "\n")
+            << "help leaves out " << name.toStdString();
     }
 }
 

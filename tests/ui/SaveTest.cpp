@@ -48,7 +48,8 @@ TEST(SaveShortcut, WritesTheExactBmpOrAPngAsTheNameSays)
     Fixture f;
     const QString bmp = dir.filePath("plane.bmp");
     const QString png = dir.filePath("plane.png");
-    const ScriptResult r = runScript({"--dialog", bmp, "--click", "PressCtrlS", "--dialog", png, "--click", "PressCtrlS"});
+    const ScriptResult r =
+        runScript({"--dialog", bmp, "--click", "PressCtrlS", "--dialog", png, "--click", "PressCtrlS"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err, "");
     Bitmap read;
@@ -75,9 +76,10 @@ TEST(SaveShortcut, CancelWritesNothingAndAFailureShowsTheErrorBox)
     QTemporaryDir dir;
     Fixture f;
     const QString unwritable = dir.filePath("no/such/folder/a.png");
-    const ScriptResult r = runScript({"--dialog", "cancel", "--click", "PressCtrlS", "--dialog", unwritable, "--click",
-                                      "PressCtrlS"});
+    const ScriptResult r =
+        runScript({"--dialog", "cancel", "--click", "PressCtrlS", "--dialog", unwritable, "--click", "PressCtrlS"});
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.err, "error: Cannot write the picture \"" + unwritable.toStdString() + "\": No such file or directory\n");
+    EXPECT_EQ(r.err,
+              "error: Cannot write the picture \"" + unwritable.toStdString() + "\": No such file or directory\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 0);
 }

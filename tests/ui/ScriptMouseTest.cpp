@@ -29,19 +29,20 @@ TEST_P(MalformedMouse, IsRefusedBeforeAnythingRuns)
     EXPECT_TRUE(parse.actions.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, MalformedMouse,
-    ::testing::Values(QStringList{"--wheel"}, QStringList{"--wheel", "1,2"}, QStringList{"--wheel", "1,2,3,4"},
-                      QStringList{"--wheel", "a,2,3"}, QStringList{"--wheel", "1, 2,3"}, QStringList{"--wheel", "1.5,2,3"},
-                      QStringList{"--drag"}, QStringList{"--drag", "1,2,3"}, QStringList{"--drag", "1,2,3,4,up"},
-                      QStringList{"--drag", "1,2,3,4,5"}, QStringList{"--drag", "left"}, QStringList{"--drag", "1,2,3,x,left"},
-                      QStringList{"--wheel", "99999999999,1,1"}),
-    [](const auto& testCase) { return "case" + std::to_string(testCase.index); });
+INSTANTIATE_TEST_SUITE_P(Arguments, MalformedMouse,
+                         ::testing::Values(QStringList{"--wheel"}, QStringList{"--wheel", "1,2"},
+                                           QStringList{"--wheel", "1,2,3,4"}, QStringList{"--wheel", "a,2,3"},
+                                           QStringList{"--wheel", "1, 2,3"}, QStringList{"--wheel", "1.5,2,3"},
+                                           QStringList{"--drag"}, QStringList{"--drag", "1,2,3"},
+                                           QStringList{"--drag", "1,2,3,4,up"}, QStringList{"--drag", "1,2,3,4,5"},
+                                           QStringList{"--drag", "left"}, QStringList{"--drag", "1,2,3,x,left"},
+                                           QStringList{"--wheel", "99999999999,1,1"}),
+                         [](const auto& testCase) { return "case" + std::to_string(testCase.index); });
 
 TEST(MouseParse, ReadsPixelsNotchesAndTheButton)
 {
-    const ScriptParse parse =
-        parseScript({"--wheel", "10,-20,-3", "--drag", "1,2,300,400", "--drag", "5,6,7,8,right", "--drag", "5,6,7,8,left"});
+    const ScriptParse parse = parseScript({"--wheel", "10,-20,-3", "--drag", "1,2,300,400", "--drag", "5,6,7,8,right",
+                                           "--drag", "5,6,7,8,left"});
     ASSERT_TRUE(parse.error.isEmpty()) << parse.error.toStdString();
     ASSERT_EQ(parse.actions.size(), 4u);
     EXPECT_EQ(parse.actions[0].kind, Kind::Wheel);
@@ -72,8 +73,9 @@ protected:
         window().showActualSize();
         QObject::connect(&window(), &PlaneWindow::wheelTurned,
                          [this](QPoint pixel, int notches) { reports.wheels.emplace_back(pixel, notches); });
-        QObject::connect(&window(), &PlaneWindow::pictureDragged,
-                         [this](QPoint from, QPoint to, PictureDrag kind) { reports.drags.emplace_back(from, to, kind); });
+        QObject::connect(&window(), &PlaneWindow::pictureDragged, [this](QPoint from, QPoint to, PictureDrag kind) {
+            reports.drags.emplace_back(from, to, kind);
+        });
     }
 
     PlaneWindow& window() { return *panel.Draw2D; }
@@ -92,8 +94,8 @@ protected:
     void mouse(QEvent::Type type, QPointF position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {})
     {
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-        QMouseEvent event(type, position, viewport()->mapToGlobal(position), type == QEvent::MouseMove ? Qt::NoButton : button,
-                          held, modifiers);
+        QMouseEvent event(type, position, viewport()->mapToGlobal(position),
+                          type == QEvent::MouseMove ? Qt::NoButton : button, held, modifiers);
         QApplication::sendEvent(viewport(), &event);
     }
 
@@ -144,7 +146,8 @@ TEST_F(PictureMouse, DragsZoomWithTheLeftButtonAndPanWithTheOthersOrShift)
     ASSERT_EQ(reports.drags.size(), 4u);
     EXPECT_EQ(reports.drags[0], std::tuple(QPoint(10, 20), QPoint(300, 400), PictureDrag::Zoom));
     for (int i = 1; i < 4; ++i)
-        EXPECT_EQ(reports.drags[static_cast<std::size_t>(i)], std::tuple(QPoint(300, 300), QPoint(250, 320), PictureDrag::Pan));
+        EXPECT_EQ(reports.drags[static_cast<std::size_t>(i)],
+                  std::tuple(QPoint(300, 300), QPoint(250, 320), PictureDrag::Pan));
 }
 
 TEST_F(PictureMouse, TheScriptGoesThroughTheSameHandlers)

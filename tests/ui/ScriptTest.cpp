@@ -11,10 +11,7 @@
 using Log = std::vector<std::string>;
 
 // Arguments as they would be typed, in test names and failure messages.
-void PrintTo(const QStringList& arguments, std::ostream* out)
-{
-    *out << arguments.join(' ').toStdString();
-}
+void PrintTo(const QStringList& arguments, std::ostream* out) { *out << arguments.join(' ').toStdString(); }
 
 // --- Parsing -------------------------------------------------------------------------
 
@@ -27,21 +24,22 @@ TEST_P(MalformedScript, IsRefusedBeforeAnythingRuns)
     EXPECT_TRUE(parse.actions.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, MalformedScript,
-    ::testing::Values(QStringList{"--set"}, QStringList{"--set", "Edit1"}, QStringList{"--set", "=x"},
-                      QStringList{"--check", "CheckBox1"}, QStringList{"--check", "CheckBox1=yes"},
-                      QStringList{"--click"}, QStringList{"--click", "--key"}, QStringList{"--print"},
-                      QStringList{"--dialog"}, QStringList{"--dialog", "#12345"}, QStringList{"--dialog", "#GG0000"},
-                      QStringList{"--save-plane"}, QStringList{"--frobnicate"}, QStringList{"Edit1"},
-                      QStringList{"--click", "Count", "--set"}),
-    [](const auto& testCase) { return "case" + std::to_string(testCase.index); });
+INSTANTIATE_TEST_SUITE_P(Arguments, MalformedScript,
+                         ::testing::Values(QStringList{"--set"}, QStringList{"--set", "Edit1"},
+                                           QStringList{"--set", "=x"}, QStringList{"--check", "CheckBox1"},
+                                           QStringList{"--check", "CheckBox1=yes"}, QStringList{"--click"},
+                                           QStringList{"--click", "--key"}, QStringList{"--print"},
+                                           QStringList{"--dialog"}, QStringList{"--dialog", "#12345"},
+                                           QStringList{"--dialog", "#GG0000"}, QStringList{"--save-plane"},
+                                           QStringList{"--frobnicate"}, QStringList{"Edit1"},
+                                           QStringList{"--click", "Count", "--set"}),
+                         [](const auto& testCase) { return "case" + std::to_string(testCase.index); });
 
 TEST(ScriptParse, KeepsOrderAndSplitsAtTheFirstEquals)
 {
-    const ScriptParse parse = parseScript({"--no-wait", "--set", "EditFce=x=y", "--check", "CheckBox1=off", "--key",
-                                           "--dialog", "#00ff80", "--dialog", "cancel", "--save-plane", "a.png",
-                                           "--set", "Edit1=", "--stay"});
+    const ScriptParse parse =
+        parseScript({"--no-wait", "--set", "EditFce=x=y", "--check", "CheckBox1=off", "--key", "--dialog", "#00ff80",
+                     "--dialog", "cancel", "--save-plane", "a.png", "--set", "Edit1=", "--stay"});
     ASSERT_TRUE(parse.error.isEmpty()) << parse.error.toStdString();
     using K = ScriptAction::Kind;
     ASSERT_EQ(parse.actions.size(), 9u);
@@ -72,12 +70,13 @@ TEST(Script, SetRunsTheChangeEventThenTheFocusLeave)
 TEST(Script, SetOnASpinEditClampsWhenTheFocusLeaves)
 {
     TestPanel panel;
-    const ScriptResult r = runScript({"--set", "SpinEdit1=5", "--print", "SpinEdit1", "--set", "SpinEdit1=abc",
-                                      "--print", "SpinEdit1"});
+    const ScriptResult r =
+        runScript({"--set", "SpinEdit1=5", "--print", "SpinEdit1", "--set", "SpinEdit1=abc", "--print", "SpinEdit1"});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, "SpinEdit1=10\nSpinEdit1=10\n");
     // The program computes with 5 as typed, then with the clamped 10.
-    EXPECT_EQ(panel.log, (Log{"SpinEdit1 change 5", "SpinEdit1 change 10", "SpinEdit1 change 10", "SpinEdit1 change 10"}));
+    EXPECT_EQ(panel.log,
+              (Log{"SpinEdit1 change 5", "SpinEdit1 change 10", "SpinEdit1 change 10", "SpinEdit1 change 10"}));
 }
 
 TEST(Script, SetOnComboBoxesAndATrackBar)
@@ -93,9 +92,9 @@ TEST(Script, SetOnComboBoxesAndATrackBar)
 TEST(Script, CheckClicksOnlyWhenTheStateChanges)
 {
     TestPanel panel;
-    const ScriptResult r = runScript({"--check", "CheckBox1=off", "--check", "CheckBox1=on", "--check", "CheckBox1=on",
-                                      "--check", "RadioButton2=on", "--print", "CheckBox1", "--print", "RadioButton1",
-                                      "--print", "RadioButton2"});
+    const ScriptResult r =
+        runScript({"--check", "CheckBox1=off", "--check", "CheckBox1=on", "--check", "CheckBox1=on", "--check",
+                   "RadioButton2=on", "--print", "CheckBox1", "--print", "RadioButton1", "--print", "RadioButton2"});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, "CheckBox1=on\nRadioButton1=off\nRadioButton2=on\n");
     EXPECT_EQ(panel.log, (Log{"CheckBox1 click", "RadioButton2 click"}));
@@ -111,9 +110,10 @@ TEST(Script, ClickReachesALabelImage)
 TEST(Script, DialogAnswersAreTakenInOrder)
 {
     TestPanel panel;
-    const ScriptResult r = runScript({"--dialog", "cancel", "--dialog", "obr ázek", "--dialog", "#000102",
-                                      "--click", "Button4", "--print", "Stage", "--click", "Button1", "--print", "Stage",
-                                      "--click", "Button4", "--print", "Stage", "--click", "Button1", "--print", "Stage"});
+    const ScriptResult r =
+        runScript({"--dialog", "cancel", "--dialog", "obr ázek", "--dialog", "#000102", "--click", "Button4",
+                   "--print",  "Stage",  "--click",  "Button1",  "--print",  "Stage",   "--click", "Button4",
+                   "--print",  "Stage",  "--click",  "Button1",  "--print",  "Stage"});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, "Stage=colour cancelled\nStage=save obr ázek\nStage=colour 0 1 2\nStage=save cancelled\n");
 }
@@ -158,7 +158,8 @@ TEST(Script, PrintsTextsWithTheirDiacritics)
 {
     TestPanel panel;
     panel.Draw2D->setWindowTitle("Peano´s Curve as Hilbert´s Puzzle - 5th. Iteration");
-    const ScriptResult r = runScript({"--set", "Edit1=Dělení", "--print", "Edit1", "--print", "Count", "--print", "Draw2D"});
+    const ScriptResult r =
+        runScript({"--set", "Edit1=Dělení", "--print", "Edit1", "--print", "Count", "--print", "Draw2D"});
     EXPECT_EQ(r.out, "Edit1=Dělení\nCount=Count\nDraw2D=Peano´s Curve as Hilbert´s Puzzle - 5th. Iteration\n");
 }
 
@@ -204,9 +205,12 @@ TEST(ScriptHelp, NamesEveryControlWithWhatItTakes)
             names << control->objectName();
     for (const QString& name : names)
         EXPECT_EQ(help.filter(QRegularExpression("^  " + name + " +[a-z ]+[ :]")).size(), 1) << name.toStdString();
-    const auto line = [&](const char* name) { return help.filter(QRegularExpression(QString("^  %1 ").arg(name))).join(""); };
-    EXPECT_TRUE(line("SpinEdit1").endsWith(
-        "spin edit \"50\": --set a whole number from 10 to 1000 (brought into the range when the focus leaves); --print"));
+    const auto line = [&](const char* name) {
+        return help.filter(QRegularExpression(QString("^  %1 ").arg(name))).join("");
+    };
+    EXPECT_TRUE(line("SpinEdit1")
+                    .endsWith("spin edit \"50\": --set a whole number from 10 to 1000 (brought into the range when the "
+                              "focus leaves); --print"));
     EXPECT_TRUE(line("ComboBox2").endsWith("combo box \"Strom\": --set one of \"Strom\", \"Keř\", \"Koch\"; --print"))
         << line("ComboBox2").toStdString();
     EXPECT_TRUE(line("CheckBox1").endsWith("check box \"check\": --check on|off; --click; --print"));

@@ -112,7 +112,8 @@ TEST(ScriptWidgets, CheckClicksACheckBoxOnlyWhenItChangesBothWays)
     box->setObjectName("Box");
     std::vector<bool> clicks;
     QObject::connect(box, &QCheckBox::clicked, box, [&clicks](bool checked) { clicks.push_back(checked); });
-    const ScriptResult r = runScript({"--check", "Box=on", "--check", "Box=on", "--check", "Box=off", "--check", "Box=off"});
+    const ScriptResult r =
+        runScript({"--check", "Box=on", "--check", "Box=on", "--check", "Box=off", "--check", "Box=off"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(clicks, (std::vector<bool>{true, false}));
     EXPECT_FALSE(box->isChecked());

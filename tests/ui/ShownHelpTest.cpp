@@ -39,10 +39,7 @@ struct ShownTexts {
     std::set<QString> items;               // what lists offer (the launcher's languages)
 };
 
-QString unescaped(QString text)
-{
-    return text.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
-}
+QString unescaped(QString text) { return text.replace(QStringLiteral("\\n"), QStringLiteral("\n")); }
 
 // The named controls by their kind, as --help lists them ("  Button1  button \"Draw\": ...").
 std::map<QString, QString> controlKinds(const QString& program)
@@ -61,7 +58,8 @@ std::set<QString> dataControls(const std::map<QString, QString>& kinds)
 {
     std::set<QString> names;
     for (const auto& [name, kind] : kinds)
-        if (kind.startsWith(QLatin1String("edit")) || kind == QLatin1String("combo box") || kind == QLatin1String("spin edit"))
+        if (kind.startsWith(QLatin1String("edit")) || kind == QLatin1String("combo box") ||
+            kind == QLatin1String("spin edit"))
             names.insert(name);
     return names;
 }
@@ -92,9 +90,9 @@ ShownTexts shownTexts(const BuiltProgram& program, const char* language, const s
         }
         if (property == QLatin1String("item"))
             shown.items.insert(match.captured(4));
-        const bool isCaption = property == QLatin1String("title")
-                               || (property == QLatin1String("text") && !dataNames.contains(control)
-                                   && control != QLatin1String("QLineEdit"));
+        const bool isCaption =
+            property == QLatin1String("title") || (property == QLatin1String("text") && !dataNames.contains(control) &&
+                                                   control != QLatin1String("QLineEdit"));
         if (!isCaption)
             continue;
         const QString caption = HelpPlaceholders::withoutAccelerator(unescaped(match.captured(4))).trimmed();
@@ -117,8 +115,8 @@ void storeLanguageIn(const QTemporaryDir& folder, const char* language)
 // The caption as a word of the text: not a part of a longer word.
 bool namesCaption(const QString& text, const QString& caption)
 {
-    const QRegularExpression word(QStringLiteral("(?<!\\w)") + QRegularExpression::escape(caption)
-                                  + QStringLiteral("(?!\\w)"));
+    const QRegularExpression word(QStringLiteral("(?<!\\w)") + QRegularExpression::escape(caption) +
+                                  QStringLiteral("(?!\\w)"));
     return word.match(text).hasMatch();
 }
 

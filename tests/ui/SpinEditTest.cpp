@@ -31,13 +31,14 @@ TEST_P(SpinEditTyped, ValueAsTypedAndClampedOnlyWhenTheFocusLeaves)
     EXPECT_EQ(spin.text(), c.afterLeave);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, SpinEditTyped,
-    ::testing::Values(TypedCase{"5", 5, "10"}, TypedCase{"2000", 2000, "1000"}, TypedCase{"", 10, "10"},
-                      TypedCase{"abc", 10, "10"}, TypedCase{"-3", -3, "10"}, TypedCase{"+70", 70, "70"},
-                      TypedCase{"070", 70, "70"}, TypedCase{" 20 ", 20, "20"}, TypedCase{"1e3", 10, "10"},
-                      TypedCase{"3.5", 10, "10"}, TypedCase{"-", 10, "10"}, TypedCase{"99999999999", 10, "10"},
-                      TypedCase{"1000", 1000, "1000"}));
+INSTANTIATE_TEST_SUITE_P(Texts, SpinEditTyped,
+                         ::testing::Values(TypedCase{"5", 5, "10"}, TypedCase{"2000", 2000, "1000"},
+                                           TypedCase{"", 10, "10"}, TypedCase{"abc", 10, "10"},
+                                           TypedCase{"-3", -3, "10"}, TypedCase{"+70", 70, "70"},
+                                           TypedCase{"070", 70, "70"}, TypedCase{" 20 ", 20, "20"},
+                                           TypedCase{"1e3", 10, "10"}, TypedCase{"3.5", 10, "10"},
+                                           TypedCase{"-", 10, "10"}, TypedCase{"99999999999", 10, "10"},
+                                           TypedCase{"1000", 1000, "1000"}));
 
 }  // namespace
 

@@ -39,8 +39,7 @@ QPushButton* TestPanel::addButton(const char* name)
     return button;
 }
 
-TestPanel::TestPanel()
-    : plane(std::make_unique<Plane>(PlaneProfile::peanopuzzle())), Draw2D(new PlaneWindow(*plane))
+TestPanel::TestPanel() : plane(std::make_unique<Plane>(PlaneProfile::peanopuzzle())), Draw2D(new PlaneWindow(*plane))
 {
     setObjectName("TestPanel");
     new QGridLayout(this);
@@ -70,7 +69,8 @@ TestPanel::TestPanel()
     Edit1 = new QLineEdit("2^x", this);
     Edit1->setObjectName("Edit1");
     layout()->addWidget(Edit1);
-    Guard::connect(Edit1, &QLineEdit::textChanged, this, [this] { log.push_back("Edit1 change " + Edit1->text().toStdString()); });
+    Guard::connect(Edit1, &QLineEdit::textChanged, this,
+                   [this] { log.push_back("Edit1 change " + Edit1->text().toStdString()); });
     Guard::onFocusLeave(Edit1, [this] { log.push_back("Edit1 leave " + Edit1->text().toStdString()); });
 
     SpinEdit1 = new SpinEdit(10, 1000, 10, 50, this);
@@ -170,10 +170,7 @@ TestPanel::TestPanel()
     });
 }
 
-TestPanel::~TestPanel()
-{
-    delete Draw2D;
-}
+TestPanel::~TestPanel() { delete Draw2D; }
 
 void TestPanel::waitForKeys()
 {

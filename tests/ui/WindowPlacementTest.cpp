@@ -18,10 +18,7 @@ WindowWish panel(QRect rect, bool hasPlace = true)
     return wish;
 }
 
-WindowWish picture(QRect rect)
-{
-    return {rect, WindowRole::picture, pictureChrome, {}, true};
-}
+WindowWish picture(QRect rect) { return {rect, WindowRole::picture, pictureChrome, {}, true}; }
 
 struct PlacementCase {
     const char* name;
@@ -30,10 +27,7 @@ struct PlacementCase {
     std::vector<QRect> expected;
 };
 
-void PrintTo(const PlacementCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
 
 class Placement : public testing::TestWithParam<PlacementCase> {};
 
@@ -60,61 +54,74 @@ TEST_P(Placement, PlacesEveryWindowAsTheRulesSay)
 INSTANTIATE_TEST_SUITE_P(
     Table, Placement,
     testing::Values(
-        PlacementCase{"EverythingFitsNothingMoves", screen1280,
+        PlacementCase{"EverythingFitsNothingMoves",
+                      screen1280,
                       {panel({0, 0, 443, 768}), picture({443, 0, 666, 701})},
                       {{0, 0, 443, 768}, {443, 0, 666, 701}}},
-        PlacementCase{"FramesTouchingByAFewPixelsStay", screen1280,
+        PlacementCase{"FramesTouchingByAFewPixelsStay",
+                      screen1280,
                       {panel({0, 0, 443, 768}), picture({433, 0, 666, 701})},
                       {{0, 0, 443, 768}, {433, 0, 666, 701}}},
         // 902 x 902 picture area: frame 910 x 949; the screen leaves 800 - 47 = 753 rows,
         // so the area shrinks evenly to 753 x 753 and keeps its column.
-        PlacementCase{"TooTallPictureShrinksEvenlyAndKeepsItsColumn", screen1280,
+        PlacementCase{"TooTallPictureShrinksEvenlyAndKeepsItsColumn",
+                      screen1280,
                       {panel({28, 200, 365, 400}), picture({421, 2, 910, 949})},
                       {{28, 200, 365, 400}, {421, 0, 761, 800}}},
         // 1324 x 1000: 753 rows left, so 996 x 753.
-        PlacementCase{"LargePictureShrinksEvenly", screen1280,
-                      {picture({139, 318, 1332, 1047})},
-                      {{139, 0, 1004, 800}}},
-        PlacementCase{"TitleAboveTheScreenComesDown", screen1600,
+        PlacementCase{
+            "LargePictureShrinksEvenly", screen1280, {picture({139, 318, 1332, 1047})}, {{139, 0, 1004, 800}}},
+        PlacementCase{"TitleAboveTheScreenComesDown",
+                      screen1600,
                       {panel({0, -19, 370, 200}), picture({700, 4, 708, 747})},
                       {{0, 0, 370, 200}, {700, 4, 708, 747}}},
-        PlacementCase{"WindowBelowTheScreenComesUp", screen1600,
-                      {picture({139, 318, 1332, 1047})},
-                      {{139, 153, 1332, 1047}}},
-        PlacementCase{"PanelCoveringItsPictureGoesBesideIt", screen1280,
+        PlacementCase{
+            "WindowBelowTheScreenComesUp", screen1600, {picture({139, 318, 1332, 1047})}, {{139, 153, 1332, 1047}}},
+        PlacementCase{"PanelCoveringItsPictureGoesBesideIt",
+                      screen1280,
                       {panel({0, -19, 370, 200}), picture({277, 4, 708, 747})},
                       {{0, 0, 370, 200}, {370, 4, 708, 747}}},
         // 572 + 708 = 1280: side by side to the pixel, the picture moves over.
-        PlacementCase{"PanelAndPictureFillingTheWidthExactlyGoSideBySide", screen1280,
+        PlacementCase{"PanelAndPictureFillingTheWidthExactlyGoSideBySide",
+                      screen1280,
                       {panel({0, -19, 572, 200}), picture({277, 4, 708, 747})},
                       {{0, 0, 572, 200}, {572, 4, 708, 747}}},
-        PlacementCase{"PanelRightOfCentreGoesRight", screen1600,
+        PlacementCase{"PanelRightOfCentreGoesRight",
+                      screen1600,
                       {panel({500, 100, 300, 200}), picture(QRect(QPoint(100, 50), picture500))},
                       {{608, 100, 300, 200}, QRect(QPoint(100, 50), picture500)}},
-        PlacementCase{"PanelWithoutAPlaceJoinsItsPicture", screen1280,
+        PlacementCase{"PanelWithoutAPlaceJoinsItsPicture",
+                      screen1280,
                       {panel({989, 353, 190, 92}, false), picture({187, 6, 708, 747})},
                       {{895, 6, 190, 92}, {187, 6, 708, 747}}},
-        PlacementCase{"PanelWithoutAPlaceGoesLeftWhenTheRightIsFull", screen1280,
+        PlacementCase{"PanelWithoutAPlaceGoesLeftWhenTheRightIsFull",
+                      screen1280,
                       {panel({10, 10, 300, 92}, false), picture({700, 6, 508, 547})},
                       {{400, 6, 300, 92}, {700, 6, 508, 547}}},
         // 1000 x 1000 shown at 753 x 753 anyway; beside a 400-pixel panel 592 x 592.
-        PlacementCase{"ScaledPictureShrinksFurtherBesideItsPanel", QRect(0, 0, 1000, 800),
+        PlacementCase{"ScaledPictureShrinksFurtherBesideItsPanel",
+                      QRect(0, 0, 1000, 800),
                       {panel({0, 0, 400, 300}), picture({100, 0, 1008, 1047})},
                       {{0, 0, 400, 300}, {400, 0, 600, 639}}},
-        PlacementCase{"NoRoomEvenForHalfThePicturePanelStays", QRect(0, 0, 500, 800),
+        PlacementCase{"NoRoomEvenForHalfThePicturePanelStays",
+                      QRect(0, 0, 500, 800),
                       {panel({0, 0, 443, 768}), picture({100, 0, 1008, 1047})},
                       {{0, 0, 443, 768}, {0, 0, 500, 539}}},
         // 1324 x 1000: beside a 642-pixel panel 629 x 475, under a 247-pixel one 669 x 506.
-        PlacementCase{"WidePictureGoesUnderItsPanel", screen1280,
+        PlacementCase{"WidePictureGoesUnderItsPanel",
+                      screen1280,
                       {panel({320, 36, 642, 247}, false), picture({139, 318, 1332, 1047})},
                       {{320, 0, 642, 247}, {139, 247, 677, 553}}},
-        PlacementCase{"PictureAtFullSizeOnlyMovesAwayFromItsPanel", screen1600,
+        PlacementCase{"PictureAtFullSizeOnlyMovesAwayFromItsPanel",
+                      screen1600,
                       {panel({479, 36, 642, 247}, false), picture({139, 318, 1332, 1047})},
                       {{479, 0, 642, 247}, {139, 153, 1332, 1047}}},
-        PlacementCase{"FreeAreaBelowATaskBar", QRect(0, 30, 1280, 770),
+        PlacementCase{"FreeAreaBelowATaskBar",
+                      QRect(0, 30, 1280, 770),
                       {panel({0, 0, 443, 768}), picture({443, 0, 666, 701})},
                       {{0, 30, 443, 768}, {443, 30, 666, 701}}},
-        PlacementCase{"PanelShrinksToTheScreenNotBelowItsMinimum", QRect(0, 0, 1280, 60),
+        PlacementCase{"PanelShrinksToTheScreenNotBelowItsMinimum",
+                      QRect(0, 0, 1280, 60),
                       {panel({0, 0, 443, 768})},
                       {{0, 0, 443, 80}}}),
     [](const testing::TestParamInfo<PlacementCase>& testCase) { return std::string(testCase.param.name); });

@@ -37,8 +37,9 @@ TEST_F(WheeltracePanel, StartsWithAWhite600By600PlaneAndItsCaptions)
     EXPECT_EQ(picture().width(), 600);
     EXPECT_EQ(picture().height(), 600);
     EXPECT_TRUE(allWhite(picture()));
-    const ScriptResult result = script({"--print", "Control_Panel", "--print", "Draw2D", "--print", "StaticText3", "--print",
-                                        "StaticText19", "--print", "TrackBar1", "--print", "EditV2", "--print", "Button2"});
+    const ScriptResult result =
+        script({"--print", "Control_Panel", "--print", "Draw2D", "--print", "StaticText3", "--print", "StaticText19",
+                "--print", "TrackBar1", "--print", "EditV2", "--print", "Button2"});
     EXPECT_EQ(result.out,
               "Control_Panel=Control panel\nDraw2D=Rolling the Circle on the Circle\nStaticText3=Circle out\n"
               "StaticText19= +\nTrackBar1=1\nEditV2=2\nButton2=Setting\n");
@@ -58,8 +59,8 @@ class TopOfTheWindow : public WheeltracePanel, public testing::WithParamInterfac
 // The plane is square, so the window's height in world units equals its width.
 TEST_P(TopOfTheWindow, LeavingAWindowFieldWritesY2WithTwoDecimals)
 {
-    const ScriptResult result = runScript(QStringList{"--set", QString::fromUtf8(GetParam().field) + "=" + GetParam().text,
-                                                      "--print", "EditY2"});
+    const ScriptResult result = runScript(QStringList{
+        "--set", QString::fromUtf8(GetParam().field) + "=" + GetParam().text, "--print", "EditY2"});
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.out, std::string("EditY2=") + GetParam().y2 + "\n");
 }
@@ -68,7 +69,9 @@ INSTANTIATE_TEST_SUITE_P(Wheeltrace, TopOfTheWindow,
                          testing::Values(WindowCase{"EditX1", "-30", "30.00"}, WindowCase{"EditX2", "20", "20.00"},
                                          WindowCase{"EditY1", "-60.5", "-0.50"},
                                          WindowCase{"EditY1", "1e3", "1060.00"}),
-                         [](const auto& testCase) { return std::string(testCase.param.field) + std::to_string(testCase.index); });
+                         [](const auto& testCase) {
+                             return std::string(testCase.param.field) + std::to_string(testCase.index);
+                         });
 
 // Leaving a window field whose text is not a number reports nothing and leaves Y2;
 // "Setting" reports it before it erases the plane, and so does "Start", which runs it.
@@ -94,9 +97,9 @@ TEST_F(WheeltracePanel, MalformedWindowFieldIsNotReportedOnLeavingButOnSetting)
 
 TEST_F(WheeltracePanel, TogglesRestoreFlagAndCaptionWhenClickedTwice)
 {
-    const ScriptResult result = script({"--click", "StaticText3", "--print", "StaticText3", "--click", "StaticText3", "--print",
-                                        "StaticText3", "--click", "StaticText19", "--print", "StaticText19", "--click",
-                                        "StaticText19", "--print", "StaticText19"});
+    const ScriptResult result = script({"--click", "StaticText3", "--print", "StaticText3", "--click", "StaticText3",
+                                        "--print", "StaticText3", "--click", "StaticText19", "--print", "StaticText19",
+                                        "--click", "StaticText19", "--print", "StaticText19"});
     EXPECT_EQ(result.out, "StaticText3=Circle in\nStaticText3=Circle out\nStaticText19= -\nStaticText19= +\n");
     EXPECT_FALSE(panel.circle().Inside);
     EXPECT_TRUE(panel.circle().Positive);
@@ -139,8 +142,8 @@ TEST_P(RefusedCourses, AreReportedBeforeAnythingIsDrawn)
 {
     ASSERT_EQ(script({"--click", "Button2"}).err, "");
     const Bitmap before = picture();
-    const ScriptResult result = runScript(QStringList{"--set", QString::fromUtf8(GetParam().field) + "=" + GetParam().text,
-                                                      "--click", "Button2"});
+    const ScriptResult result = runScript(QStringList{
+        "--set", QString::fromUtf8(GetParam().field) + "=" + GetParam().text, "--click", "Button2"});
     EXPECT_EQ(result.err, std::string("error: ") + GetParam().error + "\n");
     EXPECT_EQ(picture(), before);
     EXPECT_EQ(panel.circle().BaseRadius, 16);
@@ -152,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RefusedCase{"EditR0", "0", "R = 0: the fixed circle needs a radius other than 0."},
                     RefusedCase{"EditR1", "-0", "r = 0: the rolling circle needs a radius other than 0."},
                     RefusedCase{"EditV2", "0.0", "speed = 0: the circle would never move; enter a speed other than 0."},
-                    RefusedCase{"EditV2", "1e-50", "speed = 0: the circle would never move; enter a speed other than 0."},
+                    RefusedCase{"EditV2", "1e-50",
+                                "speed = 0: the circle would never move; enter a speed other than 0."},
                     RefusedCase{"EditV2", "1e300", "Floating point overflow"},
                     RefusedCase{"EditP", "1,5", "'1,5' is not a valid floating point value"},
                     RefusedCase{"EditN", "", "'' is not a valid floating point value"}),
@@ -227,7 +231,8 @@ TEST_F(WheeltracePanel, StartDuringARollingSharesItsStateAndEndsBoth)
         }
     });
     // Speed 20: a step is pi, 32 steps to a turn around R = 16.
-    const ScriptResult result = script({"--no-wait", "--set", "EditV2=20", "--click", "Button2", "--click", "Start_Button"});
+    const ScriptResult result =
+        script({"--no-wait", "--set", "EditV2=20", "--click", "Button2", "--click", "Start_Button"});
     EXPECT_EQ(result.err, "");
     ASSERT_TRUE(clicked);
     EXPECT_EQ(panel.stepCount(), StepsBefore + 32 + 1);
@@ -249,7 +254,8 @@ TEST_F(WheeltracePanel, TrackBarSetsTheTimerIntervalAtTheNextTick)
 
 TEST(WheeltraceProgram, ExitEndsTheProgramAtOnce)
 {
-    const ScriptResult result = runProgram(WHEELTRACE_PATH, args({"--print", "EditR0", "--click", "Button1", "--print", "EditR1"}));
+    const ScriptResult result =
+        runProgram(WHEELTRACE_PATH, args({"--print", "EditR0", "--click", "Button1", "--print", "EditR1"}));
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out, "EditR0=16\n");
 }
@@ -275,12 +281,14 @@ TEST(WheeltraceProgram, ScriptSavesTheFinishedTrace)
 TEST(WheeltraceProgram, CommaLocaleWritesAndReadsTheWindowWithAComma)
 {
     const ScriptResult result =
-        runProgram(WHEELTRACE_PATH, args({"--set", "EditX1=-30,5", "--print", "EditY2", "--set", "EditP=1,5", "--click", "Button2"}),
+        runProgram(WHEELTRACE_PATH,
+                   args({"--set", "EditX1=-30,5", "--print", "EditY2", "--set", "EditP=1,5", "--click", "Button2"}),
                    120000, {"LC_ALL=cs_CZ.UTF-8"});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out, "EditY2=30,50\n");
     EXPECT_EQ(result.err, "");
-    const ScriptResult defaults = runProgram(WHEELTRACE_PATH, args({"--click", "Button2"}), 120000, {"LC_ALL=cs_CZ.UTF-8"});
+    const ScriptResult defaults =
+        runProgram(WHEELTRACE_PATH, args({"--click", "Button2"}), 120000, {"LC_ALL=cs_CZ.UTF-8"});
     EXPECT_EQ(defaults.exitCode, 0);
     EXPECT_EQ(defaults.err, "");
 }

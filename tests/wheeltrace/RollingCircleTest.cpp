@@ -95,15 +95,17 @@ TEST_P(Refusals, ZeroRadiiAndSpeedsAreRefusedBeforeAnyDrawing)
 
 INSTANTIATE_TEST_SUITE_P(
     Wheel, Refusals,
-    testing::Values(RefusalCase{"Defaults", {}, nullptr},
-                    RefusalCase{"BaseRadiusZero", {.R = 0}, "R = 0: the fixed circle needs a radius other than 0."},
-                    RefusalCase{"WheelRadiusZero", {.r = 0}, "r = 0: the rolling circle needs a radius other than 0."},
-                    RefusalCase{"SpeedZero", {.speed = 0}, "speed = 0: the circle would never move; enter a speed other than 0."},
+    testing::Values(
+        RefusalCase{"Defaults", {}, nullptr},
+        RefusalCase{"BaseRadiusZero", {.R = 0}, "R = 0: the fixed circle needs a radius other than 0."},
+        RefusalCase{"WheelRadiusZero", {.r = 0}, "r = 0: the rolling circle needs a radius other than 0."},
+        RefusalCase{"SpeedZero", {.speed = 0}, "speed = 0: the circle would never move; enter a speed other than 0."},
                     // Too small for a six-byte real: it narrows to 0 and would never move either.
-                    RefusalCase{"SpeedBelowSixByteRange", {.speed = 1e-45}, "speed = 0: the circle would never move; enter a speed other than 0."},
-                    RefusalCase{"NegativeSpeedRollsBackwards", {.speed = -2}, nullptr},
-                    RefusalCase{"NegativeRadius", {.R = -16}, nullptr},
-                    RefusalCase{"ZeroPenAndTurns", {.p = 0, .N = 0}, nullptr}),
+        RefusalCase{"SpeedBelowSixByteRange",
+                    {.speed = 1e-45},
+                    "speed = 0: the circle would never move; enter a speed other than 0."},
+        RefusalCase{"NegativeSpeedRollsBackwards", {.speed = -2}, nullptr},
+        RefusalCase{"NegativeRadius", {.R = -16}, nullptr}, RefusalCase{"ZeroPenAndTurns", {.p = 0, .N = 0}, nullptr}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // --- Start positions ------------------------------------------------------------------------
@@ -343,7 +345,8 @@ TEST_F(Wheel, InsideToggledDuringARollingKeepsTheOrbit)
     }
     EXPECT_NEAR(std::hypot(circle.WheelCentre.x, circle.WheelCentre.y), 20, 1e-9);
     // The mark keeps its distance r from the centre.
-    EXPECT_NEAR(std::hypot(circle.WheelMark.x - circle.WheelCentre.x, circle.WheelMark.y - circle.WheelCentre.y), 4, 1e-9);
+    EXPECT_NEAR(std::hypot(circle.WheelMark.x - circle.WheelCentre.x, circle.WheelMark.y - circle.WheelCentre.y), 4,
+                1e-9);
 }
 
 TEST_F(Wheel, ZeroRadiusFaultsAtTheFirstStepAfterShowingIt)

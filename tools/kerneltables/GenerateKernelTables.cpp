@@ -27,7 +27,11 @@ constexpr mpfr_prec_t Precision = 512;
 // An MPFR number of the working precision that cleans up after itself.
 class Real {
 public:
-    Real() { mpfr_init2(v_, Precision); mpfr_set_zero(v_, 1); }
+    Real()
+    {
+        mpfr_init2(v_, Precision);
+        mpfr_set_zero(v_, 1);
+    }
     explicit Real(long double x) : Real() { mpfr_set_ld(v_, x, MPFR_RNDN); }
     Real(const Real& other) : Real() { mpfr_set(v_, other.v_, MPFR_RNDN); }
     Real& operator=(const Real& other)
@@ -131,8 +135,8 @@ std::string pair(const Real& x)
 }
 
 // log2 of the largest |p(r) - f(r)| / |f(r)| over `count` points spread over (0, limit].
-double measuredBound(const std::function<Real(const Real&)>& polynomial,
-                     const std::function<Real(const Real&)>& exact, const Real& limit, int count)
+double measuredBound(const std::function<Real(const Real&)>& polynomial, const std::function<Real(const Real&)>& exact,
+                     const Real& limit, int count)
 {
     double worst = 0;
     for (int i = 1; i <= count; ++i) {
@@ -171,7 +175,8 @@ constexpr Polynomial8 CosineFit = {
 
 Real evaluate(const Polynomial8& c, const Real& z)
 {
-    const long double coefficients[8] = {c.head[0], c.head[1], c.head[2], c.tail[0], c.tail[1], c.tail[2], c.tail[3], c.tail[4]};
+    const long double coefficients[8] = {c.head[0], c.head[1], c.head[2], c.tail[0],
+                                         c.tail[1], c.tail[2], c.tail[3], c.tail[4]};
     Real sum;
     for (int i = 7; i >= 0; --i)
         sum = sum * z + Real(coefficients[i]);
@@ -203,9 +208,8 @@ inline constexpr double PiOver64[3] = {%s, %s, %s};
 inline constexpr double SixtyFourOverPi = %s;
 
 )",
-                  std::log2(std::fabs(toDouble(piOver64 - first - second - third))),
-                  d(toDouble(first)).c_str(), d(toDouble(second)).c_str(), d(toDouble(third)).c_str(),
-                  d(toDouble(Real(64.0L) / pi())).c_str());
+                  std::log2(std::fabs(toDouble(piOver64 - first - second - third))), d(toDouble(first)).c_str(),
+                  d(toDouble(second)).c_str(), d(toDouble(third)).c_str(), d(toDouble(Real(64.0L) / pi())).c_str());
 
     // |r| is at most pi/128, a little more where x * 64/pi rounds the other way.
     const Real limit = piOver64 / Real(2.0L) * Real(1.0L + 0x1p-28L);
@@ -241,10 +245,12 @@ inline constexpr double CosineTerms[3] = {%s, %s, %s};
 
 )",
                   omitted(11, mpfr_sin), omitted(10, mpfr_cos),
-                  measuredBound(sineSeries, [](const Real& r) { return apply(mpfr_sin, r); }, limit, 20000),
-                  measuredBound(cosineSeries, [](const Real& r) { return apply(mpfr_cos, r); }, limit, 20000),
-                  d(sineTerms[0]).c_str(), d(sineTerms[1]).c_str(), d(sineTerms[2]).c_str(),
-                  d(cosineTerms[0]).c_str(), d(cosineTerms[1]).c_str(), d(cosineTerms[2]).c_str());
+                  measuredBound(
+                      sineSeries, [](const Real& r) { return apply(mpfr_sin, r); }, limit, 20000),
+                  measuredBound(
+                      cosineSeries, [](const Real& r) { return apply(mpfr_cos, r); }, limit, 20000),
+                  d(sineTerms[0]).c_str(), d(sineTerms[1]).c_str(), d(sineTerms[2]).c_str(), d(cosineTerms[0]).c_str(),
+                  d(cosineTerms[1]).c_str(), d(cosineTerms[2]).c_str());
 
     out << R"(// sin(i pi/64) as a pair of doubles, and cos(i pi/64) as its leading 26 bits (so that their
 // product with 27 bits of r is exact in a double), the rest, and a sixth of it, for
@@ -304,9 +310,8 @@ struct Pair {
 
     // The fits of the reduction by pi/2.
     const Real fitLimit(0.79L);
-    const double sineBound = measuredBound(
-        [](const Real& r) { return r + r * r * r * evaluate(SineFit, r * r); },
-        [](const Real& r) { return apply(mpfr_sin, r); }, fitLimit, 20000);
+    const double sineBound = measuredBound([](const Real& r) { return r + r * r * r * evaluate(SineFit, r * r); },
+                                           [](const Real& r) { return apply(mpfr_sin, r); }, fitLimit, 20000);
     const double cosineBound = measuredBound(
         [](const Real& r) {
             const Real z = r * r;
@@ -417,7 +422,8 @@ int main(int argc, char** argv)
         std::istringstream a(committed.str()), b(text);
         std::string lineA, lineB;
         for (int line = 1;; ++line) {
-            const bool moreA = static_cast<bool>(std::getline(a, lineA)), moreB = static_cast<bool>(std::getline(b, lineB));
+            const bool moreA = static_cast<bool>(std::getline(a, lineA)),
+                       moreB = static_cast<bool>(std::getline(b, lineB));
             if (!moreA && !moreB)
                 break;
             if (lineA != lineB || moreA != moreB) {
