@@ -75,21 +75,15 @@ KERNEL_BENCHMARKS(sqrt, kernel::sqrt, std::sqrt, 0, 1000);
 void sineAsTheEngineCalls(benchmark::State& s)
 {
     run<double>(
-        s, [](double x) { return static_cast<double>(kernel::sin(x)); }, -10, 10);
+        s, [](double x) { return kernel::storedSin(x); }, -10, 10);
 }
 void cosineAsTheEngineCalls(benchmark::State& s)
 {
     run<double>(
-        s, [](double x) { return static_cast<double>(kernel::cos(x)); }, -10, 10);
+        s, [](double x) { return kernel::storedCos(x); }, -10, 10);
 }
 
-// A goal as a peer: a benchmark that takes exactly the goal's time a call.
 constexpr double SineCosineGoalSeconds = 12e-9;
-void goal(benchmark::State& s)
-{
-    for (auto _ : s)
-        s.SetIterationTime(SineCosineGoalSeconds);
-}
 
 }  // namespace
 
@@ -97,13 +91,11 @@ int main(int argc, char** argv)
 {
     bestOfThree(benchmark::RegisterBenchmark("sin_engineCall", sineAsTheEngineCalls));
     bestOfThree(benchmark::RegisterBenchmark("cos_engineCall", cosineAsTheEngineCalls));
-    // Named so that a filter picking sin or cos keeps it.
-    benchmark::RegisterBenchmark("goal_sin_cos_12ns", goal)->UseManualTime()->Iterations(1000);
     // `suite bench` hands its one argument to every benchmark: a name filter is ours, a number
     // (another benchmark's count of rounds) is not.
     std::vector<char*> arguments(argv, argv + argc);
     if (arguments.size() > 1 && std::string(arguments[1]).find_first_not_of("0123456789") == std::string::npos)
         arguments.erase(arguments.begin() + 1);
-    return runWithPeers(static_cast<int>(arguments.size()), arguments.data(),
-                        {{"sin_engineCall", "goal_sin_cos_12ns", 1}, {"cos_engineCall", "goal_sin_cos_12ns", 1}});
+    return runWithGoals(static_cast<int>(arguments.size()), arguments.data(), {},
+                        {{"sin_engineCall", SineCosineGoalSeconds}, {"cos_engineCall", SineCosineGoalSeconds}});
 }

@@ -11,6 +11,22 @@ constexpr const char* BestStatistic = "best";
 
 double best(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
 
+struct TimeUnit {
+    const char* name;
+    double perSecond;
+};
+
+// The unit a goal reads best in, whole numbers of it where the goal is one (12 ns, 50 ms); its
+// figure is printed in the same unit.
+TimeUnit unitFor(double seconds)
+{
+    if (seconds < 1e-6)
+        return {"ns", 1e9};
+    if (seconds < 1e-3)
+        return {"\u00b5s", 1e6};
+    return {"ms", 1e3};
+}
+
 // The console table as usual, and each benchmark's best time kept for the ratios.
 class PeerReporter : public benchmark::ConsoleReporter {
 public:
@@ -67,15 +83,20 @@ private:
     void printGoals() const
     {
         bool header = false;
+        int oursWidth = 4;
+        for (const TimeGoal& goal : goals_)
+            oursWidth = std::max(oursWidth, static_cast<int>(goal.ours.size()));
         for (const TimeGoal& goal : goals_) {
             const auto ours = seconds_.find(goal.ours);
             if (ours == seconds_.end())
                 continue;
             if (!header)
-                std::printf("\n%-40s  %10s  %s\n", "ours", "time", "goal");
+                std::printf("\n%-*s  %10s  %s\n", oursWidth, "ours", "time", "goal");
             header = true;
-            std::printf("%-40s  %7.2f ms  < %.0f ms %s\n", goal.ours.c_str(), ours->second * 1e3, goal.seconds * 1e3,
-                        ours->second < goal.seconds ? "met" : "NOT MET");
+            const TimeUnit unit = unitFor(goal.seconds);
+            std::printf("%-*s  %7.2f %s  <= %g %s %s\n", oursWidth, goal.ours.c_str(), ours->second * unit.perSecond,
+                        unit.name, goal.seconds * unit.perSecond, unit.name,
+                        ours->second <= goal.seconds ? "met" : "NOT MET");
         }
     }
 

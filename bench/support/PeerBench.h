@@ -25,7 +25,8 @@ struct PeerComparison {
     double goal = 0;   // ours / peer should be at most this; 0 when there is no goal
 };
 
-// A figure of ours with a goal of its own: at most `seconds`.
+// A figure of ours with a goal of its own: at most `seconds`. It is printed in the goal's unit
+// (ns, µs or ms), met or not.
 struct TimeGoal {
     std::string ours;
     double seconds = 0;

@@ -101,12 +101,15 @@ namespace {
 // sin(k pi/64) b^2/2 + cos(k pi/64) b^3/6, weigh up to 2^-11 of the result: they are formed in
 // the extended format. All the rest is below 2^-27 of the result, or exact, and its roundings
 // in doubles stay below 2^-70 of the result.
-struct TableValue {
-    long double value;
-    bool nearTie;  // within 4 units of a point half-way between two doubles, or below 2^-40
+struct TableTerms {
+    double s1;           // sin(k pi/64) + Ca bh, exact
+    double u;            // the small terms but those of b^2 and b^3
+    double halfSine;     // sin(k pi/64) / 2
+    double cosineSixth;  // cos(k pi/64) / 6
+    double b, z;         // the reduced argument's leading part and its square
 };
 
-inline TableValue sineFromTable(double x, unsigned offset)
+inline TableTerms tableTerms(double x, unsigned offset)
 {
     using table::CosineTerms;
     using table::SineTerms;
@@ -125,23 +128,49 @@ inline TableValue sineFromTable(double x, unsigned offset)
     const double u = ((e.sineRest + e1) + e.cosineLeading * bl) +
                      ((e.cosineTrailing * (b + sineSeries) + e.cosineLeading * (lo * (1 - 0.5 * z) + sineSeries)) +
                       (e.sine * (cosineSeries - b * lo) - e.sineRest * z * 0.5));
-    // sin(k pi/64) / 2 + cos(k pi/64) b / 6, times b^2.
-    const double halfSine = 0.5 * e.sine;
-    const long double factor = halfSine + e.cosineSixth * static_cast<long double>(b);
-    const long double value = s1 + (u - factor * (static_cast<long double>(b) * b));
+    return {s1, u, 0.5 * e.sine, e.cosineSixth, b, z};
+}
 
-    // The same sum in doubles, s1 + tail, lies within 4 units of the extended format of value,
-    // so within 8 of a tie if value is within 4; the test takes 10. Made in the double
-    // registers, it stores no extended number. tail's low part w, in units of the last place
-    // of v, is 1/2 at a tie; at a power of two the tie below is nearer, so it counts as one.
-    const double tail = u - (halfSine + e.cosineSixth * b) * z;
-    const double v = s1 + tail;
-    const double w = tail - (v - s1);
-    const u64 bits = std::bit_cast<u64>(v);
-    const double inverseUnit = std::bit_cast<double>((u64(2098) << 52) - (bits & 0x7FF0000000000000));
-    const bool nearTie = std::fabs(w) * inverseUnit >= 0.5 - 10.0 / 2048 || (bits & 0x000FFFFFFFFFFFFF) == 0 ||
-                         !(std::fabs(v) >= 0x1p-40);
-    return {value, nearTie};
+// s1 + u - (sin(k pi/64) / 2 + cos(k pi/64) b / 6) b^2 in the extended format.
+inline long double extendedValue(const TableTerms& t)
+{
+    const long double factor = t.halfSine + t.cosineSixth * static_cast<long double>(t.b);
+    return t.s1 + (t.u - factor * (static_cast<long double>(t.b) * t.b));
+}
+
+// The same sum in doubles, s1 + tail, lies within 4 units of the extended format of the
+// extended value, so within 8 of a tie if that is within 4; the test takes 10. Made in the
+// double registers, it stores no extended number. tail's low part w, in units of the last
+// place of v, is 1/2 at a tie; at a power of two the tie below is nearer, so it counts as one.
+// Away from a tie the extended value and v round to the same double, and v is that double.
+struct DoubleValue {
+    double value;
+    bool nearTie;  // within 10 units of a point half-way between two doubles, or below 2^-40
+};
+
+inline DoubleValue doubleValue(const TableTerms& t)
+{
+    const double tail = t.u - (t.halfSine + t.cosineSixth * t.b) * t.z;
+    const double v = t.s1 + tail;
+    const double w = tail - (v - t.s1);
+    // |v| rounded down to a power of two, 2^52 units of v; the bound times it is exact above
+    // 2^-40. All of it stays in the double registers.
+    const double magnitude = std::fabs(v);
+    const double power = std::bit_cast<double>(std::bit_cast<u64>(v) & 0x7FF0000000000000);
+    const bool nearTie =
+        (std::fabs(w) >= power * ((0.5 - 10.0 / 2048) * 0x1p-52)) | (magnitude == power) | !(magnitude >= 0x1p-40);
+    return {v, nearTie};
+}
+
+struct TableValue {
+    long double value;
+    bool nearTie;
+};
+
+inline TableValue sineFromTable(double x, unsigned offset)
+{
+    const TableTerms t = tableTerms(x, offset);
+    return {extendedValue(t), doubleValue(t).nearTie};
 }
 
 // sin x (Offset 0) or cos x (Offset 32) of a double.
@@ -161,6 +190,27 @@ inline long double sineOrCosine(double x)
 long double sin(double x) { return sineOrCosine<0>(x); }
 
 long double cos(double x) { return sineOrCosine<32>(x); }
+
+namespace {
+
+// The double that sineOrCosine's value rounds to: away from a tie the sum in doubles is it,
+// and the extended value is never formed (no trip through memory into the x87 and back).
+template <unsigned Offset>
+inline double storedSineOrCosine(double x)
+{
+    if (std::fabs(x) < TableReductionLimit) [[likely]] {
+        const DoubleValue v = doubleValue(tableTerms(x, Offset));
+        if (!v.nearTie) [[likely]]
+            return v.value;
+    }
+    return static_cast<double>(Offset == 0 ? reference::sin(x) : reference::cos(x));
+}
+
+}  // namespace
+
+double storedSin(double x) noexcept { return storedSineOrCosine<0>(x); }
+
+double storedCos(double x) noexcept { return storedSineOrCosine<32>(x); }
 
 long double sin(long double x)
 {

@@ -20,6 +20,10 @@ long double cos(long double x);
 // through memory): the engine's calls take these.
 long double sin(double x);
 long double cos(double x);
+// The same values rounded to a double, as the engine stores them, in a register: the machine
+// code calls these, which skip the extended value where the double is already certain.
+double storedSin(double x) noexcept;
+double storedCos(double x) noexcept;
 // sin and cos by the reduction by pi/2 and polynomials of degree 17 and 18: the kernels' first
 // values, which sin and cos give next to a point half-way between two doubles (so that the
 // stored double never changed) and for every argument but a double below 2^10; tan is built

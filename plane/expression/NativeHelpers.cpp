@@ -1,6 +1,7 @@
 #include "NativeHelpers.h"
 
 #include "FunctionValues.h"
+#include "Kernels.h"
 #include "Native.h"
 #include "Translate.h"
 
@@ -22,8 +23,11 @@ HelperResult functionHelper(double argument) noexcept
     }
 }
 
-double sineHelper(double argument) noexcept { return static_cast<double>(functionValues::sin(argument)); }
-double cosineHelper(double argument) noexcept { return static_cast<double>(functionValues::cos(argument)); }
+// The code calls sin and cos straight in the kernel: the interpreter's values
+// (functionValues::sin and cos stored), without the extended value where the double is
+// certain without it, and without a jump through a helper of ours.
+constexpr InfallibleHelper sineHelper = kernel::storedSin;
+constexpr InfallibleHelper cosineHelper = kernel::storedCos;
 double arctangentHelper(double argument) noexcept { return static_cast<double>(functionValues::atan(argument)); }
 
 }  // namespace

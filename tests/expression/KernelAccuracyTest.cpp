@@ -267,8 +267,9 @@ bool sameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 
 // the kernels' first values): for every argument the engine stores the same double, and the
 // extended results are within two units of each other (each lies within about one of the exact
 // value). Below 2^-40 they are the same bits: the engine compares the cosine with the
-// tangent's threshold, 10^-15, in the extended format. And a double passed as a long double
-// gives the same as the double itself.
+// tangent's threshold, 10^-15, in the extended format. A double passed as a long double gives
+// the same as the double itself, and the entries that answer the stored double (which may skip
+// the extended value) give the bits of the reference's value stored.
 void expectTheReferenceStoredValues(const char* argumentClass, const std::vector<double>& arguments)
 {
     using Function = long double (*)(long double);
@@ -276,10 +277,11 @@ void expectTheReferenceStoredValues(const char* argumentClass, const std::vector
         const char* name;
         Function table, reference;
         long double (*fromDouble)(double);
+        double (*stored)(double) noexcept;
     };
     const Pair pairs[] = {
-        {"sin", kernel::sin, kernel::reference::sin, kernel::sin},
-        {"cos", kernel::cos, kernel::reference::cos, kernel::cos},
+        {"sin", kernel::sin, kernel::reference::sin, kernel::sin, kernel::storedSin},
+        {"cos", kernel::cos, kernel::reference::cos, kernel::cos, kernel::storedCos},
     };
     int differentExtended = 0;
     for (const Pair& f : pairs) {
@@ -288,6 +290,8 @@ void expectTheReferenceStoredValues(const char* argumentClass, const std::vector
             ASSERT_EQ(static_cast<double>(value), static_cast<double>(reference))
                 << f.name << " " << argumentClass << " at " << std::hexfloat << x;
             ASSERT_TRUE(sameBits(f.table(x), value)) << f.name << " " << argumentClass << " at " << std::hexfloat << x;
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(f.stored(x)), std::bit_cast<std::uint64_t>(double(reference)))
+                << f.name << " " << argumentClass << " at " << std::hexfloat << x;
             if (std::fabs(reference) < 0x1p-40L) {
                 ASSERT_TRUE(sameBits(value, reference))
                     << f.name << " " << argumentClass << " at " << std::hexfloat << x;
