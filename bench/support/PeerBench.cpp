@@ -16,8 +16,7 @@ struct TimeUnit {
     double perSecond;
 };
 
-// The unit a goal reads best in, whole numbers of it where the goal is one (12 ns, 50 ms); its
-// figure is printed in the same unit.
+// The unit a time reads best in: one to a thousand of it (12 ns, 3.5 µs, 50 ms).
 TimeUnit unitFor(double seconds)
 {
     if (seconds < 1e-6)
@@ -93,9 +92,10 @@ private:
             if (!header)
                 std::printf("\n%-*s  %10s  %s\n", oursWidth, "ours", "time", "goal");
             header = true;
-            const TimeUnit unit = unitFor(goal.seconds);
+            // Each in its own unit: a figure far below its goal keeps its digits.
+            const TimeUnit unit = unitFor(ours->second), goalUnit = unitFor(goal.seconds);
             std::printf("%-*s  %7.2f %s  <= %g %s %s\n", oursWidth, goal.ours.c_str(), ours->second * unit.perSecond,
-                        unit.name, goal.seconds * unit.perSecond, unit.name,
+                        unit.name, goal.seconds * goalUnit.perSecond, goalUnit.name,
                         ours->second <= goal.seconds ? "met" : "NOT MET");
         }
     }

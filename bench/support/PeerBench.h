@@ -25,8 +25,8 @@ struct PeerComparison {
     double goal = 0;   // ours / peer should be at most this; 0 when there is no goal
 };
 
-// A figure of ours with a goal of its own: at most `seconds`. It is printed in the goal's unit
-// (ns, µs or ms), met or not.
+// A figure of ours with a goal of its own: at most `seconds`. The figure and the goal are each
+// printed in the unit they read best in (ns, µs or ms), with met or NOT MET.
 struct TimeGoal {
     std::string ours;
     double seconds = 0;

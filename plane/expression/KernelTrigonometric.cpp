@@ -17,6 +17,9 @@
 // both lie within a unit of the exact value, so everywhere else they round to the same double,
 // and so the engine stores the double it always stored (and compares the same tiny cosine with
 // the tangent's threshold, 10^-15). Other arguments, rare in the engine, take the reference.
+// The same sum in doubles tells a tie's neighbourhood (within 10 units) from the rest; away
+// from it that sum is the stored double itself, which storedSin and storedCos answer without
+// forming the extended value.
 //
 // reference::sin and cos, and tan: the argument is reduced by pi/2 (KernelReduction.h) to
 // r = hi + lo, |r| <= pi/4, and a quadrant; sin r = r + r^3 S(r^2) and cos r = 1 - r^2/2 +
