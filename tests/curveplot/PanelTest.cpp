@@ -724,7 +724,7 @@ TEST(CurvePlotProgram, FailedSaveKeepsTheOldPictureAndSaysWhy)
         QFile file(folder.filePath(name));
         return file.open(QIODevice::ReadOnly) && file.readAll() == "old picture";
     };
-    const QStringList names{"good.png", "good.bmp"};
+    const QStringList names{"good.png", "good.bmp", "good.pdf"};
     for (const QString& name : names) {
         QFile old(folder.filePath(name));
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
