@@ -745,7 +745,7 @@ TEST(CurvePlotProgram, FailedSaveKeepsTheOldPictureAndSaysWhy)
         EXPECT_TRUE(oldPictureKept(name)) << name.toStdString();
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
-              QStringList({"good.bmp", "good.png"}));
+              QStringList({"good.bmp", "good.pdf", "good.png"}));
 }
 
 // A FIFO in the file's place stays a FIFO: the save is refused before anything is written.
