@@ -8,11 +8,11 @@
 //   real_mouse_test PROGRAM     exit 0 passed, 1 failed, 77 skipped (a tool is missing)
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QRegularExpression>
+#include <QRect>
+#include <QSize>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -26,6 +26,7 @@ namespace {
 
 constexpr int Skipped = 77;
 constexpr int StepMs = 10000;   // the longest any one step may take
+constexpr QSize PictureSize(656, 652);   // curveplot's
 
 int failed(const QString& why)
 {
@@ -177,18 +178,23 @@ int main(int argc, char** argv)
         return failed("the program did not start: " + QString::fromLocal8Bit(program.readAllStandardError()));
     const QString drawn = fields.window();
 
-    // The picture window: the visible window of the plane's caption.
+    // The picture window: the program's visible window that holds the whole picture (the
+    // panel has the same caption and is narrower).
     QString window;
+    std::optional<QRect> area;
     if (!within(StepMs, [&] {
-            const std::optional<Run> r = run(QStringLiteral("xdotool"),
-                                             {"search", "--onlyvisible", "--name", "^2D Graphic Plane$"});
-            window = r ? QString::fromLatin1(r->out.split('\n').value(0)) : QString();
-            return !window.isEmpty();
+            const std::optional<Run> r =
+                run(QStringLiteral("xdotool"),
+                    {"search", "--onlyvisible", "--pid", QString::number(program.processId()), "--name", "."});
+            for (const QByteArray& id : r ? r->out.split('\n') : QList<QByteArray>{}) {
+                area = id.isEmpty() ? std::nullopt : clientArea(QString::fromLatin1(id));
+                window = QString::fromLatin1(id);
+                if (area && area->width() >= PictureSize.width() && area->height() >= PictureSize.height())
+                    return true;
+            }
+            return false;
         }))
         return failed(QStringLiteral("no picture window on the screen"));
-    const std::optional<QRect> area = clientArea(window);
-    if (!area || area->width() < 300 || area->height() < 300)
-        return failed(QStringLiteral("the picture window is too small to drive"));
     const QPoint middle = area->center() - QPoint(0, 20);
 
     if (!xdotool(moveTo(middle) + QStringList{"click", "4"}) ||
@@ -215,7 +221,7 @@ int main(int argc, char** argv)
     if (!program.waitForFinished(StepMs) || program.exitCode() != 0)
         return failed("the program did not end well: " + QString::fromLocal8Bit(program.readAllStandardError()));
     const QImage picture(saved, "PNG");
-    if (picture.isNull() || copied.size() != picture.size())
+    if (picture.size() != PictureSize || copied.size() != picture.size())
         return failed(QStringLiteral("the clipboard's picture is not the saved one's size"));
     if (copied.convertToFormat(QImage::Format_RGB32) != picture.convertToFormat(QImage::Format_RGB32))
         return failed(QStringLiteral("the clipboard's picture differs from the saved one"));
