@@ -81,8 +81,8 @@ std::optional<QByteArray> pdfOf(const QImage& picture)
     QPdfWriter writer(&buffer);
     // 72 dots an inch: a pixel is a point, so the page is the picture's size in whole points.
     writer.setResolution(72);
-    writer.setPageLayout(QPageLayout(QPageSize(picture.size(), QString(), QPageSize::ExactMatch),
-                                     QPageLayout::Portrait, QMarginsF()));
+    writer.setPageLayout(QPageLayout(QPageSize(picture.size(), QString(), QPageSize::ExactMatch), QPageLayout::Portrait,
+                                     QMarginsF()));
     writer.setCreator(QCoreApplication::applicationName());
     QPainter painter;
     if (!painter.begin(&writer))

@@ -197,13 +197,13 @@ int main(int argc, char** argv)
         return failed(QStringLiteral("no picture window on the screen"));
     const QPoint middle = area->center() - QPoint(0, 20);
 
-    if (!xdotool(moveTo(middle) + QStringList{"click", "4"}) ||
-        !fields.changeFrom(drawn))
+    if (!xdotool(moveTo(middle) + QStringList{"click", "4"}) || !fields.changeFrom(drawn))
         return failed("the wheel changed no window field: " + drawn);
     const QString wheeled = fields.window();
 
     const QPoint from = middle - QPoint(100, 80), to = middle + QPoint(60, 50);
-    if (!xdotool(moveTo(from) + QStringList{"mousedown", "1"} + moveTo(middle) + moveTo(to) + QStringList{"mouseup", "1"}) ||
+    if (!xdotool(moveTo(from) + QStringList{"mousedown", "1"} + moveTo(middle) + moveTo(to) +
+                 QStringList{"mouseup", "1"}) ||
         !fields.changeFrom(wheeled))
         return failed("the drag changed no window field: " + wheeled);
 
@@ -226,7 +226,6 @@ int main(int argc, char** argv)
     if (copied.convertToFormat(QImage::Format_RGB32) != picture.convertToFormat(QImage::Format_RGB32))
         return failed(QStringLiteral("the clipboard's picture differs from the saved one"));
     std::printf("real mouse: window %s, wheeled %s, dragged %s; the clipboard holds the %dx%d picture\n",
-                qPrintable(drawn), qPrintable(wheeled), qPrintable(fields.window()), picture.width(),
-                picture.height());
+                qPrintable(drawn), qPrintable(wheeled), qPrintable(fields.window()), picture.width(), picture.height());
     return 0;
 }
