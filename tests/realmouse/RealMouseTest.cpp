@@ -2,14 +2,17 @@
 // window manager (openbox), the pointer and keys moved by xdotool, the clipboard read by
 // xclip. curveplot draws a sine; one wheel notch over the picture zooms the world window in,
 // a left drag zooms to a rectangle (the panel's window fields, which the program prints
-// whenever they change, show both), and Ctrl+C puts on the clipboard exactly the picture the
-// program then saves. Every wait polls with a time limit; nothing sleeps for a guessed time.
+// whenever they change, show both), and Ctrl+C puts on the clipboard exactly the picture that
+// the program saved once the mouse's commands had ended. Every wait polls with a time limit;
+// nothing sleeps for a guessed time.
 //
 //   real_mouse_test PROGRAM     exit 0 passed, 1 failed, 77 skipped (a tool is missing)
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QRect>
 #include <QSize>
@@ -27,6 +30,7 @@ namespace {
 constexpr int Skipped = 77;
 constexpr int StepMs = 10000;   // the longest any one step may take
 constexpr QSize PictureSize(656, 652);   // curveplot's
+constexpr const char* WindowFields[] = {"EditX1", "EditX2", "EditY1", "EditY2"};
 
 int failed(const QString& why)
 {
@@ -74,7 +78,7 @@ bool xdotool(const QStringList& arguments)
 struct Fields {
     QProcess& program;
     QByteArray pending;
-    std::map<QString, QString> latest;
+    QMap<QString, QString> latest;
 
     void read()
     {
@@ -86,18 +90,25 @@ struct Fields {
                 latest[line.left(equals)] = line.mid(equals + 1);
         }
     }
-    QString window()
+    QString window() const
     {
-        return latest[QStringLiteral("EditX1")] + u' ' + latest[QStringLiteral("EditX2")] + u' ' +
-               latest[QStringLiteral("EditY1")] + u' ' + latest[QStringLiteral("EditY2")];
+        QStringList texts;
+        for (const char* name : WindowFields)
+            texts << latest.value(QString::fromLatin1(name));
+        return texts.join(u' ');
     }
-    // Waits until the four fields are known and differ from `before`.
+    // Waits until each of the four fields differs from `before` (a zoom changes them all).
     bool changeFrom(const QString& before)
     {
+        const QStringList old = before.split(u' ');
         return within(StepMs, [&] {
             program.waitForReadyRead(20);
             read();
-            return latest.size() == 4 && window() != before;
+            const QStringList now = window().split(u' ');
+            for (qsizetype i = 0; i < 4; ++i)
+                if (now[i].isEmpty() || now[i] == old.value(i))
+                    return false;
+            return true;
         });
     }
 };
@@ -163,19 +174,24 @@ int main(int argc, char** argv)
     if (!within(StepMs, [] { return xdotool({"get_num_desktops"}); }))
         return failed(QStringLiteral("openbox did not start"));
 
-    const QString go = folder.filePath(QStringLiteral("go"));
+    // The program waits for these files: to save its picture once the mouse's commands have
+    // ended, and to end.
+    const QString save = folder.filePath(QStringLiteral("save"));
+    const QString end = folder.filePath(QStringLiteral("end"));
     const QString saved = folder.filePath(QStringLiteral("saved.png"));
     Started program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(folder.path());
-    program.start(QString::fromLocal8Bit(argv[1]),
+    // Started in the scratch folder: a path given relative to here must still find it.
+    program.start(QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath(),
                   {"--set", "EditFce=sin(x)", "--click", "ButtonF", "--watch", "EditX1", "--watch", "EditX2", "--watch",
-                   "EditY1", "--watch", "EditY2", "--wait-for", go, "--save-plane", saved});
+                   "EditY1", "--watch", "EditY2", "--wait-for", save, "--save-plane", saved, "--wait-for", end});
     Fields fields{program, {}, {}};
     if (!fields.changeFrom(QString()))
-        return failed("the program did not start: " + QString::fromLocal8Bit(program.readAllStandardError()));
+        return failed("the program did not start: " + program.errorString() + ' ' +
+                      QString::fromLocal8Bit(program.readAllStandardError()));
     const QString drawn = fields.window();
 
     // The picture window: the program's visible window that holds the whole picture (the
@@ -207,6 +223,9 @@ int main(int argc, char** argv)
         !fields.changeFrom(wheeled))
         return failed("the drag changed no window field: " + wheeled);
 
+    QFile(save).open(QIODevice::WriteOnly);
+    if (!within(StepMs, [&] { return QFileInfo::exists(saved); }))
+        return failed(QStringLiteral("the program saved no picture"));
     if (!xdotool({"windowactivate", "--sync", window}) || !xdotool({"key", "ctrl+c"}))
         return failed(QStringLiteral("Ctrl+C could not be pressed"));
     QImage copied;
@@ -217,7 +236,7 @@ int main(int argc, char** argv)
         }))
         return failed(QStringLiteral("no picture on the clipboard"));
 
-    QFile(go).open(QIODevice::WriteOnly);
+    QFile(end).open(QIODevice::WriteOnly);
     if (!program.waitForFinished(StepMs) || program.exitCode() != 0)
         return failed("the program did not end well: " + QString::fromLocal8Bit(program.readAllStandardError()));
     const QImage picture(saved, "PNG");
