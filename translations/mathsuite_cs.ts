@@ -448,6 +448,14 @@
         <source>Cannot load &quot;%1&quot;: the picture is %2 x %3 pixels, the plane %4 x %5.</source>
         <translation>„%1“ nelze načíst: obrázek má %2 x %3 pixelů, rovina %4 x %5.</translation>
     </message>
+    <message>
+        <source>the PDF could not be made</source>
+        <translation>soubor PDF se nepodařilo vytvořit</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>Obrázek se nepodařilo vytisknout.</translation>
+    </message>
 </context>
 <context>
     <name>PlaneProfile</name>
@@ -502,6 +510,14 @@
         <source>Souřadnice</source>
         <translation>Souřadnice</translation>
     </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Kopírovat obrázek</translation>
+    </message>
+    <message>
+        <source>Print picture...</source>
+        <translation>Tisknout obrázek…</translation>
+    </message>
 </context>
 <context>
     <name>SavePictureDialog</name>
@@ -512,6 +528,10 @@
     <message>
         <source>Bitmaps (*.bmp)</source>
         <translation>Obrázky BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>Dokumenty PDF (*.pdf)</translation>
     </message>
 </context>
 <context>

@@ -448,6 +448,14 @@
         <source>Cannot load &quot;%1&quot;: the picture is %2 x %3 pixels, the plane %4 x %5.</source>
         <translation>Cannot load &quot;%1&quot;: the picture is %2 x %3 pixels, the plane %4 x %5.</translation>
     </message>
+    <message>
+        <source>the PDF could not be made</source>
+        <translation>the PDF could not be made</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>The picture could not be printed.</translation>
+    </message>
 </context>
 <context>
     <name>PlaneProfile</name>
@@ -502,6 +510,14 @@
         <source>Souřadnice</source>
         <translation>Coordinates</translation>
     </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Print picture...</source>
+        <translation>Print picture...</translation>
+    </message>
 </context>
 <context>
     <name>SavePictureDialog</name>
@@ -512,6 +528,10 @@
     <message>
         <source>Bitmaps (*.bmp)</source>
         <translation>BMP pictures (*.bmp)</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,8 @@
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRegularExpression>
 
 namespace {
@@ -64,4 +66,18 @@ bool SavePictureDialog::execute()
     const qsizetype index = shown.indexOf(chosenFilter);
     selectedFilter = index >= 0 ? filters[index] : chosenFilter;
     return true;
+}
+
+bool executePrintDialog(QPrinter& printer, QWidget* parent)
+{
+    if (ScriptSession* session = ScriptSession::current()) {
+        const std::optional<QString> answer = session->takeDialogAnswer();
+        if (!answer || *answer == QStringLiteral("cancel") || answer->isEmpty() || answer->startsWith(u'#'))
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(*answer);
+        return true;
+    }
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }

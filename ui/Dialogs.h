@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 // The colour dialog (ColorDialog1): opens with its colour, which is the colour last
@@ -43,3 +44,8 @@ public:
 private:
     QWidget* parent_;
 };
+
+// The system's print dialog for `printer`; true when the user chose to print.
+// In script mode it takes the next --dialog answer instead: a file name makes the printer
+// write a PDF file of that name; "cancel" or no answer left cancels.
+bool executePrintDialog(QPrinter& printer, QWidget* parent);

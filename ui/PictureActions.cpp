@@ -49,8 +49,12 @@ void addPictureActions(PlaneWindow& window)
     addAction(window, text(QT_TRANSLATE_NOOP("PlaneWindow", "Zoom out")), Keys{QKeySequence(Qt::CTRL | Qt::Key_Minus)},
               &PlaneWindow::zoomOut);
     addSeparator(window);
+    addAction(window, text(QT_TRANSLATE_NOOP("PlaneWindow", "Copy picture")), Keys{QKeySequence(Qt::CTRL | Qt::Key_C)},
+              &PlaneWindow::copyToClipboard);
     addAction(window, text(QT_TRANSLATE_NOOP("PlaneWindow", "Save picture...")),
               Keys{QKeySequence(Qt::CTRL | Qt::Key_S)}, &PlaneWindow::saveWithDialog);
+    addAction(window, text(QT_TRANSLATE_NOOP("PlaneWindow", "Print picture...")),
+              Keys{QKeySequence(Qt::CTRL | Qt::Key_P)}, &PlaneWindow::printWithDialog);
     addSeparator(window);
     // Said here because a closed window cannot say it.
     auto* comeBack =

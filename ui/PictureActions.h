@@ -4,7 +4,7 @@ class PlaneWindow;
 class QWidget;
 
 // The plane window's display actions with their keys: fit to window, fit to screen, 100 %,
-// zoom in and out, save. The picture's context menu lists them, shortcuts included, with
+// zoom in and out, copy, save, print. The picture's context menu lists them, shortcuts included, with
 // a line telling that F2 brings the window back after it was closed.
 void addPictureActions(PlaneWindow& window);
 

@@ -164,6 +164,10 @@ std::optional<QString> PlaneWindow::saveShownPicture(const QString& fileName) co
 
 void PlaneWindow::saveWithDialog() { savePictureWithDialog(shownBitmap(), this, lastSaveFolder_); }
 
+void PlaneWindow::copyToClipboard() { copyPicture(shownBitmap()); }
+
+void PlaneWindow::printWithDialog() { printPicture(shownBitmap(), this); }
+
 int PlaneWindow::statusLineHeight() const { return statusLine_->maximumHeight(); }
 
 QString PlaneWindow::pointerText() const { return statusLine_->text(); }

@@ -37,7 +37,8 @@ class LayerWidget;
 // Under the picture a status line shows the world coordinates of the picture pixel under
 // the pointer (the plane's ScaleX/OffsetX, ScaleY/OffsetY as they are now, with as many
 // decimals as one pixel resolves); it is empty while the pointer is elsewhere or the
-// plane has no mapping yet. Ctrl+S saves the shown picture (PNG or 24-bit BMP).
+// plane has no mapping yet. Ctrl+S saves the shown picture (PNG, 24-bit BMP or PDF), Ctrl+C
+// copies it, Ctrl+P prints it.
 // Closing the window hides it; F2 shows it again (addShowPictureShortcut, ui/PictureActions.h).
 //
 // A program that explores its world window (ui/WorldZoom.h) turns exploring on: then the
@@ -79,6 +80,11 @@ public:
     // type's) and writes the shown picture; a failure shows the error box. The script's
     // --dialog answers the dialog.
     void saveWithDialog();
+    // Ctrl+C: the shown picture on the clipboard, pixel for pixel (never the zoomed display).
+    void copyToClipboard();
+    // Ctrl+P: the shown picture through the print dialog, fit to the page (--dialog FILE.pdf
+    // prints into a PDF file in a script).
+    void printWithDialog();
 
     // The picture area as the design and the program give it, in picture pixels (the
     // window less its status line at 100 %). Resizing it sizes the window to match; on the

@@ -9,14 +9,19 @@
 //   --click NAME         click the button, label or image NAME; its handler runs to its end
 //   --key                press a key in the plane window; a command waiting for a key takes
 //                        the next --key as its key
-//   --dialog ANSWER      answer the next colour or save dialog: #RRGGBB, a file name, or cancel
+//   --dialog ANSWER      answer the next colour, save or print dialog: #RRGGBB, a file name,
+//                        or cancel (a print dialog's file name is a PDF file to print into)
 //   --print NAME         print NAME=TEXT on stdout (an edit's text, a label's caption, a spin
 //                        edit's text, a combo box's text, on/off for a check box or radio
 //                        button, a track bar's position, a group's or a window's caption)
+//   --watch NAME         print NAME=TEXT now and again whenever the text changes, as long as
+//                        the program runs (a test driving the real mouse reads the fields)
+//   --wait-for FILE      handle events (the real mouse and keys) until FILE exists, then go
+//                        on with the next action
 //   --print-texts        print every text the shown windows show, one line each (see
 //                        VisibleTexts.h), the text of an open help window included
 //   --open-help          open the help window, as F1 does
-//   --save-plane FILE    write what the plane window shows as a 24-bit BMP (PNG for *.png)
+//   --save-plane FILE    write what the plane window shows as a 24-bit BMP (PNG for *.png, PDF for *.pdf)
 //   --save-frames DIR    from here on write every picture the plane window shows into DIR
 //                        as frame-00001.png, ... (see FrameRecorder.h)
 //   --wheel X,Y,NOTCHES  turn the wheel over picture pixel X,Y (NOTCHES > 0 away from the

@@ -71,7 +71,7 @@ Outcome readOperand(const ScriptOption& option, const Operand& operand, ScriptPa
 {
     if (!valid(operand))
         return needs(option);
-    if (kind == Kind::Click || kind == Kind::Print)
+    if (kind == Kind::Click || kind == Kind::Print || kind == Kind::Watch)
         parse.actions.push_back({kind, *operand, {}});
     else
         parse.actions.push_back({kind, {}, *operand});
@@ -150,15 +150,22 @@ constexpr ScriptOption options[] = {
     {"--key", nullptr, nullptr, "press a key in the plane window (a command waiting for a key takes it)",
      readAlone<Kind::Key>},
     {"--dialog", "ANSWER", "#RRGGBB, a file name or cancel",
-     "answer the next colour or save dialog: #RRGGBB, a file name or cancel",
+     "answer the next colour, save or print dialog: #RRGGBB, a file name or cancel",
      readOperand<Kind::Dialog, isDialogAnswer>},
     {"--print", "NAME", "a control name", "print NAME=TEXT on stdout: the text, caption, on/off or position",
      readOperand<Kind::Print, isName>},
+    {"--watch", "NAME", "a control name",
+     "from here on print NAME=TEXT on stdout now and whenever the text changes (under --stay too)",
+     readOperand<Kind::Watch, isName>},
+    {"--wait-for", "FILE", "a file name",
+     "handle the mouse and the keys as usual until FILE exists, then go on with the next action",
+     readOperand<Kind::WaitFor, isFileName>},
     {"--print-texts", nullptr, nullptr, "print every text the shown windows show, one line each",
      readAlone<Kind::PrintTexts>},
     {"--open-help", nullptr, nullptr, "open the help window, as F1 does (--print-texts then prints its text too)",
      readAlone<Kind::OpenHelp>},
-    {"--save-plane", "FILE", "a file name", "write what the plane window shows as a 24-bit BMP (PNG for *.png)",
+    {"--save-plane", "FILE", "a file name",
+     "write what the plane window shows as a 24-bit BMP (PNG for *.png, PDF for *.pdf)",
      readOperand<Kind::SavePlane, isFileName>},
     {"--save-frames", "DIR", "a folder", "from here on write every picture the plane window shows into DIR as PNG",
      readOperand<Kind::SaveFrames, isName>},

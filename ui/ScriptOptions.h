@@ -26,10 +26,12 @@ struct ScriptAction {
         Stay,
         SaveFrames,
         Wheel,
-        Drag
+        Drag,
+        Watch,
+        WaitFor
     };
     Kind kind;
-    QString name;   // the control (Set, Check, Click, Print)
+    QString name;   // the control (Set, Check, Click, Print, Watch)
     QString text;   // the text, "on"/"off", the answer, the file or the folder
     std::vector<int> numbers = {};   // Wheel: x, y, notches; Drag: x1, y1, x2, y2, and 1 for the right button
 };

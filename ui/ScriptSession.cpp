@@ -7,6 +7,8 @@
 #include "ui/VisibleTexts.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileInfo>
 #include <QKeyEvent>
 
 #include <ostream>
@@ -131,6 +133,8 @@ bool ScriptSession::runCommand(const ScriptAction& action)
     case Kind::SavePlane: return savePlane(action.text);
     case Kind::PrintTexts: return printTexts();
     case Kind::OpenHelp: HelpWindow::open(); return true;
+    case Kind::Watch: return watch(action.name);
+    case Kind::WaitFor: return waitFor(action.text);
     case Kind::Set:
     case Kind::Check:
     case Kind::Click:
@@ -211,5 +215,51 @@ bool ScriptSession::savePlane(const QString& fileName)
         return fail("--save-plane: the program has no plane window");
     if (const std::optional<QString> reason = window->saveShownPicture(fileName))
         return fail("--save-plane: cannot write " + fileName + ": " + *reason, 1);
+    return true;
+}
+
+// Looked at a few times a display frame: a change shows on stdout about when on the screen.
+bool ScriptSession::watch(const QString& name)
+{
+    QWidget* control = findControl(name);
+    if (!control)
+        return fail("no control named " + name);
+    const std::optional<QString> text = controlText(control);
+    if (!text)
+        return fail(name + " has no text to print");
+    out_ << name.toStdString() << '=' << text->toStdString() << std::endl;
+    watched_.push_back({control, name, *text});
+    if (watchTimer_)
+        return true;
+    watchTimer_ = std::make_unique<QTimer>();
+    watchTimer_->setInterval(20);
+    QObject::connect(watchTimer_.get(), &QTimer::timeout, [this] {
+        for (Watched& w : watched_) {
+            const std::optional<QString> now = w.control ? controlText(w.control) : std::nullopt;
+            if (now && *now != w.shown) {
+                w.shown = *now;
+                out_ << w.name.toStdString() << '=' << now->toStdString() << std::endl;
+            }
+        }
+    });
+    watchTimer_->start();
+    return true;
+}
+
+// Events are handled as in the event loop meanwhile: the user's (or a test's) real mouse and
+// keys run their commands nested here.
+bool ScriptSession::waitFor(const QString& fileName)
+{
+    QEventLoop loop;
+    QTimer look;
+    look.setInterval(20);
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (QFileInfo::exists(fileName))
+            loop.quit();
+    });
+    if (QFileInfo::exists(fileName))
+        return true;
+    look.start();
+    loop.exec();
     return true;
 }

@@ -4,7 +4,12 @@
 
 #include <QString>
 
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +46,8 @@ private:
     bool printTexts();
     bool savePlane(const QString& fileName);
     bool saveFrames(const QString& folder);
+    bool watch(const QString& name);
+    bool waitFor(const QString& fileName);
     void frameAfterAction();
     bool fail(const QString& message, int exitCode = 2);
 
@@ -56,6 +63,14 @@ private:
     ScriptSession* previous_;
     bool noWaitBefore_;
     bool recordsFrames_ = false;
+    // --watch: a control and the text last printed for it, looked at by one timer.
+    struct Watched {
+        QPointer<QWidget> control;
+        QString name;
+        QString shown;
+    };
+    std::vector<Watched> watched_;
+    std::unique_ptr<QTimer> watchTimer_;
 };
 
 // Whether --no-wait is in force: from that action until the session ends (its destructor;

@@ -234,9 +234,9 @@ void TControl_Panel::Setting()
     plane->Blue = 200;
     paintColorIndicator();
     SavePictureDialog1.initialDir = QCoreApplication::applicationDirPath();
-    // The exact BMP is the picture's own format; PNG is offered beside it and chosen by
+    // The exact BMP is the picture's own format; PNG and PDF are offered beside it and chosen by
     // the name's ending.
-    SavePictureDialog1.filter = QStringLiteral("Bitmaps (*.bmp);;PNG (*.png)");
+    SavePictureDialog1.filter = QStringLiteral("Bitmaps (*.bmp);;PNG (*.png);;PDF (*.pdf)");
     setUpWorldZoom();
 }
 
@@ -267,7 +267,7 @@ void TControl_Panel::ColorChange()
 }
 
 // The whole picture under the chosen name exactly as given (no extension added, an existing
-// file replaced), written whole or not at all: the exact 24-bit BMP, or PNG for "*.png".
+// file replaced), written whole or not at all: the exact 24-bit BMP, PNG for "*.png" or PDF for "*.pdf".
 void TControl_Panel::Save()
 {
     if (!SavePictureDialog1.execute())

@@ -724,7 +724,7 @@ TEST(CurvePlotProgram, FailedSaveKeepsTheOldPictureAndSaysWhy)
         QFile file(folder.filePath(name));
         return file.open(QIODevice::ReadOnly) && file.readAll() == "old picture";
     };
-    const QStringList names{"good.png", "good.bmp"};
+    const QStringList names{"good.png", "good.bmp", "good.pdf"};
     for (const QString& name : names) {
         QFile old(folder.filePath(name));
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -745,7 +745,7 @@ TEST(CurvePlotProgram, FailedSaveKeepsTheOldPictureAndSaysWhy)
         EXPECT_TRUE(oldPictureKept(name)) << name.toStdString();
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
-              QStringList({"good.bmp", "good.png"}));
+              QStringList({"good.bmp", "good.pdf", "good.png"}));
 }
 
 // A FIFO in the file's place stays a FIFO: the save is refused before anything is written.

@@ -4,7 +4,10 @@
 #include "ui/PlaneWindow.h"
 #include "ui/ScriptMode.h"
 
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -32,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(Arguments, MalformedScript,
                                            QStringList{"--dialog"}, QStringList{"--dialog", "#12345"},
                                            QStringList{"--dialog", "#GG0000"}, QStringList{"--save-plane"},
                                            QStringList{"--frobnicate"}, QStringList{"Edit1"},
-                                           QStringList{"--click", "Count", "--set"}),
+                                           QStringList{"--click", "Count", "--set"}, QStringList{"--watch"},
+                                           QStringList{"--watch", "--stay"}, QStringList{"--wait-for"}),
                          [](const auto& testCase) { return "case" + std::to_string(testCase.index); });
 
 TEST(ScriptParse, KeepsOrderAndSplitsAtTheFirstEquals)
@@ -56,6 +60,21 @@ TEST(ScriptParse, KeepsOrderAndSplitsAtTheFirstEquals)
 }
 
 // --- Actions on the panel ---------------------------------------------------------------
+
+// A test that drives the real mouse reads the fields as they change and tells the program
+// when to go on; meanwhile events are handled as in the event loop.
+TEST(Script, WatchPrintsEachChangeWhileWaitForHandlesEvents)
+{
+    TestPanel panel;
+    QTemporaryDir folder;
+    const QString go = folder.filePath("go");
+    QTimer::singleShot(100, [&] { QFile(go).open(QIODevice::WriteOnly); });
+    const ScriptResult r = runScript({"--set", "Edit1=a", "--watch", "Edit1", "--set", "Edit1=b", "--wait-for", go,
+                                      "--print", "Edit1", "--watch", "NoSuchControl"});
+    EXPECT_EQ(r.exitCode, 2);
+    // The change is seen while the program waits, before --print runs.
+    EXPECT_EQ(r.out, "Edit1=a\nEdit1=b\nEdit1=b\n");
+}
 
 TEST(Script, SetRunsTheChangeEventThenTheFocusLeave)
 {
