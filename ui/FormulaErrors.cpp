@@ -20,10 +20,11 @@ bool saysMalformed(std::string_view error)
     return error == BadExpressionText || error == BadNumberText || error == EvaluationText::BadExpression;
 }
 
-BoxDetail lineOf(const QString& text) { return {text.toHtmlEscaped(), text}; }
-
-// Spaces kept as the field shows them, which rich text would fold.
+// Spaces kept as the field shows them, which rich text would fold or break a line at.
 QString visible(const QString& text) { return text.toHtmlEscaped().replace(u' ', QStringLiteral("&nbsp;")); }
+
+// One line that the box does not break ("x =" on one line, its number on the next).
+BoxDetail lineOf(const QString& text) { return {QStringLiteral("<p>%1</p>").arg(visible(text)), text}; }
 
 // The formula's marked place, when it has one; the field gets the focus with the cursor there
 // after the box.
@@ -99,8 +100,8 @@ BoxDetail sampleDetail(const Sample& sample)
     case Sample::Of::X: return lineOf(QCoreApplication::translate("FormulaErrors", "v bodě x = %1").arg(first));
     case Sample::Of::T: return lineOf(QCoreApplication::translate("FormulaErrors", "pro t = %1").arg(first));
     case Sample::Of::XY:
-        return lineOf(
-            QCoreApplication::translate("FormulaErrors", "v bodě x = %1, y = %2").arg(first, shortNumber(sample.second)));
+        return lineOf(QCoreApplication::translate("FormulaErrors", "v bodě x = %1, y = %2")
+                          .arg(first, shortNumber(sample.second)));
     }
     return {};
 }
@@ -124,7 +125,8 @@ void showFaultBoxWithFormula(const QString& text, const Fault* fault)
 {
     const FaultNote note = std::exchange(faultNote, FaultNote{});
     // Only the faults of a formula's form; an overflow of its values has nothing to mark.
-    const bool ofForm = fault && (fault->kind() == FaultKind::RangeCheck || fault->kind() == FaultKind::IntegerOverflow);
+    const bool ofForm =
+        fault && (fault->kind() == FaultKind::RangeCheck || fault->kind() == FaultKind::IntegerOverflow);
     const std::optional<MarkedField> marked =
         ofForm && note.fault == fault ? markedField(note.field, note.language) : std::optional<MarkedField>();
     showFaultBox(text, marked ? marked->detail : BoxDetail{});

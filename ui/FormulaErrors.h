@@ -63,7 +63,6 @@ decltype(auto) withFormulaOf(QLineEdit* field, FormulaLanguage language, Evaluat
     }
 }
 
-
 // For the guard, when `fault` ended a handler: shows the general error box for it, with
 // the marked formula when withFormulaOf noted one for this fault and it is malformed, and
 // then puts the field's cursor there. Forgets the note in any case.

@@ -323,14 +323,15 @@ void TControl_Panel::Implicit()
     p.HX = checkedResult((static_cast<long double>(p.X2) - p.X1) / p.Width());
     p.HY = checkedResult((static_cast<long double>(p.Y2) - p.Y1) / p.Height());
     // Compiled once for the whole command: an edit of the field during a motion has no effect.
-    withFormulaOf(EditImpl, p.profile().language, [&] { p.CompileExpression(textOf(EditImpl), p.ErrorText, p.Program); });
+    withFormulaOf(EditImpl, p.profile().language,
+                  [&] { p.CompileExpression(textOf(EditImpl), p.ErrorText, p.Program); });
     if (ReportError(EditImpl))
         return;
     // The grid belongs to this run, so that a command started between frames has its own.
     ImplicitGrid grid(p.Width(), p.Height());
     DrawCurveSystem([this, &grid] {
-        const GridFill fill = withFormulaOf(EditImpl, plane->profile().language,
-                                            [&] { return fillImplicitGrid(*plane, grid); });
+        const GridFill fill =
+            withFormulaOf(EditImpl, plane->profile().language, [&] { return fillImplicitGrid(*plane, grid); });
         if (fill == GridFill::EngineError) {
             ReportError(EditImpl, sampleAtXY(plane->X, plane->Y));
             return Step::EndCommand;

@@ -20,8 +20,7 @@ class FaultPositionTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(FaultPositionTest, IsWhereTheTextStopsBeingAFormula)
 {
-    EXPECT_EQ(formulaFaultPosition(GetParam().text, FormulaLanguage::Standard), GetParam().position)
-        << GetParam().text;
+    EXPECT_EQ(formulaFaultPosition(GetParam().text, FormulaLanguage::Standard), GetParam().position) << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -33,8 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Parentheses.
         Case{"sin(", 4}, Case{"((x)", 4}, Case{"x)", 1}, Case{")(", 0}, Case{"(x))+1", 3},
         // Names: unknown ones at their first letter, a function without "(" after its name.
-        Case{"xy", 0}, Case{"sinx", 0}, Case{"PIX", 0}, Case{"E", 0}, Case{"1+e", 2}, Case{"sin x", 3},
-        Case{"sin", 3}, Case{"trunc(x)", 0}, Case{"2*d", 2},
+        Case{"xy", 0}, Case{"sinx", 0}, Case{"PIX", 0}, Case{"E", 0}, Case{"1+e", 2}, Case{"sin x", 3}, Case{"sin", 3},
+        Case{"trunc(x)", 0}, Case{"2*d", 2},
         // Numbers: where the number stops being one, or at its start when it is too large.
         Case{"1..5", 2}, Case{"1,2,3", 3}, Case{".5", 0}, Case{"5.", 2}, Case{"5.+1", 2},
         Case{"2*" + std::string(400, '9'), 2},
@@ -57,8 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
              }(),
              255},
         Case{std::string(255, '(') + "x" + std::string(255, ')'), Formula},
-        Case{std::string(256, '(') + "x" + std::string(256, ')'), 255},
-        Case{std::string(100000, '('), 255},
+        Case{std::string(256, '(') + "x" + std::string(256, ')'), 255}, Case{std::string(100000, '('), 255},
         // Formulas.
         Case{"2^x", Formula}, Case{"-x^2", Formula}, Case{"(+x)", Formula}, Case{"sin(x)^2", Formula},
         Case{"0,5", Formula}, Case{"2*pi", Formula}, Case{"fa(5)", Formula}, Case{"-(-(x))", Formula},
@@ -92,8 +90,8 @@ bool engineRejectsForm(const std::string& text)
 // through, "X()" or "-2X+" for 2-X.)
 TEST(FaultPositionAgreementTest, EveryTextTheEngineRejectsHasAPosition)
 {
-    const std::vector<std::string> pieces = {"x", "y", "2", "0,5", "1.", ".", "+", "-", "*", "/", "^",
-                                             "(", ")", "sin", "pi", "e", " ", "10"};
+    const std::vector<std::string> pieces = {"x", "y", "2", "0,5", "1.",  ".",  "+", "-", "*",
+                                             "/", "^", "(", ")",   "sin", "pi", "e", " ", "10"};
     std::mt19937_64 random(7);
     int rejected = 0;
     for (int i = 0; i < 30000; ++i) {

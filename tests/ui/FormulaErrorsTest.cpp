@@ -60,8 +60,8 @@ protected:
 TEST_F(FormulaField, MalformedFormulaBoxKeepsItsTextMarksThePlaceAndPutsTheCursorThere)
 {
     field->setText(QStringLiteral("2x+1"));
-    const ShownBox box = shownBy(
-        [&] { showFormulaError(EvaluationText::BadExpression, field, FormulaLanguage::Standard, &window); });
+    const ShownBox box =
+        shownBy([&] { showFormulaError(EvaluationText::BadExpression, field, FormulaLanguage::Standard, &window); });
     EXPECT_EQ(box.text, QStringLiteral("Chybný výraz"));
     EXPECT_EQ(box.informative, QStringLiteral("Chyba je na vyznačeném místě:\n2\u25B8x+1"));
     EXPECT_EQ(window.focusWidget(), field);
