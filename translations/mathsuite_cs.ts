@@ -140,6 +140,25 @@
     </message>
 </context>
 <context>
+    <name>FormulaErrors</name>
+    <message>
+        <source>Chyba je na vyznačeném místě:</source>
+        <translation>Chyba je na vyznačeném místě:</translation>
+    </message>
+    <message>
+        <source>v bodě x = %1</source>
+        <translation>v bodě x = %1</translation>
+    </message>
+    <message>
+        <source>pro t = %1</source>
+        <translation>pro t = %1</translation>
+    </message>
+    <message>
+        <source>v bodě x = %1, y = %2</source>
+        <translation>v bodě x = %1, y = %2</translation>
+    </message>
+</context>
+<context>
     <name>Guard</name>
     <message>
         <source>Unknown error</source>

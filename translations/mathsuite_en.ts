@@ -140,6 +140,25 @@
     </message>
 </context>
 <context>
+    <name>FormulaErrors</name>
+    <message>
+        <source>Chyba je na vyznačeném místě:</source>
+        <translation>The formula goes wrong at the mark:</translation>
+    </message>
+    <message>
+        <source>v bodě x = %1</source>
+        <translation>at x = %1</translation>
+    </message>
+    <message>
+        <source>pro t = %1</source>
+        <translation>at t = %1</translation>
+    </message>
+    <message>
+        <source>v bodě x = %1, y = %2</source>
+        <translation>at x = %1, y = %2</translation>
+    </message>
+</context>
+<context>
     <name>Guard</name>
     <message>
         <source>Unknown error</source>

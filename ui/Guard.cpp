@@ -1,6 +1,7 @@
 #include "ui/Guard.h"
 
 #include "common/Fault.h"
+#include "ui/FormulaErrors.h"
 #include "ui/MessageBoxes.h"
 #include "ui/Translation.h"
 
@@ -28,16 +29,24 @@ std::string currentExceptionText()
 void run(const std::function<void()>& handler)
 {
     std::string text;
+    // Kept to mark the formula the fault came from; the box may show only once the handler's
+    // catch block is left, and the object lives on in this exception_ptr till then.
+    std::exception_ptr exception;
+    const Fault* fault = nullptr;
     try {
         handler();
         return;
+    } catch (const Fault& caught) {
+        exception = std::current_exception();
+        fault = &caught;
+        text = currentExceptionText();
     } catch (...) {
         text = currentExceptionText();
     }
     // The box is shown outside the catch block: it runs an event loop of its own, in which
     // other handlers may run and throw.
     try {
-        showFaultBox(QString::fromStdString(text));
+        showFaultBoxWithFormula(QString::fromStdString(text), fault);
     } catch (...) {
         // Showing the box itself failed (out of memory): nothing more can be said.
     }

@@ -30,6 +30,9 @@
 //                        zooms to the rectangle, right pans (same handlers as the mouse)
 //   --no-wait            from here on pauses, timer ticks and key waits take no time
 //   --stay               keep running after the last action
+//   --details            from here on a box's informative text (where a formula stops being
+//                        one, the sample of a domain error) follows its "error: TEXT" line as
+//                        "detail: TEXT"; without it a box is the one line, as it always was
 //   --language LANGUAGE  the interface language of this run: original, cs or en (not an
 //                        action: alone it starts the program as usual, in that language);
 //                        a script without it runs in original whatever language is stored

@@ -24,6 +24,7 @@ struct ScriptAction {
         SavePlane,
         NoWait,
         Stay,
+        Details,
         SaveFrames,
         Wheel,
         Drag,

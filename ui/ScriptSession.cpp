@@ -70,7 +70,12 @@ bool ScriptSession::fail(const QString& message, int exitCode)
     return false;
 }
 
-void ScriptSession::reportBox(const std::string& text) { err_ << "error: " << text << std::endl; }
+void ScriptSession::reportBox(const std::string& text, const std::string& detail)
+{
+    err_ << "error: " << text << std::endl;
+    if (details_ && !detail.empty())
+        err_ << "detail: " << detail << std::endl;
+}
 
 std::optional<QString> ScriptSession::takeDialogAnswer()
 {
@@ -126,6 +131,7 @@ bool ScriptSession::runCommand(const ScriptAction& action)
         noWaitInForce = true;
         return true;
     case Kind::Stay: stay_ = true; return true;
+    case Kind::Details: details_ = true; return true;
     case Kind::Dialog: dialogAnswers_.push_back(action.text); return true;
     case Kind::Key: return pressKey();
     case Kind::Wheel:

@@ -33,7 +33,9 @@ public:
     bool noWait() const { return noWait_; }
 
     // For the boxes, dialogs and the pump while the actions run:
-    void reportBox(const std::string& text);            // prints "error: TEXT" on stderr
+    // Prints "error: TEXT" on stderr, then under --details "detail: DETAIL" unless the detail
+    // is empty.
+    void reportBox(const std::string& text, const std::string& detail = {});
     std::optional<QString> takeDialogAnswer();           // the oldest --dialog answer not used
     bool takeKeyAction();                                // consumes the next action if it is --key
 
@@ -59,6 +61,7 @@ private:
     std::ostream& err_;
     bool noWait_ = false;
     bool stay_ = false;
+    bool details_ = false;
     int exitCode_ = 0;
     ScriptSession* previous_;
     bool noWaitBefore_;

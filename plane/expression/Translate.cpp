@@ -28,6 +28,8 @@ constexpr std::array<FunctionName, 13> FunctionNames{{
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+}  // namespace
+
 bool isNameLetter(char c, FormulaLanguage language)
 {
     switch (c) {
@@ -54,7 +56,6 @@ bool isNameLetter(char c, FormulaLanguage language)
     }
 }
 
-// B, I, O, Q and U occur only inside names.
 bool isStartingLetter(char c)
 {
     switch (c) {
@@ -76,18 +77,11 @@ bool isStartingLetter(char c)
     }
 }
 
+namespace {
+
 bool isAllowed(char c, FormulaLanguage language)
 {
     return isDigit(c) || Code::isOperator(c) || c == '(' || c == ')' || c == '.' || isNameLetter(c, language);
-}
-
-// 0 when the run is no function name of the language.
-unsigned char functionCode(std::string_view run, FormulaLanguage language)
-{
-    for (const FunctionName& function : FunctionNames)
-        if (function.name == run && (function.code != Code::Trunc || language == FormulaLanguage::WithTrunc))
-            return function.code;
-    return 0;
 }
 
 std::size_t nameRunEnd(const std::string& text, std::size_t start, FormulaLanguage language)
@@ -197,6 +191,14 @@ std::string TranslateExpression(std::string_view text, FormulaLanguage language)
     if (normalized.empty() || !normalizeCharacters(normalized, language) || !checkSyntax(normalized, language))
         return std::string(BadExpressionText);
     return encode(normalized, language);
+}
+
+unsigned char functionCode(std::string_view run, FormulaLanguage language)
+{
+    for (const FunctionName& function : FunctionNames)
+        if (function.name == run && (function.code != Code::Trunc || language == FormulaLanguage::WithTrunc))
+            return function.code;
+    return 0;
 }
 
 std::string_view functionNameOf(unsigned char code)

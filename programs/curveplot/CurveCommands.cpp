@@ -6,6 +6,7 @@
 
 #include "common/Fault.h"
 #include "ui/EventPump.h"
+#include "ui/FormulaErrors.h"
 #include "ui/MessageBoxes.h"
 #include "ui/SpinEdit.h"
 #include "ui/Translation.h"
@@ -31,19 +32,19 @@ double fiveHundredth(double from, double to) { return checkedResult((static_cast
 
 // --- Steps shared by the drawing commands ------------------------------------------------
 
-bool TControl_Panel::ReportError()
+bool TControl_Panel::ReportError(QLineEdit* field, const Sample& sample)
 {
     if (plane->ErrorText.empty())
         return false;
-    showErrorBox(engineText(plane->ErrorText), this);
+    showFormulaError(plane->ErrorText, field, plane->profile().language, this, sample);
     return true;
 }
 
 // The value is stored before the test, as the field's target keeps it.
-bool TControl_Panel::ReadNumber(const QLineEdit* field, double& value)
+bool TControl_Panel::ReadNumber(QLineEdit* field, double& value)
 {
     value = evaluateField(field);
-    return !ReportError();
+    return !ReportError(field);
 }
 
 bool TControl_Panel::readNumbers(std::initializer_list<NumberField> fields)
@@ -54,9 +55,10 @@ bool TControl_Panel::readNumbers(std::initializer_list<NumberField> fields)
     return true;
 }
 
-double TControl_Panel::evaluateField(const QLineEdit* field)
+double TControl_Panel::evaluateField(QLineEdit* field)
 {
-    return plane->EvaluateText(textOf(field), plane->ErrorText);
+    return withFormulaOf(field, plane->profile().language,
+                         [&] { return plane->EvaluateText(textOf(field), plane->ErrorText); });
 }
 
 void TControl_Panel::DrawAxesForMode()
@@ -208,11 +210,11 @@ TControl_Panel::Step TControl_Panel::graphCurve(double a, double b)
     p.X = a;
     do {
         p.P[1] = {p.X, evaluateField(EditFce)};
-        if (ReportError())
+        if (ReportError(EditFce, sampleAtX(p.X)))
             return Step::EndCommand;
         p.X = nextSample(p.X, p.HX);
         p.P[2] = {p.X, evaluateField(EditFce)};
-        if (ReportError())
+        if (ReportError(EditFce, sampleAtX(p.X)))
             return Step::EndCommand;
         p.DrawSegment(p.P[1], p.P[2], p.Red, p.Green, p.Blue);
     } while (p.X <= b);
@@ -229,7 +231,7 @@ void TControl_Panel::Param()
 
 // The parametric and the polar command: the window, the interval of t from the command's
 // own fields, and k; then the system of curves traced over t.
-void TControl_Panel::drawCurveOverT(const QLineEdit* editT1, const QLineEdit* editT2, PointAtT pointAt)
+void TControl_Panel::drawCurveOverT(QLineEdit* editT1, QLineEdit* editT2, PointAtT pointAt)
 {
     Plane& p = *plane;
     StopRequested = false;
@@ -256,10 +258,10 @@ void TControl_Panel::drawCurveOverT(const QLineEdit* editT1, const QLineEdit* ed
 TControl_Panel::Step TControl_Panel::parametricPoint(WorldPoint& point)
 {
     point.x = evaluateField(EditX);
-    if (ReportError())
+    if (ReportError(EditX, sampleAtT(plane->T)))
         return Step::EndCommand;
     point.y = evaluateField(EditY);
-    return ReportError() ? Step::EndCommand : Step::Continue;
+    return ReportError(EditY, sampleAtT(plane->T)) ? Step::EndCommand : Step::Continue;
 }
 
 // Segments between the points of the curve at T1, T1 + HT, ... until T passes T2; the
@@ -296,10 +298,10 @@ TControl_Panel::Step TControl_Panel::polarPoint(WorldPoint& point)
     Plane& p = *plane;
     const long double t = p.T;
     point.x = static_cast<double>(evaluateField(Edit_Polar) * std::cos(t));
-    if (ReportError())
+    if (ReportError(Edit_Polar, sampleAtT(p.T)))
         return Step::EndCommand;
     point.y = static_cast<double>(evaluateField(Edit_Polar) * std::sin(t));
-    return ReportError() ? Step::EndCommand : Step::Continue;
+    return ReportError(Edit_Polar, sampleAtT(p.T)) ? Step::EndCommand : Step::Continue;
 }
 
 // --- Implicit curve ----------------------------------------------------------------------
@@ -321,14 +323,17 @@ void TControl_Panel::Implicit()
     p.HX = checkedResult((static_cast<long double>(p.X2) - p.X1) / p.Width());
     p.HY = checkedResult((static_cast<long double>(p.Y2) - p.Y1) / p.Height());
     // Compiled once for the whole command: an edit of the field during a motion has no effect.
-    p.CompileExpression(textOf(EditImpl), p.ErrorText, p.Program);
-    if (ReportError())
+    withFormulaOf(EditImpl, p.profile().language,
+                  [&] { p.CompileExpression(textOf(EditImpl), p.ErrorText, p.Program); });
+    if (ReportError(EditImpl))
         return;
     // The grid belongs to this run, so that a command started between frames has its own.
     ImplicitGrid grid(p.Width(), p.Height());
     DrawCurveSystem([this, &grid] {
-        if (fillImplicitGrid(*plane, grid) == GridFill::EngineError) {
-            ReportError();
+        const GridFill fill =
+            withFormulaOf(EditImpl, plane->profile().language, [&] { return fillImplicitGrid(*plane, grid); });
+        if (fill == GridFill::EngineError) {
+            ReportError(EditImpl, sampleAtXY(plane->X, plane->Y));
             return Step::EndCommand;
         }
         drawImplicitGrid(*plane, grid);

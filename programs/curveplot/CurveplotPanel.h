@@ -3,6 +3,7 @@
 #include "plane/Plane.h"
 #include "ui/Dialogs.h"
 #include "ui/PlaneWindow.h"
+#include "ui/FormulaErrors.h"
 #include "ui/WorldZoom.h"
 
 #include <QWidget>
@@ -121,14 +122,16 @@ private:
     using CurveStep = std::function<Step()>;
 
     struct NumberField {
-        const QLineEdit* field;
+        QLineEdit* field;
         double& value;
     };
 
     // --- Steps shared by the drawing commands -------------------------------------------
-    bool ReadNumber(const QLineEdit* field, double& value);   // false: the command ends
+    bool ReadNumber(QLineEdit* field, double& value);   // false: the command ends
     bool readNumbers(std::initializer_list<NumberField> fields);
-    bool ReportError();
+    // Shows ErrorText, if any, as the message about the formula in `field`: a domain error
+    // with the sample where it happened. True when there was an error.
+    bool ReportError(QLineEdit* field, const Sample& sample = {});
     void DrawAxesForMode();
     void DrawCurveSystem(const CurveStep& curveStep);
     void showFrame();
@@ -142,13 +145,13 @@ private:
     bool setWindowAndMotion();
     bool intervalOfTIsValid();
     bool samplingIsBounded(double start, double step, double end);
-    double evaluateField(const QLineEdit* field);
+    double evaluateField(QLineEdit* field);
     void paintColorIndicator();
 
     // --- Curve steps ----------------------------------------------------------------------
     Step graphCurve(double a, double b);
     using PointAtT = Step (TControl_Panel::*)(WorldPoint& point);
-    void drawCurveOverT(const QLineEdit* editT1, const QLineEdit* editT2, PointAtT pointAt);
+    void drawCurveOverT(QLineEdit* editT1, QLineEdit* editT2, PointAtT pointAt);
     Step traceOverT(PointAtT pointAt);
     Step parametricPoint(WorldPoint& point);
     Step polarPoint(WorldPoint& point);

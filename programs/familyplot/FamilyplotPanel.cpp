@@ -5,7 +5,7 @@
 #include "ui/Fields.h"
 #include "ui/Controls.h"
 #include "ui/Guard.h"
-#include "ui/MessageBoxes.h"
+#include "ui/FormulaErrors.h"
 #include "ui/Translation.h"
 #include "ui/PlaneWindow.h"
 #include "ui/RangeRow.h"
@@ -139,10 +139,12 @@ void TControl_Panel::Explicit_Curve()
     options.n = n_;
     options.drawAxes = CheckBox1->isChecked();
     options.FirstDraw = FirstDraw;
-    const FamilyOutcome outcome = familyPlot(plane(), formula_, options);
+    const FormulaLanguage language = plane().profile().language;
+    const FamilyOutcome outcome =
+        withFormulaOf(EditFunction, language, [&] { return familyPlot(plane(), formula_, options); });
     plane().Repaint();
     if (outcome.error) {
-        showErrorBox(engineText(*outcome.error), this);
+        showFormulaError(*outcome.error, EditFunction, language, this);
         return;
     }
     FirstDraw = false;

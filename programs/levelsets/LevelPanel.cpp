@@ -4,7 +4,7 @@
 #include "ui/EventPump.h"
 #include "ui/FlagWhile.h"
 #include "ui/Guard.h"
-#include "ui/MessageBoxes.h"
+#include "ui/FormulaErrors.h"
 #include "ui/Translation.h"
 #include "ui/RangeRow.h"
 #include "ui/SuiteApplication.h"
@@ -109,7 +109,7 @@ void LevelPanel::Construction()
         return;
     plane.SetWindow(plane.X1, plane.X2, plane.Y1, plane.Y2);
     BandGrid grid(plane.Width(), plane.Height());
-    drawLevels(plane, program, grid);
+    withFormulaOf(EditEq, plane.profile().language, [&] { drawLevels(plane, program, grid); });
 }
 
 void LevelPanel::SetStop() { StopRequested = true; }
@@ -131,11 +131,12 @@ std::string LevelPanel::readPanel()
 bool LevelPanel::compileFormula(const std::string& formula, PostfixProgram& program)
 {
     std::string error;
-    plane().CompileExpression(formula, error, program);
+    const FormulaLanguage language = plane().profile().language;
+    withFormulaOf(EditEq, language, [&] { plane().CompileExpression(formula, error, program); });
     if (error.empty())
         return true;
     // Every sample of a formula that does not compile would give a meaningless value.
-    showErrorBox(engineText(error), this);
+    showFormulaError(error, EditEq, language, this);
     return false;
 }
 

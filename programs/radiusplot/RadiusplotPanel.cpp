@@ -8,7 +8,7 @@
 #include "ui/Controls.h"
 #include "ui/FramePacer.h"
 #include "ui/Guard.h"
-#include "ui/MessageBoxes.h"
+#include "ui/FormulaErrors.h"
 #include "ui/Translation.h"
 #include "ui/PlaneWindow.h"
 #include "ui/RangeRow.h"
@@ -152,7 +152,7 @@ void TControl_Panel::SetDraw2D()
 
 // The first step of Radius_Plot. t1 and t2 are formulas; their messages end the command,
 // so that the curve is never drawn over an interval that means nothing.
-void TControl_Panel::readPanel()
+QLineEdit* TControl_Panel::readPanel()
 {
     Plane& plane = this->plane();
     formula_ = EditEq->text().toStdString();
@@ -160,21 +160,23 @@ void TControl_Panel::readPanel()
     plane.X2 = readDecimal(EditX2);
     plane.Y1 = readDecimal(EditY1);
     plane.Y2 = readDecimal(EditY2);
-    plane.W1 = plane.EvaluateText(EditFi1->text().toStdString(), plane.ErrorText);
-    if (!plane.ErrorText.empty())
-        return;
-    plane.W2 = plane.EvaluateText(EditFi2->text().toStdString(), plane.ErrorText);
-    if (!plane.ErrorText.empty())
-        return;
+    const FormulaLanguage language = plane.profile().language;
+    for (auto [field, target] : {std::pair{EditFi1, &plane.W1}, std::pair{EditFi2, &plane.W2}}) {
+        *target = withFormulaOf(field, language,
+                                [&] { return plane.EvaluateText(field->text().toStdString(), plane.ErrorText); });
+        if (!plane.ErrorText.empty())
+            return field;
+    }
     n_ = readTruncated(EditSeg);
+    return nullptr;
 }
 
 void TControl_Panel::Radius_Plot()
 {
     const WorldZoom::Drawing drawing = zoom->drawing(0);
-    readPanel();
-    if (!plane().ErrorText.empty()) {
-        showErrorBox(engineText(plane().ErrorText), this);
+    const FormulaLanguage language = plane().profile().language;
+    if (QLineEdit* refused = readPanel()) {
+        showFormulaError(plane().ErrorText, refused, language, this);
         return;
     }
     zoom->windowSet();
@@ -192,10 +194,11 @@ void TControl_Panel::Radius_Plot()
         if (pacer.due() && !zoom->replaying())
             EventPump::pause(FrameMilliseconds);
     };
-    const RadiusOutcome outcome = radiusPlot(plane(), formula_, options);
+    const RadiusOutcome outcome =
+        withFormulaOf(EditEq, language, [&] { return radiusPlot(plane(), formula_, options); });
     plane().Repaint();
     if (outcome.error)
-        showErrorBox(engineText(*outcome.error), this);
+        showFormulaError(*outcome.error, EditEq, language, this, sampleAtT(plane().T));
 }
 
 void TControl_Panel::Clear()

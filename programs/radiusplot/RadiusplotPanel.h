@@ -37,7 +37,8 @@ private:
     void buildControls();
     void layOutControls();
     void connectHandlers();
-    void readPanel();
+    // The t interval's field whose formula the engine refused (ErrorText says why), or null.
+    QLineEdit* readPanel();
 
     QPushButton* Button1;
     QPushButton* Button2;

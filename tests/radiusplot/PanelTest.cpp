@@ -173,6 +173,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, RadiusplotRefusals,
                                          Refusal{"EditSeg", "1e20", "Invalid floating point operation"},
                                          Refusal{"EditX2", "-2", "Floating point division by zero"}));
 
+// Under --details the box tells where: the sample t of a domain error (the first is t1 = -pi),
+// the place in an interval field where its formula goes wrong, which then has the cursor.
+TEST_F(RadiusplotPanel, BoxesTellTheSampleAndThePlaceInTheField)
+{
+    ScriptResult result = runScript({"--details", "--set", "EditEq=sqrt(t)", "--click", "Button1"});
+    EXPECT_EQ(result.err, "error: Záporný argument odmocniny\ndetail: pro t = -3.141592653589793\n");
+    result = runScript({"--details", "--set", "EditEq=1", "--set", "EditFi2=pi+", "--click", "Button1"});
+    EXPECT_EQ(result.err, "error: Range check error\ndetail: Chyba je na vyznačeném místě: pi+▸\n");
+    auto* field = qobject_cast<QLineEdit*>(findControl("EditFi2"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(panel.focusWidget(), field);
+    EXPECT_EQ(field->cursorPosition(), 3);
+}
+
 // t from pi down to -pi: the first point already lies past t2, so one segment is drawn and
 // the drawing ends without a message.
 TEST_F(RadiusplotPanel, ReversedIntervalDrawsOneSegment)
