@@ -5,6 +5,7 @@
 #include <charconv>
 #include <condition_variable>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <string_view>
 #include <thread>
@@ -26,6 +27,86 @@ namespace {
 
 // More threads than this only cost their start.
 constexpr int MostThreads = 64;
+
+// Threads kept between walks: a walk wakes idle ones instead of starting threads and ending
+// them again (several walks make one picture, many pictures make a zoom or a motion).
+class Helper {
+public:
+    struct Job {
+        std::function<void()> work;
+        std::function<void()> done;  // after the helper is free again: the walk may end then
+    };
+
+    Helper() { std::thread([this] { serve(); }).detach(); }
+
+    void start(Job job)
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            job_ = std::move(job);
+            pending_ = true;
+        }
+        wake_.notify_one();
+    }
+
+private:
+    void serve();
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    Job job_;
+    bool pending_ = false;
+};
+
+class HelperPool {
+public:
+    // An idle helper, or a new one; throws where the system refuses a thread.
+    Helper& take()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            if (!idle_.empty()) {
+                Helper* helper = idle_.back();
+                idle_.pop_back();
+                return *helper;
+            }
+        }
+        return *new Helper;  // kept for good, as the pool is
+    }
+
+    void giveBack(Helper& helper)
+    {
+        const std::lock_guard lock(mutex_);
+        idle_.push_back(&helper);
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<Helper*> idle_;
+};
+
+// Never destroyed: idle helpers wait in it until the process ends.
+HelperPool& helperPool()
+{
+    static HelperPool* const pool = new HelperPool;
+    return *pool;
+}
+
+void Helper::serve()
+{
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return pending_; });
+            pending_ = false;
+            job = std::move(job_);
+        }
+        job.work();
+        helperPool().giveBack(*this);
+        job.done();
+    }
+}
 
 enum LineState : unsigned char { Pending, Walked, Ended };
 
@@ -58,13 +139,27 @@ public:
         }
     }
 
+    // The helper's last touch of the walk: the notice goes out under the lock, so that the
+    // calling thread cannot end the walk (and its condition variable) before it is sent.
     void finishHelper()
     {
-        {
-            const std::lock_guard lock(mutex_);
-            --running_;
-        }
+        const std::lock_guard lock(mutex_);
+        --running_;
         progress_.notify_one();
+    }
+
+    // For helpers that could not be started.
+    void helpersMissing(int count)
+    {
+        const std::lock_guard lock(mutex_);
+        running_ -= count;
+    }
+
+    // Waits for the helpers without reporting (the calling thread is leaving by an exception).
+    void awaitHelpersQuietly()
+    {
+        std::unique_lock lock(mutex_);
+        progress_.wait(lock, [&] { return running_ == 0; });
     }
 
     // The calling thread, its own bands done: reports lines as the helpers finish them.
@@ -170,19 +265,24 @@ WalkOutcome walkInBands(std::size_t lines, int threads, const LineWalk& walk)
     threads = static_cast<int>(std::clamp<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), 1,
                                                        std::min<std::size_t>(lines, MostThreads)));
     BandWalk bands(lines, threads, walk);
-    std::vector<std::jthread> helpers;
     try {
-        for (int worker = 1; worker < threads; ++worker)
-            helpers.emplace_back([&bands, worker] {
-                bands.work(worker);
-                bands.finishHelper();
-            });
+        for (int worker = 1; worker < threads; ++worker) {
+            Helper* helper = nullptr;
+            try {
+                helper = &helperPool().take();
+            } catch (...) {
+                // Fewer threads walk the same lines to the same end.
+                bands.helpersMissing(threads - worker);
+                break;
+            }
+            helper->start({[&bands, worker] { bands.work(worker); }, [&bands] { bands.finishHelper(); }});
+        }
         bands.work(0);
         bands.awaitHelpers();
     } catch (...) {
         bands.abandon();
-        throw;  // the helpers are joined on the way out
+        bands.awaitHelpersQuietly();
+        throw;
     }
-    helpers.clear();
     return bands.outcome();
 }

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -200,7 +200,7 @@ GridFill fillImplicitGrid(Plane& plane, ImplicitGrid& grid, int threads)
     if (plane.ErrorText.empty()) {
         const std::vector<double> ys = rowSamples(plane, grid.height());
         if (!ys.empty()) {
-            if (const std::optional<GridSplit> split = splitForGrid(plane.Program, 'X', 'Y'))
+            if (const std::shared_ptr<const GridSplit> split = sharedSplitForGrid(plane.Program, 'X', 'Y'))
                 return walk.bySplit(*split, ys);
         }
     }
