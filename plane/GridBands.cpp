@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <functional>
@@ -28,6 +29,16 @@ namespace {
 // More threads than this only cost their start.
 constexpr int MostThreads = 64;
 
+// Waits awake while `waiting` holds, for a millisecond at most; yields the processor meanwhile,
+// so that a thread that still works is not kept from it where threads outnumber processors.
+template <typename Waiting>
+void spinWhile(Waiting&& waiting)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(1);
+    while (waiting() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+}
+
 // Threads kept between walks: a walk wakes idle ones instead of starting threads and ending
 // them again (several walks make one picture, many pictures make a zoom or a motion).
 class Helper {
@@ -41,12 +52,15 @@ public:
 
     void start(Job job)
     {
+        bool asleep = false;
         {
             const std::lock_guard lock(mutex_);
             job_ = std::move(job);
-            pending_ = true;
+            pending_.store(true, std::memory_order_release);
+            asleep = asleep_;
         }
-        wake_.notify_one();
+        if (asleep)
+            wake_.notify_one();
     }
 
 private:
@@ -55,7 +69,8 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     Job job_;
-    bool pending_ = false;
+    std::atomic<bool> pending_{false};  // written under the mutex, watched without it
+    bool asleep_ = false;
 };
 
 class HelperPool {
@@ -95,11 +110,18 @@ HelperPool& helperPool()
 void Helper::serve()
 {
     for (;;) {
+        // The walks of one picture follow each other closely: a helper that waits a moment
+        // awake starts the next one without the system's wake-up delay.
+        spinWhile([this] { return !pending_.load(std::memory_order_acquire); });
         Job job;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return pending_; });
-            pending_ = false;
+            if (!pending_.load(std::memory_order_relaxed)) {
+                asleep_ = true;
+                wake_.wait(lock, [this] { return pending_.load(std::memory_order_relaxed); });
+                asleep_ = false;
+            }
+            pending_.store(false, std::memory_order_relaxed);
             job = std::move(job_);
         }
         job.work();
@@ -113,10 +135,7 @@ enum LineState : unsigned char { Pending, Walked, Ended };
 class BandWalk {
 public:
     BandWalk(std::size_t lines, int threads, const LineWalk& walk)
-        : walk_(walk), lines_(lines),
-          // Some bands per thread, so that a slow band (a part of the window where the
-          // formula fails or takes long) does not leave the others idle at the end.
-          band_(std::max<std::size_t>(1, lines / (8 * static_cast<std::size_t>(threads)))), limit_(lines),
+        : walk_(walk), lines_(lines), threads_(static_cast<std::size_t>(threads)), limit_(lines),
           states_(lines), faults_(lines), running_(threads - 1)
     {
     }
@@ -124,11 +143,8 @@ public:
     // Takes bands in scan order until none is left before the end of the walk.
     void work(int worker)
     {
-        for (;;) {
-            const std::size_t first = next_.fetch_add(band_, std::memory_order_relaxed);
-            const std::size_t last = std::min(first + band_, lines_);
-            if (first >= last || first >= limit_.load(std::memory_order_acquire))
-                return;
+        std::size_t first = 0, last = 0;
+        while (takeBand(first, last)) {
             for (std::size_t line = first; line < last && line < limit_.load(std::memory_order_acquire); ++line) {
                 walkOne(line, worker);
                 if (worker == 0)
@@ -139,12 +155,31 @@ public:
         }
     }
 
+    // The next band: a share of what is left, so that bands shrink toward the end and the
+    // threads run out of work together, even where some lines (a part of the window where the
+    // formula fails or takes long) cost more than others.
+    bool takeBand(std::size_t& first, std::size_t& last)
+    {
+        std::size_t next = next_.load(std::memory_order_relaxed);
+        for (;;) {
+            if (next >= lines_ || next >= limit_.load(std::memory_order_acquire))
+                return false;
+            const std::size_t size = std::max<std::size_t>(1, (lines_ - next) / (4 * threads_));
+            if (next_.compare_exchange_weak(next, next + size, std::memory_order_relaxed)) {
+                first = next;
+                last = next + size;
+                return true;
+            }
+        }
+    }
+
     // The helper's last touch of the walk: the notice goes out under the lock, so that the
     // calling thread cannot end the walk (and its condition variable) before it is sent.
     void finishHelper()
     {
         const std::lock_guard lock(mutex_);
         --running_;
+        helpersDone_.fetch_add(1, std::memory_order_release);
         progress_.notify_one();
     }
 
@@ -163,8 +198,13 @@ public:
     }
 
     // The calling thread, its own bands done: reports lines as the helpers finish them.
-    void awaitHelpers()
+    void awaitHelpers(int helpers)
     {
+        // The helpers' last bands are short: waiting awake spares the wake-up delay.
+        spinWhile([&] {
+            report();
+            return helpersDone_.load(std::memory_order_acquire) < helpers;
+        });
         std::unique_lock lock(mutex_);
         while (running_ > 0) {
             const std::size_t seen = walked_;
@@ -239,15 +279,17 @@ private:
 
     const LineWalk& walk_;
     const std::size_t lines_;
-    const std::size_t band_;
-    std::atomic<std::size_t> next_{0};
-    std::atomic<std::size_t> limit_;  // lines from here on need no walk
+    const std::size_t threads_;
+    // Apart from the fields the threads only read, as every thread takes bands from it.
+    alignas(64) std::atomic<std::size_t> next_{0};
+    alignas(64) std::atomic<std::size_t> limit_;  // lines from here on need no walk
     std::vector<std::atomic<unsigned char>> states_;
     std::vector<std::exception_ptr> faults_;  // written before the line's state
 
     std::mutex mutex_;
     std::condition_variable progress_;
     int running_;              // helpers still working
+    std::atomic<int> helpersDone_{0};  // for the wait awake
     std::size_t walked_ = 0;   // lines the helpers have finished, under the mutex
 
     // The calling thread's alone.
@@ -265,6 +307,7 @@ WalkOutcome walkInBands(std::size_t lines, int threads, const LineWalk& walk)
     threads = static_cast<int>(std::clamp<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), 1,
                                                        std::min<std::size_t>(lines, MostThreads)));
     BandWalk bands(lines, threads, walk);
+    int helpers = 0;
     try {
         for (int worker = 1; worker < threads; ++worker) {
             Helper* helper = nullptr;
@@ -276,9 +319,10 @@ WalkOutcome walkInBands(std::size_t lines, int threads, const LineWalk& walk)
                 break;
             }
             helper->start({[&bands, worker] { bands.work(worker); }, [&bands] { bands.finishHelper(); }});
+            ++helpers;
         }
         bands.work(0);
-        bands.awaitHelpers();
+        bands.awaitHelpers(helpers);
     } catch (...) {
         bands.abandon();
         bands.awaitHelpersQuietly();
