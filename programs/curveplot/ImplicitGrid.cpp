@@ -234,13 +234,18 @@ bool cellIsSet(const ImplicitGrid& grid, int i, int r)
 }  // namespace
 
 // The cells are tested column by column in bands on the threads, along the grid's memory;
-// the pixels are then set on the calling thread, column by column. Every pixel gets the
-// same colour, so the order of the cells does not change the picture; a fault leaves the
-// pixels of the cells before it, as the walk of one thread does.
+// the pixels are set on the calling thread, column by column as the columns before are done,
+// while the other threads go on testing. Every pixel gets the same colour, so the order of
+// the cells does not change the picture; a fault leaves the pixels of the cells before it,
+// as the walk of one thread does.
 void drawImplicitGrid(Plane& plane, const ImplicitGrid& grid, int threads)
 {
     const int W = grid.width(), H = grid.height();
     std::vector<std::vector<int>> setRows(static_cast<std::size_t>(std::max(W - 1, 0)));
+    const auto draw = [&](std::size_t i) {
+        for (const int r : setRows[i])
+            plane.PutPixel(static_cast<int>(i), r + 1, plane.Red, plane.Green, plane.Blue);
+    };
     LineWalk cells;
     cells.walkLine = [&](std::size_t i, int) {
         std::vector<int>& rows = setRows[i];
@@ -249,11 +254,13 @@ void drawImplicitGrid(Plane& plane, const ImplicitGrid& grid, int threads)
                 rows.push_back(r);
         return true;
     };
+    cells.afterLine = [&](std::size_t i) {
+        draw(i);
+        return true;
+    };
     const WalkOutcome outcome = walkInBands(setRows.size(), threads, cells);
-    const std::size_t drawn = outcome.end == WalkEnd::Complete ? setRows.size() : outcome.line + 1;
-    for (std::size_t i = 0; i < drawn; ++i)
-        for (const int r : setRows[i])
-            plane.PutPixel(static_cast<int>(i), r + 1, plane.Red, plane.Green, plane.Blue);
+    if (outcome.end == WalkEnd::InLine)
+        draw(outcome.line);  // the cells before the fault in its column
     if (outcome.fault)
         std::rethrow_exception(outcome.fault);
 }

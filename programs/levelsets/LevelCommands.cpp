@@ -218,14 +218,19 @@ void drawScales(Plane& plane, Color color)
     plane.DrawAxisY(plane.Y1, plane.Y2, 0, color.R, color.G, color.B);
 }
 
-void CopyLayer(Plane& plane)
+// In bands of rows: 700 x 700 pixels are worth the threads.
+void CopyLayer(Plane& plane, int threads)
 {
     const Bitmap& from = plane.Image1();
     Bitmap& to = plane.Image2();
     const int width = std::min(from.width(), to.width());
     const int height = std::min(from.height(), to.height());
-    for (int r = 0; r < height; ++r)
-        std::memcpy(to.row(r), from.row(r), 3 * static_cast<std::size_t>(width));
+    LineWalk rows;
+    rows.walkLine = [&](std::size_t r, int) {
+        std::memcpy(to.row(static_cast<int>(r)), from.row(static_cast<int>(r)), 3 * static_cast<std::size_t>(width));
+        return true;
+    };
+    walkInBands(static_cast<std::size_t>(std::max(height, 0)), threads, rows);
 }
 
 bool drawZeroLevel(Plane& plane, const PostfixProgram& program, BandGrid& grid, const RowCheck& afterRow)

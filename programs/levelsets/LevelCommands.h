@@ -58,8 +58,8 @@ void drawAxesAndScales(Plane& plane, Color color);
 // Only the scales, drawn over the first pass's axes (second pass of levelsets).
 void drawScales(Plane& plane, Color color);
 
-// Image1's pixels into Image2.
-void CopyLayer(Plane& plane);
+// Image1's pixels into Image2, in bands of rows on `threads` threads.
+void CopyLayer(Plane& plane, int threads = gridThreads());
 
 // The pass of the zero level: the grid by the zero rule, the axes, the marks in the
 // zero-line colour, all of Image1 copied into Image2, which is repainted. False when
