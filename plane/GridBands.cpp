@@ -207,11 +207,13 @@ public:
         });
         std::unique_lock lock(mutex_);
         while (running_ > 0) {
-            const std::size_t seen = walked_;
+            const std::size_t seen = walked_.load();
             lock.unlock();
             report();
             lock.lock();
-            progress_.wait(lock, [&] { return running_ == 0 || walked_ != seen; });
+            asleep_.store(true);
+            progress_.wait(lock, [&] { return running_ == 0 || walked_.load() != seen; });
+            asleep_.store(false);
         }
     }
 
@@ -245,13 +247,16 @@ private:
         while (limit < current && !limit_.compare_exchange_weak(current, limit, std::memory_order_acq_rel)) {}
     }
 
+    // Without the lock while the calling thread waits awake: the helpers would queue on it at
+    // every line. Both sides order their two steps sequentially, so either the sleeper sees
+    // the count or the helper sees the sleeper.
     void signalProgress()
     {
-        {
-            const std::lock_guard lock(mutex_);
-            ++walked_;
+        walked_.fetch_add(1);
+        if (asleep_.load()) {
+            { const std::lock_guard lock(mutex_); }  // the sleeper is inside its wait
+            progress_.notify_one();
         }
-        progress_.notify_one();
     }
 
     // On the calling thread: the lines walked so far, in scan order, up to the first one
@@ -290,7 +295,8 @@ private:
     std::condition_variable progress_;
     int running_;              // helpers still working
     std::atomic<int> helpersDone_{0};  // for the wait awake
-    std::size_t walked_ = 0;   // lines the helpers have finished, under the mutex
+    std::atomic<std::size_t> walked_{0};  // lines the helpers have finished
+    std::atomic<bool> asleep_{false};     // the calling thread waits for progress, under the mutex
 
     // The calling thread's alone.
     std::size_t reported_ = 0;

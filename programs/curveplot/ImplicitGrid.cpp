@@ -231,6 +231,35 @@ bool cellIsSet(const ImplicitGrid& grid, int i, int r)
     return (p < 0 || q < 0) && p > -100 && q > -100;
 }
 
+// The rows of a column's set cells. A curve crosses most columns a few times: those rows
+// stay in place, so that a frame costs no allocation (and no release on the calling thread)
+// per column.
+class ColumnCells {
+public:
+    void add(int r)
+    {
+        if (count_ < InPlace)
+            rows_[count_++] = r;
+        else
+            more_.push_back(r);
+    }
+
+    template <typename Visit>
+    void forEach(Visit&& visit) const
+    {
+        for (int k = 0; k < count_; ++k)
+            visit(rows_[k]);
+        for (const int r : more_)
+            visit(r);
+    }
+
+private:
+    static constexpr int InPlace = 14;
+    int count_ = 0;
+    int rows_[InPlace];
+    std::vector<int> more_;
+};
+
 }  // namespace
 
 // The cells are tested column by column in bands on the threads, along the grid's memory;
@@ -241,24 +270,23 @@ bool cellIsSet(const ImplicitGrid& grid, int i, int r)
 void drawImplicitGrid(Plane& plane, const ImplicitGrid& grid, int threads)
 {
     const int W = grid.width(), H = grid.height();
-    std::vector<std::vector<int>> setRows(static_cast<std::size_t>(std::max(W - 1, 0)));
-    const auto draw = [&](std::size_t i) {
-        for (const int r : setRows[i])
-            plane.PutPixel(static_cast<int>(i), r + 1, plane.Red, plane.Green, plane.Blue);
-    };
+    std::vector<ColumnCells> columns(static_cast<std::size_t>(std::max(W - 1, 0)));
     LineWalk cells;
     cells.walkLine = [&](std::size_t i, int) {
-        std::vector<int>& rows = setRows[i];
+        ColumnCells& column = columns[i];
         for (int r = 0; r <= H - 2; ++r)
             if (cellIsSet(grid, static_cast<int>(i), r))
-                rows.push_back(r);
+                column.add(r);
         return true;
+    };
+    const auto draw = [&](std::size_t i) {
+        columns[i].forEach([&](int r) { plane.PutPixel(static_cast<int>(i), r + 1, plane.Red, plane.Green, plane.Blue); });
     };
     cells.afterLine = [&](std::size_t i) {
         draw(i);
         return true;
     };
-    const WalkOutcome outcome = walkInBands(setRows.size(), threads, cells);
+    const WalkOutcome outcome = walkInBands(columns.size(), threads, cells);
     if (outcome.end == WalkEnd::InLine)
         draw(outcome.line);  // the cells before the fault in its column
     if (outcome.fault)
