@@ -29,14 +29,29 @@ namespace {
 // More threads than this only cost their start.
 constexpr int MostThreads = 64;
 
-// Waits awake while `waiting` holds, for a millisecond at most; yields the processor meanwhile,
-// so that a thread that still works is not kept from it where threads outnumber processors.
+inline void cpuPause()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
+// Waits awake while `waiting` holds, for a millisecond at most. It pauses between looks and
+// now and then yields the processor, so that a thread that still works is not kept from it
+// where threads outnumber processors; a yield is a call into the system, too dear for every look.
 template <typename Waiting>
 void spinWhile(Waiting&& waiting)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(1);
-    while (waiting() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::yield();
+    for (unsigned looks = 1; waiting(); ++looks) {
+        if (looks % 64 == 0) {
+            if (std::chrono::steady_clock::now() >= deadline)
+                return;
+            std::this_thread::yield();
+        } else {
+            cpuPause();
+        }
+    }
 }
 
 // Threads kept between walks: a walk wakes idle ones instead of starting threads and ending
