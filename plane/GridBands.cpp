@@ -63,7 +63,10 @@ public:
         std::function<void()> done;  // after the helper is free again: the walk may end then
     };
 
-    Helper() { std::thread([this] { serve(); }).detach(); }
+    Helper()
+    {
+        std::thread([this] { serve(); }).detach();
+    }
 
     void start(Job job)
     {
@@ -150,8 +153,8 @@ enum LineState : unsigned char { Pending, Walked, Ended };
 class BandWalk {
 public:
     BandWalk(std::size_t lines, int threads, const LineWalk& walk)
-        : walk_(walk), lines_(lines), threads_(static_cast<std::size_t>(threads)), limit_(lines),
-          states_(lines), faults_(lines), running_(threads - 1)
+        : walk_(walk), lines_(lines), threads_(static_cast<std::size_t>(threads)), limit_(lines), states_(lines),
+          faults_(lines), running_(threads - 1)
     {
     }
 
@@ -269,7 +272,9 @@ private:
     {
         walked_.fetch_add(1);
         if (asleep_.load()) {
-            { const std::lock_guard lock(mutex_); }  // the sleeper is inside its wait
+            // Through the lock: the sleeper is then inside its wait.
+            mutex_.lock();
+            mutex_.unlock();
             progress_.notify_one();
         }
     }

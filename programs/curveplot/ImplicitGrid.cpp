@@ -280,7 +280,9 @@ void drawImplicitGrid(Plane& plane, const ImplicitGrid& grid, int threads)
         return true;
     };
     const auto draw = [&](std::size_t i) {
-        columns[i].forEach([&](int r) { plane.PutPixel(static_cast<int>(i), r + 1, plane.Red, plane.Green, plane.Blue); });
+        columns[i].forEach([&](int r) {
+            plane.PutPixel(static_cast<int>(i), r + 1, plane.Red, plane.Green, plane.Blue);
+        });
     };
     cells.afterLine = [&](std::size_t i) {
         draw(i);

@@ -199,9 +199,9 @@ TEST(GridSplit, AKeptSplitIsTheSplitOfItsOwnFormulaAndVariables)
         unsigned char outer, inner;
     };
     const Case cases[] = {
-        {compiled("sin(x)*cos(y)-0.2"), 'X', 'Y'},  {compiled("sin(x)*cos(y)-0.2"), 'Y', 'X'},
-        {compiled("sin(x)*cos(y)-0.3"), 'X', 'Y'},  {sineOfNumberPlusX(0.0), 'X', 'Y'},
-        {sineOfNumberPlusX(-0.0), 'X', 'Y'},        {compiled("x+y"), 'X', 'Y'},
+        {compiled("sin(x)*cos(y)-0.2"), 'X', 'Y'}, {compiled("sin(x)*cos(y)-0.2"), 'Y', 'X'},
+        {compiled("sin(x)*cos(y)-0.3"), 'X', 'Y'}, {sineOfNumberPlusX(0.0), 'X', 'Y'},
+        {sineOfNumberPlusX(-0.0), 'X', 'Y'},       {compiled("x+y"), 'X', 'Y'},
         {compiled("(x/2+y/3)^4-x^2*y"), 'Y', 'X'},
     };
     for (int round = 0; round < 3; ++round) {

@@ -304,7 +304,9 @@ TEST_F(SmallPlane, MarksInBandsAreThoseOfThePlainRuleOnAnyNumberOfThreads)
     for (int r = 0; r < H; ++r)
         for (int c = 0; c < W; ++c) {
             grid.set(c, r, classes[next() % 4]);
-            zeroLevel.setPixel(c, r, {static_cast<std::uint8_t>(next()), next() % 3 == 0 ? std::uint8_t{70} : std::uint8_t{71}, 0});
+            zeroLevel.setPixel(c, r,
+                               {static_cast<std::uint8_t>(next()),
+                                next() % 3 == 0 ? std::uint8_t{70} : std::uint8_t{71}, 0});
         }
     const auto marked = [&](int c, int r) {
         if (r < 2 || r > H - 2 || c < 2 || c > W - 2 || grid.at(c, r) != NegativeClass)
@@ -330,7 +332,7 @@ TEST_F(SmallPlane, MarksInBandsAreThoseOfThePlainRuleOnAnyNumberOfThreads)
                 for (int c = 0; c < W; ++c)
                     if (marked(c, r))
                         expected.setPixel(c, r,
-                                          !levels                          ? AxisColor
+                                          !levels                         ? AxisColor
                                           : zeroLevel.pixel(c, r).G == 70 ? ZeroLineColor
                                                                           : LevelColor);
             EXPECT_EQ(plane.Image1(), expected) << threads << " threads, " << (levels ? "all levels" : "zero level");
