@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <string_view>
 #include <thread>
@@ -27,27 +29,140 @@ namespace {
 // More threads than this only cost their start.
 constexpr int MostThreads = 64;
 
+inline void cpuPause()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
+// Waits awake while `waiting` holds, for a millisecond at most. It pauses between looks and
+// now and then yields the processor, so that a thread that still works is not kept from it
+// where threads outnumber processors; a yield is a call into the system, too dear for every look.
+template <typename Waiting>
+void spinWhile(Waiting&& waiting)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(1);
+    for (unsigned looks = 1; waiting(); ++looks) {
+        if (looks % 64 == 0) {
+            if (std::chrono::steady_clock::now() >= deadline)
+                return;
+            std::this_thread::yield();
+        } else {
+            cpuPause();
+        }
+    }
+}
+
+// Threads kept between walks: a walk wakes idle ones instead of starting threads and ending
+// them again (several walks make one picture, many pictures make a zoom or a motion).
+class Helper {
+public:
+    struct Job {
+        std::function<void()> work;
+        std::function<void()> done;  // after the helper is free again: the walk may end then
+    };
+
+    Helper()
+    {
+        std::thread([this] { serve(); }).detach();
+    }
+
+    void start(Job job)
+    {
+        bool asleep = false;
+        {
+            const std::lock_guard lock(mutex_);
+            job_ = std::move(job);
+            pending_.store(true, std::memory_order_release);
+            asleep = asleep_;
+        }
+        if (asleep)
+            wake_.notify_one();
+    }
+
+private:
+    void serve();
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    Job job_;
+    std::atomic<bool> pending_{false};  // written under the mutex, watched without it
+    bool asleep_ = false;
+};
+
+class HelperPool {
+public:
+    // An idle helper, or a new one; throws where the system refuses a thread.
+    Helper& take()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            if (!idle_.empty()) {
+                Helper* helper = idle_.back();
+                idle_.pop_back();
+                return *helper;
+            }
+        }
+        return *new Helper;  // kept for good, as the pool is
+    }
+
+    void giveBack(Helper& helper)
+    {
+        const std::lock_guard lock(mutex_);
+        idle_.push_back(&helper);
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<Helper*> idle_;
+};
+
+// Never destroyed: idle helpers wait in it until the process ends.
+HelperPool& helperPool()
+{
+    static HelperPool* const pool = new HelperPool;
+    return *pool;
+}
+
+void Helper::serve()
+{
+    for (;;) {
+        // The walks of one picture follow each other closely: a helper that waits a moment
+        // awake starts the next one without the system's wake-up delay.
+        spinWhile([this] { return !pending_.load(std::memory_order_acquire); });
+        Job job;
+        {
+            std::unique_lock lock(mutex_);
+            if (!pending_.load(std::memory_order_relaxed)) {
+                asleep_ = true;
+                wake_.wait(lock, [this] { return pending_.load(std::memory_order_relaxed); });
+                asleep_ = false;
+            }
+            pending_.store(false, std::memory_order_relaxed);
+            job = std::move(job_);
+        }
+        job.work();
+        helperPool().giveBack(*this);
+        job.done();
+    }
+}
+
 enum LineState : unsigned char { Pending, Walked, Ended };
 
 class BandWalk {
 public:
     BandWalk(std::size_t lines, int threads, const LineWalk& walk)
-        : walk_(walk), lines_(lines),
-          // Some bands per thread, so that a slow band (a part of the window where the
-          // formula fails or takes long) does not leave the others idle at the end.
-          band_(std::max<std::size_t>(1, lines / (8 * static_cast<std::size_t>(threads)))), limit_(lines),
-          states_(lines), faults_(lines), running_(threads - 1)
+        : walk_(walk), lines_(lines), threads_(static_cast<std::size_t>(threads)), limit_(lines), states_(lines),
+          faults_(lines), running_(threads - 1)
     {
     }
 
     // Takes bands in scan order until none is left before the end of the walk.
     void work(int worker)
     {
-        for (;;) {
-            const std::size_t first = next_.fetch_add(band_, std::memory_order_relaxed);
-            const std::size_t last = std::min(first + band_, lines_);
-            if (first >= last || first >= limit_.load(std::memory_order_acquire))
-                return;
+        std::size_t first = 0, last = 0;
+        while (takeBand(first, last)) {
             for (std::size_t line = first; line < last && line < limit_.load(std::memory_order_acquire); ++line) {
                 walkOne(line, worker);
                 if (worker == 0)
@@ -58,25 +173,65 @@ public:
         }
     }
 
+    // The next band: a share of what is left, so that bands shrink toward the end and the
+    // threads run out of work together, even where some lines (a part of the window where the
+    // formula fails or takes long) cost more than others.
+    bool takeBand(std::size_t& first, std::size_t& last)
+    {
+        std::size_t next = next_.load(std::memory_order_relaxed);
+        for (;;) {
+            if (next >= lines_ || next >= limit_.load(std::memory_order_acquire))
+                return false;
+            const std::size_t size = std::max<std::size_t>(1, (lines_ - next) / (4 * threads_));
+            if (next_.compare_exchange_weak(next, next + size, std::memory_order_relaxed)) {
+                first = next;
+                last = next + size;
+                return true;
+            }
+        }
+    }
+
+    // The helper's last touch of the walk: the notice goes out under the lock, so that the
+    // calling thread cannot end the walk (and its condition variable) before it is sent.
     void finishHelper()
     {
-        {
-            const std::lock_guard lock(mutex_);
-            --running_;
-        }
+        const std::lock_guard lock(mutex_);
+        --running_;
+        helpersDone_.fetch_add(1, std::memory_order_release);
         progress_.notify_one();
     }
 
-    // The calling thread, its own bands done: reports lines as the helpers finish them.
-    void awaitHelpers()
+    // For helpers that could not be started.
+    void helpersMissing(int count)
+    {
+        const std::lock_guard lock(mutex_);
+        running_ -= count;
+    }
+
+    // Waits for the helpers without reporting (the calling thread is leaving by an exception).
+    void awaitHelpersQuietly()
     {
         std::unique_lock lock(mutex_);
+        progress_.wait(lock, [&] { return running_ == 0; });
+    }
+
+    // The calling thread, its own bands done: reports lines as the helpers finish them.
+    void awaitHelpers(int helpers)
+    {
+        // The helpers' last bands are short: waiting awake spares the wake-up delay.
+        spinWhile([&] {
+            report();
+            return helpersDone_.load(std::memory_order_acquire) < helpers;
+        });
+        std::unique_lock lock(mutex_);
         while (running_ > 0) {
-            const std::size_t seen = walked_;
+            const std::size_t seen = walked_.load();
             lock.unlock();
             report();
             lock.lock();
-            progress_.wait(lock, [&] { return running_ == 0 || walked_ != seen; });
+            asleep_.store(true);
+            progress_.wait(lock, [&] { return running_ == 0 || walked_.load() != seen; });
+            asleep_.store(false);
         }
     }
 
@@ -110,13 +265,18 @@ private:
         while (limit < current && !limit_.compare_exchange_weak(current, limit, std::memory_order_acq_rel)) {}
     }
 
+    // Without the lock while the calling thread waits awake: the helpers would queue on it at
+    // every line. Both sides order their two steps sequentially, so either the sleeper sees
+    // the count or the helper sees the sleeper.
     void signalProgress()
     {
-        {
-            const std::lock_guard lock(mutex_);
-            ++walked_;
+        walked_.fetch_add(1);
+        if (asleep_.load()) {
+            // Through the lock: the sleeper is then inside its wait.
+            mutex_.lock();
+            mutex_.unlock();
+            progress_.notify_one();
         }
-        progress_.notify_one();
     }
 
     // On the calling thread: the lines walked so far, in scan order, up to the first one
@@ -144,16 +304,19 @@ private:
 
     const LineWalk& walk_;
     const std::size_t lines_;
-    const std::size_t band_;
-    std::atomic<std::size_t> next_{0};
-    std::atomic<std::size_t> limit_;  // lines from here on need no walk
+    const std::size_t threads_;
+    // Apart from the fields the threads only read, as every thread takes bands from it.
+    alignas(64) std::atomic<std::size_t> next_{0};
+    alignas(64) std::atomic<std::size_t> limit_;  // lines from here on need no walk
     std::vector<std::atomic<unsigned char>> states_;
     std::vector<std::exception_ptr> faults_;  // written before the line's state
 
     std::mutex mutex_;
     std::condition_variable progress_;
     int running_;              // helpers still working
-    std::size_t walked_ = 0;   // lines the helpers have finished, under the mutex
+    std::atomic<int> helpersDone_{0};  // for the wait awake
+    std::atomic<std::size_t> walked_{0};  // lines the helpers have finished
+    std::atomic<bool> asleep_{false};     // the calling thread waits for progress, under the mutex
 
     // The calling thread's alone.
     std::size_t reported_ = 0;
@@ -170,19 +333,26 @@ WalkOutcome walkInBands(std::size_t lines, int threads, const LineWalk& walk)
     threads = static_cast<int>(std::clamp<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), 1,
                                                        std::min<std::size_t>(lines, MostThreads)));
     BandWalk bands(lines, threads, walk);
-    std::vector<std::jthread> helpers;
+    int helpers = 0;
     try {
-        for (int worker = 1; worker < threads; ++worker)
-            helpers.emplace_back([&bands, worker] {
-                bands.work(worker);
-                bands.finishHelper();
-            });
+        for (int worker = 1; worker < threads; ++worker) {
+            Helper* helper = nullptr;
+            try {
+                helper = &helperPool().take();
+            } catch (...) {
+                // Fewer threads walk the same lines to the same end.
+                bands.helpersMissing(threads - worker);
+                break;
+            }
+            helper->start({[&bands, worker] { bands.work(worker); }, [&bands] { bands.finishHelper(); }});
+            ++helpers;
+        }
         bands.work(0);
-        bands.awaitHelpers();
+        bands.awaitHelpers(helpers);
     } catch (...) {
         bands.abandon();
-        throw;  // the helpers are joined on the way out
+        bands.awaitHelpersQuietly();
+        throw;
     }
-    helpers.clear();
     return bands.outcome();
 }

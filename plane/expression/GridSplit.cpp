@@ -4,7 +4,12 @@
 #include "Native.h"
 #include "Variables.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <mutex>
 #include <string>
 
 namespace {
@@ -122,6 +127,53 @@ std::optional<GridSplit> splitForGrid(const PostfixProgram& program, unsigned ch
     if (!splitter.tookOut())
         return std::nullopt;
     return splitter.finish();
+}
+
+namespace {
+
+// What a split depends on: the items up to the end mark (a value by its bits, so that -0 is
+// not 0) and the two variables.
+std::vector<std::uint64_t> splitKey(const PostfixProgram& program, unsigned char outer, unsigned char inner)
+{
+    std::vector<std::uint64_t> key{outer, inner};
+    for (const PostfixItem& item : program.Items) {
+        key.push_back(item.Code);
+        key.push_back(std::bit_cast<std::uint64_t>(item.Value));
+        if (item.Code == Code::End)
+            break;
+    }
+    return key;
+}
+
+struct KeptSplit {
+    std::vector<std::uint64_t> key;
+    std::shared_ptr<const GridSplit> split;
+};
+
+}  // namespace
+
+std::shared_ptr<const GridSplit> sharedSplitForGrid(const PostfixProgram& program, unsigned char outer,
+                                                    unsigned char inner)
+{
+    // A handful: levelsets' passes and curveplot's frames use one formula at a time.
+    constexpr std::size_t Kept = 4;
+    static std::mutex mutex;
+    static std::vector<KeptSplit> kept;  // the most recently used first
+
+    std::vector<std::uint64_t> key = splitKey(program, outer, inner);
+    const std::lock_guard lock(mutex);
+    const auto found = std::find_if(kept.begin(), kept.end(), [&](const KeptSplit& k) { return k.key == key; });
+    if (found != kept.end()) {
+        std::rotate(kept.begin(), found, std::next(found));
+        return kept.front().split;
+    }
+    std::shared_ptr<const GridSplit> split;
+    if (std::optional<GridSplit> made = splitForGrid(program, outer, inner))
+        split = std::make_shared<const GridSplit>(std::move(*made));
+    if (kept.size() == Kept)
+        kept.pop_back();
+    kept.insert(kept.begin(), KeptSplit{std::move(key), split});
+    return split;
 }
 
 double& variableOf(VariableBlock& variables, unsigned char letter) { return variables.*fieldOf<double>(letter); }

@@ -3,6 +3,7 @@
 #include "PostfixProgram.h"
 #include "plane/VariableBlock.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -33,6 +34,12 @@ struct GridSplit {
 // Nothing when no part is worth taking out (no operation free of one of the two variables),
 // when the formula uses every letter, or when the items are no single well-formed formula.
 std::optional<GridSplit> splitForGrid(const PostfixProgram& program, unsigned char outer, unsigned char inner);
+
+// The same split, kept for the last few formulas split on any thread: a redraw of the same
+// formula (a zoom, the next frame of a motion, the second pass of levelsets) reuses its
+// machine code instead of making it afresh. Null where splitForGrid gives nothing.
+std::shared_ptr<const GridSplit> sharedSplitForGrid(const PostfixProgram& program, unsigned char outer,
+                                                    unsigned char inner);
 
 // The variable field of a letter (one of K N R S T X Y Z).
 double& variableOf(VariableBlock& variables, unsigned char letter);

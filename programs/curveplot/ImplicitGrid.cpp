@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -200,7 +200,7 @@ GridFill fillImplicitGrid(Plane& plane, ImplicitGrid& grid, int threads)
     if (plane.ErrorText.empty()) {
         const std::vector<double> ys = rowSamples(plane, grid.height());
         if (!ys.empty()) {
-            if (const std::optional<GridSplit> split = splitForGrid(plane.Program, 'X', 'Y'))
+            if (const std::shared_ptr<const GridSplit> split = sharedSplitForGrid(plane.Program, 'X', 'Y'))
                 return walk.bySplit(*split, ys);
         }
     }
@@ -231,29 +231,66 @@ bool cellIsSet(const ImplicitGrid& grid, int i, int r)
     return (p < 0 || q < 0) && p > -100 && q > -100;
 }
 
+// The rows of a column's set cells. A curve crosses most columns a few times: those rows
+// stay in place, so that a frame costs no allocation (and no release on the calling thread)
+// per column.
+class ColumnCells {
+public:
+    void add(int r)
+    {
+        if (count_ < InPlace)
+            rows_[count_++] = r;
+        else
+            more_.push_back(r);
+    }
+
+    template <typename Visit>
+    void forEach(Visit&& visit) const
+    {
+        for (int k = 0; k < count_; ++k)
+            visit(rows_[k]);
+        for (const int r : more_)
+            visit(r);
+    }
+
+private:
+    static constexpr int InPlace = 14;
+    int count_ = 0;
+    int rows_[InPlace];
+    std::vector<int> more_;
+};
+
 }  // namespace
 
 // The cells are tested column by column in bands on the threads, along the grid's memory;
-// the pixels are then set on the calling thread, column by column. Every pixel gets the
-// same colour, so the order of the cells does not change the picture; a fault leaves the
-// pixels of the cells before it, as the walk of one thread does.
+// the pixels are set on the calling thread, column by column as the columns before are done,
+// while the other threads go on testing. Every pixel gets the same colour, so the order of
+// the cells does not change the picture; a fault leaves the pixels of the cells before it,
+// as the walk of one thread does.
 void drawImplicitGrid(Plane& plane, const ImplicitGrid& grid, int threads)
 {
     const int W = grid.width(), H = grid.height();
-    std::vector<std::vector<int>> setRows(static_cast<std::size_t>(std::max(W - 1, 0)));
+    std::vector<ColumnCells> columns(static_cast<std::size_t>(std::max(W - 1, 0)));
     LineWalk cells;
     cells.walkLine = [&](std::size_t i, int) {
-        std::vector<int>& rows = setRows[i];
+        ColumnCells& column = columns[i];
         for (int r = 0; r <= H - 2; ++r)
             if (cellIsSet(grid, static_cast<int>(i), r))
-                rows.push_back(r);
+                column.add(r);
         return true;
     };
-    const WalkOutcome outcome = walkInBands(setRows.size(), threads, cells);
-    const std::size_t drawn = outcome.end == WalkEnd::Complete ? setRows.size() : outcome.line + 1;
-    for (std::size_t i = 0; i < drawn; ++i)
-        for (const int r : setRows[i])
+    const auto draw = [&](std::size_t i) {
+        columns[i].forEach([&](int r) {
             plane.PutPixel(static_cast<int>(i), r + 1, plane.Red, plane.Green, plane.Blue);
+        });
+    };
+    cells.afterLine = [&](std::size_t i) {
+        draw(i);
+        return true;
+    };
+    const WalkOutcome outcome = walkInBands(columns.size(), threads, cells);
+    if (outcome.end == WalkEnd::InLine)
+        draw(outcome.line);  // the cells before the fault in its column
     if (outcome.fault)
         std::rethrow_exception(outcome.fault);
 }

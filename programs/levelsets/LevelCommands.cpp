@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,7 +79,7 @@ public:
     {
         // Infinite samples reach the interpreter's own handling; the parts are not built for them.
         if (allFinite(xs_) && allFinite(ys_))
-            split_ = splitForGrid(program, 'Y', 'X');
+            split_ = sharedSplitForGrid(program, 'Y', 'X');
         if (split_)
             table_.emplace(*split_, plane.variables(), 'X', std::vector<double>(xs_.begin(), xs_.end() - 1));
     }
@@ -148,7 +149,7 @@ private:
     std::vector<double> xs_, ys_;
     std::vector<std::size_t> faultColumns_;  // where a row's sampling faulted
     std::vector<Worker> workers_;
-    std::optional<GridSplit> split_;
+    std::shared_ptr<const GridSplit> split_;
     std::optional<StepTable> table_;
 };
 
@@ -162,23 +163,21 @@ bool ClassifyGrid(Plane& plane, const PostfixProgram& program, BandRule rule, Ba
 
 namespace {
 
-// Calls mark(c, r) for every border pixel in the order of MarkEdges, on the calling thread;
-// the mask is tested in bands of rows on the threads.
+// Calls mark(c, r) for every border pixel, row by row in bands on the threads: each pixel's
+// colour depends on nothing that another mark writes, so the picture is that of the order of
+// MarkEdges. The mask cannot fail, so no mark is made beyond where one thread would stop.
 template <typename Mark>
 void markInBands(const BandGrid& grid, Mark&& mark, int threads)
 {
     constexpr int FirstRow = 2;
     const int rows = std::max(grid.height() - 3, 0);  // FirstRow .. H-2
-    std::vector<std::vector<int>> columns(static_cast<std::size_t>(rows));
     LineWalk lines;
     lines.walkLine = [&](std::size_t line, int) {
-        markRow(grid, FirstRow + static_cast<int>(line), [&](int c) { columns[line].push_back(c); });
+        const int r = FirstRow + static_cast<int>(line);
+        markRow(grid, r, [&](int c) { mark(c, r); });
         return true;
     };
-    walkInBands(columns.size(), threads, lines);
-    for (std::size_t line = 0; line < columns.size(); ++line)
-        for (const int c : columns[line])
-            mark(c, FirstRow + static_cast<int>(line));
+    walkInBands(static_cast<std::size_t>(rows), threads, lines);
 }
 
 }  // namespace
@@ -219,14 +218,19 @@ void drawScales(Plane& plane, Color color)
     plane.DrawAxisY(plane.Y1, plane.Y2, 0, color.R, color.G, color.B);
 }
 
-void CopyLayer(Plane& plane)
+// In bands of rows: 700 x 700 pixels are worth the threads.
+void CopyLayer(Plane& plane, int threads)
 {
     const Bitmap& from = plane.Image1();
     Bitmap& to = plane.Image2();
     const int width = std::min(from.width(), to.width());
     const int height = std::min(from.height(), to.height());
-    for (int r = 0; r < height; ++r)
-        std::memcpy(to.row(r), from.row(r), 3 * static_cast<std::size_t>(width));
+    LineWalk rows;
+    rows.walkLine = [&](std::size_t r, int) {
+        std::memcpy(to.row(static_cast<int>(r)), from.row(static_cast<int>(r)), 3 * static_cast<std::size_t>(width));
+        return true;
+    };
+    walkInBands(static_cast<std::size_t>(std::max(height, 0)), threads, rows);
 }
 
 bool drawZeroLevel(Plane& plane, const PostfixProgram& program, BandGrid& grid, const RowCheck& afterRow)

@@ -45,8 +45,8 @@ using RowCheck = std::function<bool()>;
 bool ClassifyGrid(Plane& plane, const PostfixProgram& program, BandRule rule, BandGrid& grid,
                   const RowCheck& afterRow = {}, int threads = gridThreads());
 
-// Marks the border pixels into Image1 in one colour (the zero level). The mask is tested on
-// `threads` threads, the pixels are put on the calling thread in the order of one.
+// Marks the border pixels into Image1 in one colour (the zero level), in bands of rows on
+// `threads` threads; the picture is that of one.
 void MarkEdges(Plane& plane, const BandGrid& grid, Color color, int threads = gridThreads());
 
 // Marks the border pixels of all levels: dark green where Image2 holds the zero line
@@ -58,8 +58,8 @@ void drawAxesAndScales(Plane& plane, Color color);
 // Only the scales, drawn over the first pass's axes (second pass of levelsets).
 void drawScales(Plane& plane, Color color);
 
-// Image1's pixels into Image2.
-void CopyLayer(Plane& plane);
+// Image1's pixels into Image2, in bands of rows on `threads` threads.
+void CopyLayer(Plane& plane, int threads = gridThreads());
 
 // The pass of the zero level: the grid by the zero rule, the axes, the marks in the
 // zero-line colour, all of Image1 copied into Image2, which is repainted. False when

@@ -187,6 +187,23 @@ TEST(ImplicitGrid, DrawingIsThePlainCellTestOnAnyNumberOfThreads)
     }
 }
 
+// A curve that crosses some columns at every row (signs alternating down the column), and
+// others a few times: every crossing is drawn, however many a column holds.
+TEST(ImplicitGrid, ColumnsCrossedAtEveryRowAreDrawnWhole)
+{
+    ImplicitGrid grid(12, 40);
+    for (int i = 0; i <= 12; ++i)
+        for (int r = 0; r < 40; ++r)
+            grid.at(i, r) = i % 3 == 0 ? (r % 2 == 0 ? 0.5 : -0.5) : (r - 20.5) * 0.1;
+    bool faulted = false;
+    const std::vector<std::string> expected = referenceDrawing(grid, faulted);
+    for (const int threads : {1, 4}) {
+        auto plane = smallPlane(12, 40, 0, 12, 0, 40);
+        drawImplicitGrid(*plane, grid, threads);
+        EXPECT_EQ(picture(*plane), expected) << threads << " threads";
+    }
+}
+
 // The walk written out plainly: one whole evaluation per point, in the command's order.
 struct WalkEnd {
     std::vector<std::uint64_t> values;  // the bits of the points filled, in fill order

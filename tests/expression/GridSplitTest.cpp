@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -151,6 +153,71 @@ TEST(GridSplit, RefusesWhatIsNoSingleFormula)
     for (PostfixItem& item : noEnd.Items)
         item = {'X', 0};
     EXPECT_FALSE(splitForGrid(noEnd, 'X', 'Y'));
+}
+
+// Items up to the end mark, values by their bits.
+std::vector<std::pair<unsigned char, std::uint64_t>> itemsOf(const PostfixProgram& program)
+{
+    std::vector<std::pair<unsigned char, std::uint64_t>> items;
+    for (const PostfixItem& item : program.Items) {
+        items.emplace_back(item.Code, std::bit_cast<std::uint64_t>(item.Value));
+        if (item.Code == Code::End)
+            break;
+    }
+    return items;
+}
+
+std::vector<std::pair<unsigned char, std::uint64_t>> itemsOf(const std::vector<GridPart>& parts)
+{
+    std::vector<std::pair<unsigned char, std::uint64_t>> items;
+    for (const GridPart& part : parts) {
+        items.emplace_back(part.letter, 0);
+        for (const auto& item : itemsOf(part.program))
+            items.push_back(item);
+    }
+    return items;
+}
+
+// sin(value) + x, by hand: the number's sign bit alone tells -0 from 0.
+PostfixProgram sineOfNumberPlusX(double value)
+{
+    PostfixProgram program;
+    program.Items[0] = {Code::Number, value};
+    program.Items[1] = {Code::Sin, 0};
+    program.Items[2] = {'X', 0};
+    program.Items[3] = {'+', 0};
+    return program;
+}
+
+// More formulas than are kept, asked for in turn: each answer is the split of the formula
+// and the variables asked for, never one kept for a formula that differs in a number, in
+// the sign of a zero or in which variable is the inner one.
+TEST(GridSplit, AKeptSplitIsTheSplitOfItsOwnFormulaAndVariables)
+{
+    struct Case {
+        PostfixProgram program;
+        unsigned char outer, inner;
+    };
+    const Case cases[] = {
+        {compiled("sin(x)*cos(y)-0.2"), 'X', 'Y'}, {compiled("sin(x)*cos(y)-0.2"), 'Y', 'X'},
+        {compiled("sin(x)*cos(y)-0.3"), 'X', 'Y'}, {sineOfNumberPlusX(0.0), 'X', 'Y'},
+        {sineOfNumberPlusX(-0.0), 'X', 'Y'},       {compiled("x+y"), 'X', 'Y'},
+        {compiled("(x/2+y/3)^4-x^2*y"), 'Y', 'X'},
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (const Case& c : cases) {
+            const std::shared_ptr<const GridSplit> kept = sharedSplitForGrid(c.program, c.outer, c.inner);
+            const std::optional<GridSplit> fresh = splitForGrid(c.program, c.outer, c.inner);
+            ASSERT_EQ(kept != nullptr, fresh.has_value());
+            if (!fresh)
+                continue;
+            EXPECT_EQ(itemsOf(kept->rest), itemsOf(fresh->rest));
+            EXPECT_EQ(itemsOf(kept->lineParts), itemsOf(fresh->lineParts));
+            EXPECT_EQ(itemsOf(kept->stepParts), itemsOf(fresh->stepParts));
+            // Asked again at once, it is the one made before, machine code and all.
+            EXPECT_EQ(sharedSplitForGrid(c.program, c.outer, c.inner), kept);
+        }
+    }
 }
 
 TEST(GridSplit, LeavesPartsInlineWhenTheLettersRunOut)

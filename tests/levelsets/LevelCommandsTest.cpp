@@ -289,6 +289,57 @@ TEST_F(SmallPlane, MarkLevelsKeepsTheZeroLineByTheGreenComponentAlone)
     EXPECT_EQ(plane.Image1().pixel(3, 3), LevelColor);
 }
 
+// The marks of both passes on 1 and on 4 threads against the rule written out plainly: a
+// pixel of rows and columns 2 .. size-2 is marked when its cell is 0 and one of its eight
+// neighbours 255; markLevels colours it by Image2's green component alone.
+TEST_F(SmallPlane, MarksInBandsAreThoseOfThePlainRuleOnAnyNumberOfThreads)
+{
+    constexpr int W = 37, H = 29;
+    prepare(W, H, {"0", "37", "0", "29"}, "1");
+    BandGrid grid(W, H);
+    Bitmap zeroLevel = plane.Image2();
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    const std::uint8_t classes[] = {NegativeClass, PositiveClass, NoBandClass, NegativeClass};
+    for (int r = 0; r < H; ++r)
+        for (int c = 0; c < W; ++c) {
+            grid.set(c, r, classes[next() % 4]);
+            zeroLevel.setPixel(c, r,
+                               {static_cast<std::uint8_t>(next()),
+                                next() % 3 == 0 ? std::uint8_t{70} : std::uint8_t{71}, 0});
+        }
+    const auto marked = [&](int c, int r) {
+        if (r < 2 || r > H - 2 || c < 2 || c > W - 2 || grid.at(c, r) != NegativeClass)
+            return false;
+        for (int dr = -1; dr <= 1; ++dr)
+            for (int dc = -1; dc <= 1; ++dc)
+                if ((dr != 0 || dc != 0) && grid.at(c + dc, r + dr) == PositiveClass)
+                    return true;
+        return false;
+    };
+    Bitmap background = plane.Image1();
+    background.setPixel(5, 5, {1, 2, 3});
+    for (const int threads : {1, 4}) {
+        for (const bool levels : {false, true}) {
+            plane.Image1() = background;
+            plane.Image2() = zeroLevel;
+            if (levels)
+                markLevels(plane, grid, threads);
+            else
+                MarkEdges(plane, grid, AxisColor, threads);
+            Bitmap expected = background;
+            for (int r = 0; r < H; ++r)
+                for (int c = 0; c < W; ++c)
+                    if (marked(c, r))
+                        expected.setPixel(c, r,
+                                          !levels                         ? AxisColor
+                                          : zeroLevel.pixel(c, r).G == 70 ? ZeroLineColor
+                                                                          : LevelColor);
+            EXPECT_EQ(plane.Image1(), expected) << threads << " threads, " << (levels ? "all levels" : "zero level");
+        }
+    }
+}
+
 TEST_F(SmallPlane, CopyLayerCopiesEveryPixelOfImage1)
 {
     prepare(5, 3, {"0", "5", "0", "3"}, "1");

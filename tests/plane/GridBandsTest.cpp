@@ -161,6 +161,45 @@ TEST(GridBands, AnExceptionFromAfterLineLeavesWithEveryThreadJoined)
     EXPECT_THROW(walkInBands(1000, 4, walk), std::runtime_error);
 }
 
+// The helper threads are shared: walks started at once from several threads, and a walk
+// inside a line of another, each end as they would alone.
+TEST(GridBands, WalksAtOnceAndWithinEachOtherEachEndAsAlone)
+{
+    const EndingCase cases[] = {
+        {"", {{37, 150}, {160}}, SIZE_MAX, WalkEnd::InLine, 37, ""},
+        {"", {{190}, {120, 3}}, SIZE_MAX, WalkEnd::InLine, 3, "line 3"},
+        {"", {{150}, {170}}, 99, WalkEnd::AfterLine, 99, ""},
+        {"", {}, SIZE_MAX, WalkEnd::Complete, 0, ""},
+    };
+    std::vector<std::thread> callers;
+    std::atomic<int> mismatches{0};
+    for (const EndingCase& c : cases)
+        callers.emplace_back([&c, &mismatches] {
+            for (int round = 0; round < 20; ++round) {
+                const WalkRecord r = walkLines(200, 3, c.endings, c.stopAfter);
+                if (r.outcome.end != c.end || (c.end != WalkEnd::Complete && r.outcome.line != c.line) ||
+                    r.thrown != c.thrown)
+                    ++mismatches;
+            }
+        });
+    for (std::thread& caller : callers)
+        caller.join();
+    EXPECT_EQ(mismatches.load(), 0);
+
+    std::atomic<int> innerMismatches{0};
+    LineWalk outer;
+    outer.walkLine = [&](std::size_t line, int) {
+        const WalkRecord inner = walkLines(50, 4, {{line % 50}, {}});
+        if (inner.outcome.end != WalkEnd::InLine || inner.outcome.line != line % 50)
+            ++innerMismatches;
+        return line != 30;
+    };
+    const WalkOutcome outcome = walkInBands(40, 4, outer);
+    EXPECT_EQ(outcome.end, WalkEnd::InLine);
+    EXPECT_EQ(outcome.line, 30u);
+    EXPECT_EQ(innerMismatches.load(), 0);
+}
+
 TEST(GridBands, NoLinesIsAWalkComplete)
 {
     LineWalk walk;
