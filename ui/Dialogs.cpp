@@ -4,8 +4,11 @@
 
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace {
 
@@ -56,7 +59,8 @@ bool SavePictureDialog::execute()
     for (const QString& f : filters)
         shown << QCoreApplication::translate("SavePictureDialog", f.toUtf8().constData());
     QString chosenFilter;
-    const QString chosen = QFileDialog::getSaveFileName(parent_, {}, initialDir, shown.join(QStringLiteral(";;")),
+    const QString chosen = QFileDialog::getSaveFileName(parent_, {}, writableStartFolder(initialDir),
+                                                        shown.join(QStringLiteral(";;")),
                                                         &chosenFilter, QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
         return false;
@@ -64,4 +68,20 @@ bool SavePictureDialog::execute()
     const qsizetype index = shown.indexOf(chosenFilter);
     selectedFilter = index >= 0 ? filters[index] : chosenFilter;
     return true;
+}
+
+QString writableStartFolder(const QString& wanted, const std::function<bool(const QString&)>& writable)
+{
+    const auto canWrite = [&](const QString& folder) {
+        if (folder.isEmpty())
+            return false;
+        if (writable)
+            return writable(folder);
+        const QFileInfo info(folder);
+        return info.isDir() && info.isWritable();
+    };
+    if (wanted.isEmpty() || canWrite(wanted))
+        return wanted;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return canWrite(pictures) ? pictures : QDir::homePath();
 }

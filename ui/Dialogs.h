@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // The colour dialog (ColorDialog1): opens with its colour, which is the colour last
@@ -43,3 +45,9 @@ public:
 private:
     QWidget* parent_;
 };
+
+// The folder a save dialog opens in: `wanted` where it can be written to; else the user's
+// pictures folder, else the home folder (an installed program's own folder is not
+// writable). An empty `wanted` stays empty. `writable` tells whether a folder is.
+QString writableStartFolder(const QString& wanted,
+                            const std::function<bool(const QString&)>& writable = {});

@@ -63,3 +63,35 @@ QString twoLanguageCode()
     }
     return QLocale::system().language() == QLocale::Czech ? QStringLiteral("cs") : QStringLiteral("en");
 }
+
+int presentationPercent(PresentationSize size)
+{
+    switch (size) {
+    case PresentationSize::Larger: return 150;
+    case PresentationSize::Largest: return 200;
+    case PresentationSize::Normal: break;
+    }
+    return 100;
+}
+
+std::optional<PresentationSize> presentationFromText(const QString& text)
+{
+    for (PresentationSize size : {PresentationSize::Normal, PresentationSize::Larger, PresentationSize::Largest})
+        if (text == QString::number(presentationPercent(size)))
+            return size;
+    return std::nullopt;
+}
+
+PresentationSize storedPresentation()
+{
+    const QString text = suiteSettings().value(QStringLiteral("interface/presentation")).toString();
+    return presentationFromText(text).value_or(PresentationSize::Normal);
+}
+
+bool storePresentation(PresentationSize size)
+{
+    QSettings settings = suiteSettings();
+    settings.setValue(QStringLiteral("interface/presentation"), QString::number(presentationPercent(size)));
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}

@@ -97,9 +97,16 @@ public:
     void setZoom(double zoom);   // a fixed zoom; the window grows or shrinks to it within the screen
     void zoomIn();
     void zoomOut();
-    void showActualSize();       // 100 %
+    void showActualSize();       // 100 %, the window back at its start-up place and size
     void fitToWindow();          // the picture follows the window's size, larger or smaller
     void fitToScreen();          // the window as large as the screen allows, the picture fit into it
+    // A picture the program wants readable rather than whole: 100 %, scrolled in a window
+    // smaller than it (set before start-up; the window then leaves its panel free).
+    void keepActualSize();
+    bool zoomIsChosen() const { return fit_ == Fit::fixed; }
+    // Scrolls a picture larger than its window so that the picture pixel is in sight, with
+    // room around it: the window follows what is being drawn.
+    void followDrawing(QPoint pixel);
     // Shows the window again after the user closed it (F2), as it was.
     void showAgain();
 
@@ -140,6 +147,9 @@ private:
     void layOut();
     int statusLineHeight() const;
     void resizeWithinScreen(QSize windowSize);
+    void resizeForZoom(QSize windowSize);
+    bool wouldCoverPanel() const;
+    void raiseUnlessOverPanel();
     void pointerMoved(QWidget* widget, QPointF at);
     void showPointer(std::optional<QPoint> pixel);
     bool wheelZoom(QWheelEvent* event);

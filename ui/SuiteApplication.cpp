@@ -8,6 +8,7 @@
 #include "ui/Translation.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -51,6 +53,70 @@ private:
     QWidget* panel_;
 };
 
+// The presentation size of this start: --presentation, else SUITE_PRESENTATION, else the
+// stored one; a script (any other option of two dashes but --language) runs at Normal
+// unless told otherwise, so that its pictures and windows are those of the design.
+PresentationSize presentationOfStart(int argc, char** argv)
+{
+    bool scripted = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        const bool hasOperand = i + 1 < argc;
+        if (argument == "--presentation")
+            return hasOperand ? presentationFromText(QString::fromLocal8Bit(argv[i + 1])).value_or(PresentationSize::Normal)
+                              : PresentationSize::Normal;
+        if (argument == "--language")
+            ++i;
+        else if (argument.starts_with("--"))
+            scripted = true;
+    }
+    if (const std::optional<PresentationSize> asked =
+            presentationFromText(qEnvironmentVariable("SUITE_PRESENTATION")))
+        return *asked;
+    return scripted ? PresentationSize::Normal : storedPresentation();
+}
+
+// 200 %: Qt's own scaling, set before the application exists, doubles every widget, text
+// and picture pixel on whole device pixels (a scale the environment set is kept and
+// doubled).
+// Returns the variable as it was, for the programs this one starts (the launcher's would
+// otherwise double their own doubling).
+std::optional<QByteArray> scaleTheScreen(PresentationSize size)
+{
+    if (size != PresentationSize::Largest)
+        return std::nullopt;
+    const QByteArray before = qgetenv("QT_SCALE_FACTOR");
+    bool given = false;
+    const double factor = before.toDouble(&given);
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(given && factor > 0 ? factor * 2 : 2.0));
+    return before;
+}
+
+void restoreTheScale(const std::optional<QByteArray>& before)
+{
+    if (!before)
+        return;
+    if (before->isEmpty())
+        qunsetenv("QT_SCALE_FACTOR");
+    else
+        qputenv("QT_SCALE_FACTOR", *before);
+}
+
+// 150 %: a scale of 1.5 would show every picture pixel one and a half screen pixels wide,
+// unevenly; the panels' text grows instead (the layouts follow it) and pictures stay at
+// 100 %, pixel for pixel.
+void enlargeTheText(PresentationSize size)
+{
+    if (size != PresentationSize::Larger)
+        return;
+    QFont font = QApplication::font();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * 1.5);
+    else
+        font.setPixelSize(font.pixelSize() * 3 / 2);
+    QApplication::setFont(font);
+}
+
 }  // namespace
 
 SuiteApplication::SuiteApplication(int& argc, char** argv)
@@ -65,7 +131,11 @@ SuiteApplication::SuiteApplication(int& argc, char** argv)
     // --help shows no window: it needs no display.
     if (std::find(argv + 1, argv + argc, std::string_view("--help")) != argv + argc)
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const PresentationSize presentation = presentationOfStart(argc, argv);
+    const std::optional<QByteArray> scaleBefore = scaleTheScreen(presentation);
     app_ = std::make_unique<QApplication>(argc, argv);
+    restoreTheScale(scaleBefore);
+    enlargeTheText(presentation);
     keepNumbersInTheCLocale();
     HelpWindow::installHelpKey();
     QApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName());

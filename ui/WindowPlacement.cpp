@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
 // Frames drawn for another platform's borders may overlap by a few pixels where the
 // design has two windows touch: that covers nothing of the picture.
 constexpr int touching = 16;
+
+// A side of the panel narrower or lower than this is no place for a picture.
+constexpr QSize minimumSide(160, 120);
 
 bool covers(const QRect& a, const QRect& b)
 {
@@ -94,12 +98,13 @@ void moveApart(QRect& panel, QRect& picture, const QRect& free)
 }
 
 // A panel that covers its picture, or has no place of its own, goes beside it. Where the
-// free area is too narrow for both, a picture shown at 100 % stays so (the two only move
+// free area is too narrow for both, a picture that scrolls takes the larger room beside or
+// above or below the panel; one shown at 100 % stays so (the two only move
 // apart); one that is shown smaller anyway shrinks to make room beside or above or below
 // its panel (whichever leaves it larger), but to no less than half: a picture that small
 // helps no one, and the panel then stays where it is.
 void keepApart(QRect& panel, QRect& picture, const QMargins& chrome, bool joinPicture, bool pictureWhole,
-               const QRect& free)
+               bool scrolls, const QRect& free)
 {
     if (panel.width() + picture.width() <= free.width()) {
         const bool right = joinPicture ? picture.right() + panel.width() <= free.right() ||
@@ -108,6 +113,21 @@ void keepApart(QRect& panel, QRect& picture, const QMargins& chrome, bool joinPi
         if (joinPicture)
             panel.moveTop(picture.top());
         putBeside(panel, picture, right, free);
+        panel = moveInto(panel, free);
+        return;
+    }
+    if (scrolls) {
+        // Shown at 100 % anyway: the window takes the room beside (or above or below) the
+        // panel, whichever is larger, and scrolls.
+        const QSize beside(free.width() - panel.width(), free.height());
+        const QSize stacked(free.width(), free.height() - panel.height());
+        const bool sideBySide = beside.width() * beside.height() >= stacked.width() * stacked.height();
+        picture.setSize(picture.size().boundedTo(sideBySide ? beside : stacked));
+        if (sideBySide)
+            putBeside(panel, picture, panel.center().x() > picture.center().x(), free);
+        else
+            putAboveOrBelow(panel, picture, free);
+        picture = moveInto(picture, free);
         panel = moveInto(panel, free);
         return;
     }
@@ -144,7 +164,11 @@ std::vector<QRect> placeWindows(const QRect& free, const std::vector<WindowWish>
     int pictureIndex = -1;
     for (const WindowWish& wish : wishes) {
         QRect rect = wish.frame;
-        if (wish.role == WindowRole::picture) {
+        if (wish.role == WindowRole::picture && wish.scrolls) {
+            rect.setSize(rect.size().boundedTo(free.size()));
+            if (pictureIndex < 0)
+                pictureIndex = static_cast<int>(placed.size());
+        } else if (wish.role == WindowRole::picture) {
             rect.setSize(shrunkPicture(rect.size(), wish.chrome, free.size()));
             if (pictureIndex < 0)
                 pictureIndex = static_cast<int>(placed.size());
@@ -161,7 +185,33 @@ std::vector<QRect> placeWindows(const QRect& free, const std::vector<WindowWish>
     for (std::size_t i = 0; i < wishes.size(); ++i) {
         QRect& panel = placed[i];
         if (wishes[i].role == WindowRole::panel && (!wishes[i].hasPlace || covers(panel, picture)))
-            keepApart(panel, picture, chrome, !wishes[i].hasPlace, pictureWhole, free);
+            keepApart(panel, picture, chrome, !wishes[i].hasPlace, pictureWhole, wishes[pictureIndex].scrolls,
+                      free);
     }
     return placed;
+}
+
+QRect placeGrownPicture(const QRect& current, QSize size, const QRect& panel, const QRect& free)
+{
+    const QRect wanted(current.topLeft(), size);
+    if (!panel.intersects(free))
+        return keepOnScreen(wanted, free);
+    // The free area on each side of the panel, each as wide or as tall as the free area.
+    const QRect sides[] = {
+        QRect(QPoint(free.left(), free.top()), QPoint(panel.left() - 1, free.bottom())),
+        QRect(QPoint(panel.right() + 1, free.top()), QPoint(free.right(), free.bottom())),
+        QRect(QPoint(free.left(), free.top()), QPoint(free.right(), panel.top() - 1)),
+        QRect(QPoint(free.left(), panel.bottom() + 1), QPoint(free.right(), free.bottom())),
+    };
+    std::optional<QRect> best;
+    const auto shown = [](const QRect& r) { return qint64(r.width()) * r.height(); };
+    const auto moved = [&](const QRect& r) { return (r.topLeft() - current.topLeft()).manhattanLength(); };
+    for (const QRect& side : sides) {
+        if (side.width() < minimumSide.width() || side.height() < minimumSide.height())
+            continue;
+        const QRect placed = keepOnScreen(wanted, side.intersected(free));
+        if (!best || shown(placed) > shown(*best) || (shown(placed) == shown(*best) && moved(placed) < moved(*best)))
+            best = placed;
+    }
+    return best.value_or(keepOnScreen(wanted, free));
 }

@@ -2,6 +2,7 @@
 #include "plane/BmpFile.h"
 #include "plane/Plane.h"
 #include "tests/support/ProgramRun.h"
+#include "ui/Dialogs.h"
 #include "ui/Guard.h"
 #include "ui/PlaneWindow.h"
 
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -82,4 +84,32 @@ TEST(SaveShortcut, CancelWritesNothingAndAFailureShowsTheErrorBox)
     EXPECT_EQ(r.err,
               "error: Cannot write the picture \"" + unwritable.toStdString() + "\": No such file or directory\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 0);
+}
+
+// An installed program's own folder cannot be written to: the dialog opens where the user
+// can save. (The tests run as root, who may write anywhere: the folders' writability is
+// told.)
+TEST(SaveDialogFolder, StartsInAWritableFolder)
+{
+    const QString own = QStringLiteral("/opt/suite/bin");
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    ASSERT_FALSE(pictures.isEmpty());
+    struct Case {
+        const char* name;
+        QStringList writable;
+        QString wanted;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"the program's folder where it is writable", {own, pictures}, own, own},
+        {"else the pictures folder", {pictures}, own, pictures},
+        {"else home", {}, own, QDir::homePath()},
+        {"no folder asked for stays so", {}, QString(), QString()},
+    };
+    for (const Case& c : cases) {
+        const auto writable = [&](const QString& folder) { return c.writable.contains(folder); };
+        EXPECT_EQ(writableStartFolder(c.wanted, writable), c.expected) << c.name;
+    }
+    // Without a told writability the folder itself answers: a missing one is not writable.
+    EXPECT_NE(writableStartFolder(QStringLiteral("/no/such/folder")), QStringLiteral("/no/such/folder"));
 }
