@@ -32,8 +32,9 @@ QString languageSettingsFile();
 QString twoLanguageCode();
 
 // How large the programs show themselves, for the back row of a classroom: Normal as
-// designed; Larger (150 %) with larger text and the picture still at 100 %, pixel for
-// pixel; Largest (200 %) with everything doubled, each picture pixel a 2 × 2 square.
+// designed; Larger (150 %) with panels one and a half times as large and pictures crisp
+// (one device pixel per picture pixel, or 2 × 2 when zoomed); Largest (200 %) with
+// everything doubled, each picture pixel a 2 × 2 square.
 enum class PresentationSize { Normal, Larger, Largest };
 
 // 100, 150, 200, and back from "100", "150", "200" (nothing for any other text).

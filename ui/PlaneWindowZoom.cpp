@@ -28,17 +28,30 @@ QSize PlaneWindow::contentSize() const
 
 QSize PlaneWindow::wantedPictureArea() const { return area_.expandedTo(contentSize()); }
 
+double PlaneWindow::naturalZoom() const
+{
+    const double ratio = devicePixelRatioF();
+    if (ratio <= 0 || PictureZoom::isWhole(ratio))
+        return 1;
+    return std::max(1.0, std::floor(ratio)) / ratio;
+}
+
 QSize PlaneWindow::windowSizeFor(QSize pictureArea) const
 {
-    return {pictureArea.width(), pictureArea.height() + statusLineHeight()};
+    // Rounded up: a window a fraction of a pixel short would show the picture filtered.
+    const double zoom = naturalZoom();
+    return windowSizeAt({static_cast<int>(std::ceil(pictureArea.width() * zoom)),
+                         static_cast<int>(std::ceil(pictureArea.height() * zoom))});
 }
+
+QSize PlaneWindow::windowSizeAt(QSize shown) const { return {shown.width(), shown.height() + statusLineHeight()}; }
 
 void PlaneWindow::layOut()
 {
     const QSize content = contentSize();
     const QSize room(width(), std::max(QWidget::height() - statusLineHeight(), 1));
     if (fit_ == Fit::shrinkToWindow)
-        zoom_ = std::min(1.0, PictureZoom::crispFitting(content, room, devicePixelRatioF()));
+        zoom_ = std::min(naturalZoom(), PictureZoom::crispFitting(content, room, devicePixelRatioF()));
     else if (fit_ == Fit::toWindow)
         zoom_ = PictureZoom::crispFitting(content, room, devicePixelRatioF());
     // A fitted picture never needs scroll bars; a chosen zoom may.
@@ -63,7 +76,7 @@ void PlaneWindow::resizeEvent(QResizeEvent* event)
 void PlaneWindow::resizePicture(int width, int height)
 {
     area_ = QSize(std::max(width, 0), std::max(height, 0));
-    resizeWithinScreen(windowSizeFor(fit_ == Fit::fixed ? PictureZoom::scaled(area_, zoom_) : area_));
+    resizeWithinScreen(fit_ == Fit::fixed ? windowSizeAt(PictureZoom::scaled(area_, zoom_)) : windowSizeFor(area_));
 }
 
 // A window never grows beyond the screen's free area: what does not fit is shown scaled
@@ -119,14 +132,14 @@ void PlaneWindow::setZoom(double zoom)
 {
     fit_ = Fit::fixed;
     zoom_ = std::clamp(zoom, PictureZoom::smallest, PictureZoom::largest);
-    resizeForZoom(windowSizeFor(PictureZoom::scaled(contentSize(), zoom_)));
+    resizeForZoom(windowSizeAt(PictureZoom::scaled(contentSize(), zoom_)));
     layOut();
 }
 
 void PlaneWindow::keepActualSize()
 {
     fit_ = Fit::fixed;
-    zoom_ = 1;
+    zoom_ = naturalZoom();
     layOut();
 }
 
@@ -148,11 +161,11 @@ void PlaneWindow::showActualSize()
 {
     const std::optional<StartUpPlace> start = windowsArePlaced() ? startUpPlace(*this) : std::nullopt;
     if (!start) {
-        setZoom(1);
+        setZoom(naturalZoom());
         return;
     }
     fit_ = Fit::fixed;
-    zoom_ = 1;
+    zoom_ = naturalZoom();
     QWidget::resize(start->size);
     if (isVisible())
         move(start->frameCorner);
@@ -171,7 +184,7 @@ void PlaneWindow::fitToScreen()
     if (QScreen* screen = this->screen()) {
         const QSize free = screen->availableGeometry().size().shrunkBy(frameMarginsOf(*this));
         const QSize room(free.width(), free.height() - statusLineHeight());
-        resizeWithinScreen(windowSizeFor(
+        resizeWithinScreen(windowSizeAt(
             PictureZoom::scaled(contentSize(), PictureZoom::crispFitting(contentSize(), room, devicePixelRatioF()))));
     }
     layOut();

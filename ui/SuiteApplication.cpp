@@ -8,7 +8,6 @@
 #include "ui/Translation.h"
 
 #include <QEvent>
-#include <QFont>
 #include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
@@ -76,19 +75,21 @@ PresentationSize presentationOfStart(int argc, char** argv)
     return scripted ? PresentationSize::Normal : storedPresentation();
 }
 
-// 200 %: Qt's own scaling, set before the application exists, doubles every widget, text
-// and picture pixel on whole device pixels (a scale the environment set is kept and
-// doubled).
-// Returns the variable as it was, for the programs this one starts (the launcher's would
-// otherwise double their own doubling).
+// Qt's own scaling, set before the application exists, enlarges every widget, text and
+// fixed size alike (panels set some fonts and widths in pixels). At 200 % each picture
+// pixel becomes 2 × 2 device pixels; at 150 % the plane window shows its picture at a
+// crisp zoom instead (PlaneWindow::naturalZoom). A scale the environment set is kept and
+// multiplied. Returns the variable as it was, for the programs this one starts (the
+// launcher's would otherwise multiply their own scale).
 std::optional<QByteArray> scaleTheScreen(PresentationSize size)
 {
-    if (size != PresentationSize::Largest)
+    if (size == PresentationSize::Normal)
         return std::nullopt;
+    const double scale = presentationPercent(size) / 100.0;
     const QByteArray before = qgetenv("QT_SCALE_FACTOR");
     bool given = false;
     const double factor = before.toDouble(&given);
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(given && factor > 0 ? factor * 2 : 2.0));
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(given && factor > 0 ? factor * scale : scale));
     return before;
 }
 
@@ -100,21 +101,6 @@ void restoreTheScale(const std::optional<QByteArray>& before)
         qunsetenv("QT_SCALE_FACTOR");
     else
         qputenv("QT_SCALE_FACTOR", *before);
-}
-
-// 150 %: a scale of 1.5 would show every picture pixel one and a half screen pixels wide,
-// unevenly; the panels' text grows instead (the layouts follow it) and pictures stay at
-// 100 %, pixel for pixel.
-void enlargeTheText(PresentationSize size)
-{
-    if (size != PresentationSize::Larger)
-        return;
-    QFont font = QApplication::font();
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * 1.5);
-    else
-        font.setPixelSize(font.pixelSize() * 3 / 2);
-    QApplication::setFont(font);
 }
 
 }  // namespace
@@ -135,7 +121,6 @@ SuiteApplication::SuiteApplication(int& argc, char** argv)
     const std::optional<QByteArray> scaleBefore = scaleTheScreen(presentation);
     app_ = std::make_unique<QApplication>(argc, argv);
     restoreTheScale(scaleBefore);
-    enlargeTheText(presentation);
     keepNumbersInTheCLocale();
     HelpWindow::installHelpKey();
     QApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName());

@@ -64,8 +64,8 @@ TEST(Program, KeyWaitsAnsweredByScriptKeys)
 }
 
 // The presentation size: asked for on the command line or in the environment, else the one
-// the launcher stored; a script runs at the designed size unless asked. 200 % doubles every
-// device pixel, 150 % only the text; the programs a run starts do not inherit its doubling.
+// the launcher stored; a script runs at the designed size unless asked. The scale reaches
+// every widget, the programs a run starts do not inherit it.
 TEST(Program, StartsInThePresentationSizeAskedForOrStored)
 {
     QTemporaryDir config;
@@ -78,11 +78,13 @@ TEST(Program, StartsInThePresentationSizeAskedForOrStored)
         return QString::fromStdString(r.out).trimmed();
     };
     const QString designed = shown({});
-    ASSERT_TRUE(designed.startsWith("ratio=1 font=")) << designed.toStdString();
+    ASSERT_TRUE(designed.startsWith("ratio=1 font=") && designed.endsWith(" picture=1 inherited="))
+        << designed.toStdString();
     const double font = designed.section(' ', 1, 1).section('=', 1).toDouble();
     ASSERT_GT(font, 0);
-    const QString larger = QStringLiteral("ratio=1 font=%1 inherited=").arg(font * 1.5);
-    const QString doubled = QStringLiteral("ratio=2 font=%1 inherited=").arg(font);
+    // At 150 % the picture keeps one device pixel per picture pixel; at 200 % two.
+    const QString larger = QStringLiteral("ratio=1.5 font=%1 picture=1 inherited=").arg(font);
+    const QString doubled = QStringLiteral("ratio=2 font=%1 picture=2 inherited=").arg(font);
 
     QSettings stored(QDir(config.path()).filePath("mathsuite/mathsuite.conf"), QSettings::IniFormat);
     stored.setValue("interface/presentation", "200");
