@@ -59,9 +59,9 @@ bool SavePictureDialog::execute()
     for (const QString& f : filters)
         shown << QCoreApplication::translate("SavePictureDialog", f.toUtf8().constData());
     QString chosenFilter;
-    const QString chosen = QFileDialog::getSaveFileName(parent_, {}, writableStartFolder(initialDir),
-                                                        shown.join(QStringLiteral(";;")),
-                                                        &chosenFilter, QFileDialog::DontConfirmOverwrite);
+    const QString chosen =
+        QFileDialog::getSaveFileName(parent_, {}, writableStartFolder(initialDir), shown.join(QStringLiteral(";;")),
+                                     &chosenFilter, QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
         return false;
     fileName = chosen;

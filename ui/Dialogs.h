@@ -49,5 +49,4 @@ private:
 // The folder a save dialog opens in: `wanted` where it can be written to; else the user's
 // pictures folder, else the home folder (an installed program's own folder is not
 // writable). An empty `wanted` stays empty. `writable` tells whether a folder is.
-QString writableStartFolder(const QString& wanted,
-                            const std::function<bool(const QString&)>& writable = {});
+QString writableStartFolder(const QString& wanted, const std::function<bool(const QString&)>& writable = {});

@@ -125,8 +125,8 @@ void rememberStartUpPlaces(const std::vector<QWidget*>& windows, const std::vect
 {
     startUpPlaces.clear();
     for (std::size_t i = 0; i < windows.size() && i < frames.size(); ++i)
-        startUpPlaces.emplace_back(windows[i],
-                                   StartUpPlace{frames[i].topLeft(), frames[i].size().shrunkBy(frameMarginsOf(*windows[i]))});
+        startUpPlaces.emplace_back(windows[i], StartUpPlace{frames[i].topLeft(),
+                                                            frames[i].size().shrunkBy(frameMarginsOf(*windows[i]))});
 }
 
 }  // namespace

@@ -62,15 +62,15 @@ PresentationSize presentationOfStart(int argc, char** argv)
         const std::string_view argument(argv[i]);
         const bool hasOperand = i + 1 < argc;
         if (argument == "--presentation")
-            return hasOperand ? presentationFromText(QString::fromLocal8Bit(argv[i + 1])).value_or(PresentationSize::Normal)
-                              : PresentationSize::Normal;
+            return hasOperand
+                       ? presentationFromText(QString::fromLocal8Bit(argv[i + 1])).value_or(PresentationSize::Normal)
+                       : PresentationSize::Normal;
         if (argument == "--language")
             ++i;
         else if (argument.starts_with("--"))
             scripted = true;
     }
-    if (const std::optional<PresentationSize> asked =
-            presentationFromText(qEnvironmentVariable("SUITE_PRESENTATION")))
+    if (const std::optional<PresentationSize> asked = presentationFromText(qEnvironmentVariable("SUITE_PRESENTATION")))
         return *asked;
     return scripted ? PresentationSize::Normal : storedPresentation();
 }

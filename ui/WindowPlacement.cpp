@@ -103,8 +103,8 @@ void moveApart(QRect& panel, QRect& picture, const QRect& free)
 // apart); one that is shown smaller anyway shrinks to make room beside or above or below
 // its panel (whichever leaves it larger), but to no less than half: a picture that small
 // helps no one, and the panel then stays where it is.
-void keepApart(QRect& panel, QRect& picture, const QMargins& chrome, bool joinPicture, bool pictureWhole,
-               bool scrolls, const QRect& free)
+void keepApart(QRect& panel, QRect& picture, const QMargins& chrome, bool joinPicture, bool pictureWhole, bool scrolls,
+               const QRect& free)
 {
     if (panel.width() + picture.width() <= free.width()) {
         const bool right = joinPicture ? picture.right() + panel.width() <= free.right() ||
@@ -185,8 +185,7 @@ std::vector<QRect> placeWindows(const QRect& free, const std::vector<WindowWish>
     for (std::size_t i = 0; i < wishes.size(); ++i) {
         QRect& panel = placed[i];
         if (wishes[i].role == WindowRole::panel && (!wishes[i].hasPlace || covers(panel, picture)))
-            keepApart(panel, picture, chrome, !wishes[i].hasPlace, pictureWhole, wishes[pictureIndex].scrolls,
-                      free);
+            keepApart(panel, picture, chrome, !wishes[i].hasPlace, pictureWhole, wishes[pictureIndex].scrolls, free);
     }
     return placed;
 }

@@ -265,9 +265,9 @@ void Launcher::retranslate()
     presentationLabel_->setText(tr("Size of the programs:"));
     presentationBox_->setItemText(indexOf(PresentationSize::Normal), tr("Normal"));
     presentationBox_->setToolTip(tr("Programs started from now on show themselves in this size, for the back "
-                                    "rows: 150 % enlarges the text and keeps pictures pixel for pixel, 200 % "
-                                    "doubles everything. A screen too small for a panel then scrolls or "
-                                    "shrinks its picture."));
+                                    "rows: 150 % and 200 % enlarge panels and text; pictures stay sharp. A panel "
+                                    "larger than the screen is cut off: 150 % suits screens from 1920 × 1200, "
+                                    "200 % from 2560 × 1600."));
     for (std::size_t i = 0; i < groupTitles_.size(); ++i)
         groupTitles_[i]->setText(launcherText(table_.groups[i].title));
     std::size_t next = 0;

@@ -115,7 +115,7 @@ TEST(PictureZoom, FitsAtWholeFactorsOrFilteredBelowOne)
         EXPECT_TRUE(shown.width() <= c.area.width() && shown.height() <= c.area.height());
     }
     for (const auto& [scale, whole] : {std::pair{1.0, true}, std::pair{2.0, true}, std::pair{3.0000001, true},
-                                      std::pair{1.25, false}, std::pair{1.5, false}, std::pair{0.5, false}})
+                                       std::pair{1.25, false}, std::pair{1.5, false}, std::pair{0.5, false}})
         EXPECT_EQ(PictureZoom::isWhole(scale), whole) << scale;
 }
 

@@ -70,8 +70,8 @@ TEST(Program, StartsInThePresentationSizeAskedForOrStored)
 {
     QTemporaryDir config;
     ASSERT_TRUE(config.isValid());
-    const QStringList environment = {"UI_TEST_SHOW_SIZE=1", "XDG_CONFIG_HOME=" + config.path(), "SUITE_PRESENTATION=",
-                                     "QT_SCALE_FACTOR="};
+    const QStringList environment = {"UI_TEST_SHOW_SIZE=1", "XDG_CONFIG_HOME=" + config.path(),
+                                     "SUITE_PRESENTATION=", "QT_SCALE_FACTOR="};
     const auto shown = [&](const QStringList& arguments, const QStringList& more = {}) {
         const ScriptResult r = run(arguments, environment + more);
         EXPECT_EQ(r.exitCode, 0) << r.err;
