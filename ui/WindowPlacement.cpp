@@ -97,6 +97,18 @@ void moveApart(QRect& panel, QRect& picture, const QRect& free)
     panel = moveInto(panel, free);
 }
 
+// The picture at `size`, beside its panel or above or below it, both within the free area.
+void resizeBesideOrAbove(QRect& panel, QRect& picture, QSize size, bool sideBySide, const QRect& free)
+{
+    picture.setSize(size);
+    if (sideBySide)
+        putBeside(panel, picture, panel.center().x() > picture.center().x(), free);
+    else
+        putAboveOrBelow(panel, picture, free);
+    picture = moveInto(picture, free);
+    panel = moveInto(panel, free);
+}
+
 // A panel that covers its picture, or has no place of its own, goes beside it. Where the
 // free area is too narrow for both, a picture that scrolls takes the larger room beside or
 // above or below the panel; one shown at 100 % stays so (the two only move
@@ -122,13 +134,7 @@ void keepApart(QRect& panel, QRect& picture, const QMargins& chrome, bool joinPi
         const QSize beside(free.width() - panel.width(), free.height());
         const QSize stacked(free.width(), free.height() - panel.height());
         const bool sideBySide = beside.width() * beside.height() >= stacked.width() * stacked.height();
-        picture.setSize(picture.size().boundedTo(sideBySide ? beside : stacked));
-        if (sideBySide)
-            putBeside(panel, picture, panel.center().x() > picture.center().x(), free);
-        else
-            putAboveOrBelow(panel, picture, free);
-        picture = moveInto(picture, free);
-        panel = moveInto(panel, free);
+        resizeBesideOrAbove(panel, picture, picture.size().boundedTo(sideBySide ? beside : stacked), sideBySide, free);
         return;
     }
     if (pictureWhole) {
@@ -141,13 +147,7 @@ void keepApart(QRect& panel, QRect& picture, const QMargins& chrome, bool joinPi
     const QSize size = sideBySide ? beside : stacked;
     if (size.width() * 2 < picture.width() || size.height() * 2 < picture.height())
         return;
-    picture.setSize(size);
-    if (sideBySide)
-        putBeside(panel, picture, panel.center().x() > picture.center().x(), free);
-    else
-        putAboveOrBelow(panel, picture, free);
-    picture = moveInto(picture, free);
-    panel = moveInto(panel, free);
+    resizeBesideOrAbove(panel, picture, size, sideBySide, free);
 }
 
 }  // namespace
