@@ -222,6 +222,22 @@
         <source>The language could not be stored: the settings file %1 cannot be written.</source>
         <translation>Jazyk se nepodařilo uložit: do souboru nastavení %1 nelze zapisovat.</translation>
     </message>
+    <message>
+        <source>The size could not be stored: the settings file %1 cannot be written.</source>
+        <translation>Velikost se nepodařilo uložit: do souboru nastavení %1 nelze zapisovat.</translation>
+    </message>
+    <message>
+        <source>Size of the programs:</source>
+        <translation>Velikost programů:</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normální</translation>
+    </message>
+    <message>
+        <source>Programs started from now on show themselves in this size, for the back rows: 150 % and 200 % enlarge panels and text; pictures stay sharp. A panel larger than the screen is cut off: 150 % suits screens from 1920 × 1200, 200 % from 2560 × 1600.</source>
+        <translation>Programy spuštěné od této chvíle se ukážou v této velikosti, pro zadní lavice: 150 % a 200 % zvětší panely i písmo, obrázky zůstanou ostré. Panel větší než obrazovka se ořízne: 150 % se hodí pro obrazovky od 1920 × 1200, 200 % od 2560 × 1600.</translation>
+    </message>
 </context>
 <context>
     <name>LauncherTable</name>

@@ -222,6 +222,22 @@
         <source>The language could not be stored: the settings file %1 cannot be written.</source>
         <translation>The language could not be stored: the settings file %1 cannot be written.</translation>
     </message>
+    <message>
+        <source>The size could not be stored: the settings file %1 cannot be written.</source>
+        <translation>The size could not be stored: the settings file %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>Size of the programs:</source>
+        <translation>Size of the programs:</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Programs started from now on show themselves in this size, for the back rows: 150 % and 200 % enlarge panels and text; pictures stay sharp. A panel larger than the screen is cut off: 150 % suits screens from 1920 × 1200, 200 % from 2560 × 1600.</source>
+        <translation>Programs started from now on show themselves in this size, for the back rows: 150 % and 200 % enlarge panels and text; pictures stay sharp. A panel larger than the screen is cut off: 150 % suits screens from 1920 × 1200, 200 % from 2560 × 1600.</translation>
+    </message>
 </context>
 <context>
     <name>LauncherTable</name>

@@ -4,10 +4,13 @@
 
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace {
 
@@ -58,8 +61,9 @@ bool SavePictureDialog::execute()
     for (const QString& f : filters)
         shown << QCoreApplication::translate("SavePictureDialog", f.toUtf8().constData());
     QString chosenFilter;
-    const QString chosen = QFileDialog::getSaveFileName(parent_, {}, initialDir, shown.join(QStringLiteral(";;")),
-                                                        &chosenFilter, QFileDialog::DontConfirmOverwrite);
+    const QString chosen =
+        QFileDialog::getSaveFileName(parent_, {}, writableStartFolder(initialDir), shown.join(QStringLiteral(";;")),
+                                     &chosenFilter, QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
         return false;
     fileName = chosen;
@@ -80,4 +84,20 @@ bool executePrintDialog(QPrinter& printer, QWidget* parent)
     }
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
+}
+
+QString writableStartFolder(const QString& wanted, const std::function<bool(const QString&)>& writable)
+{
+    const auto canWrite = [&](const QString& folder) {
+        if (folder.isEmpty())
+            return false;
+        if (writable)
+            return writable(folder);
+        const QFileInfo info(folder);
+        return info.isDir() && info.isWritable();
+    };
+    if (wanted.isEmpty() || canWrite(wanted))
+        return wanted;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return canWrite(pictures) ? pictures : QDir::homePath();
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QPrinter;
 class QWidget;
 
@@ -49,3 +51,8 @@ private:
 // In script mode it takes the next --dialog answer instead: a file name makes the printer
 // write a PDF file of that name; "cancel" or no answer left cancels.
 bool executePrintDialog(QPrinter& printer, QWidget* parent);
+
+// The folder a save dialog opens in: `wanted` where it can be written to; else the user's
+// pictures folder, else the home folder (an installed program's own folder is not
+// writable). An empty `wanted` stays empty. `writable` tells whether a folder is.
+QString writableStartFolder(const QString& wanted, const std::function<bool(const QString&)>& writable = {});

@@ -33,6 +33,9 @@ void LayerWidget::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QRect area = event->rect();
     QRect shown;   // where the picture lies on the control
+    // Crisp squares only where every picture pixel covers the same whole number of screen
+    // pixels (also on a screen scaled for a presentation); filtered elsewhere.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !PictureZoom::isWhole(zoom_ * devicePixelRatioF()));
     if (image_.isNull()) {
         // nothing to show
     } else if (zoom_ == 1) {
@@ -47,7 +50,6 @@ void LayerWidget::paintEvent(QPaintEvent* event)
         const int bottom = static_cast<int>(std::ceil((area.bottom() + 1) / zoom_)) + 2;
         const QRect source = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).intersected(image_.rect());
         painter.setClipRect(area);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, zoom_ < 1);
         painter.scale(zoom_, zoom_);
         painter.drawImage(QRectF(source), image_, QRectF(source));
         painter.resetTransform();

@@ -9,10 +9,11 @@
 // bitmap is read through a QImage over its own rows, rewrapped whenever they moved, so
 // nothing is copied per frame; only the rectangle being repainted is scaled.
 //
-// Above 100 % every picture pixel becomes a crisp square (nearest neighbour). Below it the
-// picture is filtered: nearest neighbour would drop whole rows and columns, so that
-// one-pixel curves, grid lines and axis ticks break into dashes or vanish; filtered, each
-// stays a continuous, lighter line.
+// At whole factors (100 %, 200 %, 300 % …) every picture pixel becomes a crisp square
+// (nearest neighbour). Elsewhere the picture is filtered: below 100 % nearest neighbour
+// would drop whole rows and columns, so that one-pixel curves, grid lines and axis ticks
+// break into dashes or vanish; between whole factors it would draw some pixels wider
+// than their neighbours. Filtered, each line stays continuous and even.
 class LayerWidget : public QWidget {
 public:
     LayerWidget(const Bitmap& bitmap, QWidget* parent);

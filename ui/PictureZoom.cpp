@@ -38,6 +38,18 @@ double fitting(QSize content, QSize area)
     return std::clamp(zoom, smallest, largest);
 }
 
+double crispFitting(QSize content, QSize area, double deviceRatio)
+{
+    const double zoom = fitting(content, area);
+    const double device = zoom * deviceRatio;
+    if (device < 1 || deviceRatio <= 0)
+        return zoom;
+    // Never above the fit: a picture a hair too large would lose its last row.
+    return std::clamp(std::floor(device + 1e-9) / deviceRatio, smallest, largest);
+}
+
+bool isWhole(double scale) { return scale >= 1 - tolerance && std::abs(scale - std::round(scale)) < tolerance; }
+
 QSize scaled(QSize content, double zoom)
 {
     return {static_cast<int>(std::floor(content.width() * zoom)),

@@ -19,6 +19,18 @@ double zoomedOut(double zoom);
 // content or area gives 1.
 double fitting(QSize content, QSize area);
 
+// The zoom at which a fit shows `content` in `area` on a screen of `deviceRatio` device
+// pixels per pixel: the fitting zoom where that is below one device pixel per picture pixel
+// (the picture is filtered there), else the largest zoom that fits and gives each picture
+// pixel a whole number of device pixels. Nearest neighbour at 116 % or 177 % would make
+// some picture pixels one screen pixel wide and their neighbours two: grid lines of
+// alternating width, blotchy curves.
+double crispFitting(QSize content, QSize area, double deviceRatio = 1);
+
+// True when every picture pixel becomes a whole square of screen pixels at `scale` (the
+// zoom times the screen's device pixel ratio): only then is nearest neighbour even.
+bool isWhole(double scale);
+
 // The size that `content` pixels take on the screen at `zoom`.
 QSize scaled(QSize content, double zoom);
 

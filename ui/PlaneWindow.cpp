@@ -97,7 +97,7 @@ void PlaneWindow::setBackgroundColor(Color color)
 void PlaneWindow::show()
 {
     QWidget::show();
-    raise();
+    raiseUnlessOverPanel();
 }
 
 void PlaneWindow::hide() { QWidget::hide(); }

@@ -95,7 +95,8 @@ public:
     // What the window shows at 100 %: its panel (the design's, or the picture's once
     // SetPlaneSize gave it), never less than the picture area.
     QSize wantedPictureArea() const;
-    // The window's size (not its frame) that shows the picture area at `zoom`.
+    // The window's size (not its frame) that shows the picture area at 100 % (on a screen
+    // scaled by an uneven factor, at the crisp zoom below it: see naturalZoom).
     QSize windowSizeFor(QSize pictureArea) const;
 
     // --- Display (never the picture itself) -------------------------------------------
@@ -103,9 +104,20 @@ public:
     void setZoom(double zoom);   // a fixed zoom; the window grows or shrinks to it within the screen
     void zoomIn();
     void zoomOut();
-    void showActualSize();       // 100 %
+    void showActualSize();       // 100 %, the window back at its start-up place and size
+    // 100 % on this screen: 1, except on a screen scaled by an uneven factor (a presentation
+    // size of 150 %), where each picture pixel takes the whole number of device pixels
+    // below it (1/1.5: one device pixel) rather than one and a half, unevenly.
+    double naturalZoom() const;
     void fitToWindow();          // the picture follows the window's size, larger or smaller
     void fitToScreen();          // the window as large as the screen allows, the picture fit into it
+    // A picture the program wants readable rather than whole: 100 %, scrolled in a window
+    // smaller than it (set before start-up; the window then leaves its panel free).
+    void keepActualSize();
+    bool zoomIsChosen() const { return fit_ == Fit::fixed; }
+    // Scrolls a picture larger than its window so that the picture pixel is in sight, with
+    // room around it: the window follows what is being drawn.
+    void followDrawing(QPoint pixel);
     // Shows the window again after the user closed it (F2), as it was.
     void showAgain();
 
@@ -145,7 +157,11 @@ private:
     QSize contentSize() const;
     void layOut();
     int statusLineHeight() const;
+    QSize windowSizeAt(QSize shown) const;
     void resizeWithinScreen(QSize windowSize);
+    void resizeForZoom(QSize windowSize);
+    bool wouldCoverPanel() const;
+    void raiseUnlessOverPanel();
     void pointerMoved(QWidget* widget, QPointF at);
     void showPointer(std::optional<QPoint> pixel);
     bool wheelZoom(QWheelEvent* event);

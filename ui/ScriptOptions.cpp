@@ -133,6 +133,14 @@ Outcome readLanguage(const ScriptOption& option, const Operand& operand, ScriptP
     return std::nullopt;
 }
 
+Outcome readPresentation(const ScriptOption& option, const Operand& operand, ScriptParse& parse)
+{
+    parse.presentation = operand ? presentationFromText(*operand) : std::nullopt;
+    if (!parse.presentation)
+        return needs(option);
+    return std::nullopt;
+}
+
 Outcome readHelp(const ScriptOption&, const Operand&, ScriptParse& parse)
 {
     parse.help = true;
@@ -181,6 +189,8 @@ constexpr ScriptOption options[] = {
      readAlone<Kind::Details>},
     {"--language", "LANGUAGE", "original, cs or en", "the interface language of this run: original, cs or en",
      readLanguage},
+    {"--presentation", "PERCENT", "100, 150 or 200",
+     "the size of this run: 100 as designed, 150 larger text, 200 everything doubled", readPresentation},
     {"--help", nullptr, nullptr, "print this help and exit", readHelp},
 };
 

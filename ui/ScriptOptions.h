@@ -41,6 +41,7 @@ struct ScriptParse {
     std::vector<ScriptAction> actions;
     QString error;   // empty when every argument was understood
     std::optional<InterfaceLanguage> language;   // --language, when given
+    std::optional<PresentationSize> presentation;   // --presentation, when given
     bool help = false;   // --help: print the options and the controls, run nothing
 };
 

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLayout>
+#include <QPointer>
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
@@ -18,6 +19,8 @@
 namespace {
 
 bool placed = false;
+QPointer<QWidget> placedPanel;
+std::vector<std::pair<QPointer<QWidget>, StartUpPlace>> startUpPlaces;
 
 std::vector<QWidget*> shownWindows()
 {
@@ -83,6 +86,7 @@ WindowWish wishOf(QWidget& window, const QWidget& panel)
         wish.role = WindowRole::picture;
         wish.frame.setSize(picture->windowSizeFor(picture->wantedPictureArea()).grownBy(frame));
         wish.chrome = frame + QMargins(0, 0, 0, picture->windowSizeFor(QSize(0, 0)).height());
+        wish.scrolls = picture->zoomIsChosen();
         return wish;
     }
     wish.role = &window == &panel ? WindowRole::panel : WindowRole::other;
@@ -104,9 +108,33 @@ QMargins frameMarginsOf(const QWidget& window)
 
 bool windowsArePlaced() { return placed; }
 
+QWidget* startUpPanel() { return placedPanel; }
+
+std::optional<StartUpPlace> startUpPlace(const QWidget& window)
+{
+    for (const auto& [placedWindow, place] : startUpPlaces)
+        if (placedWindow == &window)
+            return place;
+    return std::nullopt;
+}
+
+namespace {
+
+// Where the windows were put (the window system may confirm a move only later).
+void rememberStartUpPlaces(const std::vector<QWidget*>& windows, const std::vector<QRect>& frames)
+{
+    startUpPlaces.clear();
+    for (std::size_t i = 0; i < windows.size() && i < frames.size(); ++i)
+        startUpPlaces.emplace_back(windows[i], StartUpPlace{frames[i].topLeft(),
+                                                            frames[i].size().shrunkBy(frameMarginsOf(*windows[i]))});
+}
+
+}  // namespace
+
 void placeWindowsAtStartUp(QWidget& panel)
 {
     placed = true;
+    placedPanel = &panel;
     const std::vector<QWidget*> windows = shownWindows();
     QScreen* screen = panel.screen() ? panel.screen() : QGuiApplication::primaryScreen();
     if (windows.empty() || !screen)
@@ -124,4 +152,5 @@ void placeWindowsAtStartUp(QWidget& panel)
         window.resize(placed[i].size().shrunkBy(frame));
         window.move(placed[i].topLeft());
     }
+    rememberStartUpPlaces(windows, placed);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QMargins>
+#include <QRect>
+
+#include <optional>
 
 class QWidget;
 
@@ -19,3 +22,14 @@ void placeWindowsAtStartUp(QWidget& panel);
 // (Before, and in tests that make windows without starting a program, sizes are kept as
 // asked.)
 bool windowsArePlaced();
+
+// The program's panel as placeWindowsAtStartUp placed it; null before, and once it is gone.
+QWidget* startUpPanel();
+
+// Where placeWindowsAtStartUp left `window`: its frame's corner and its size (frame
+// excluded). Nothing for a window that was not shown then.
+struct StartUpPlace {
+    QPoint frameCorner;
+    QSize size;
+};
+std::optional<StartUpPlace> startUpPlace(const QWidget& window);

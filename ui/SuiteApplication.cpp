@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -51,6 +52,57 @@ private:
     QWidget* panel_;
 };
 
+// The presentation size of this start: --presentation, else SUITE_PRESENTATION, else the
+// stored one; a script (any other option of two dashes but --language) runs at Normal
+// unless told otherwise, so that its pictures and windows are those of the design.
+PresentationSize presentationOfStart(int argc, char** argv)
+{
+    bool scripted = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        const bool hasOperand = i + 1 < argc;
+        if (argument == "--presentation")
+            return hasOperand
+                       ? presentationFromText(QString::fromLocal8Bit(argv[i + 1])).value_or(PresentationSize::Normal)
+                       : PresentationSize::Normal;
+        if (argument == "--language")
+            ++i;
+        else if (argument.starts_with("--"))
+            scripted = true;
+    }
+    if (const std::optional<PresentationSize> asked = presentationFromText(qEnvironmentVariable("SUITE_PRESENTATION")))
+        return *asked;
+    return scripted ? PresentationSize::Normal : storedPresentation();
+}
+
+// Qt's own scaling, set before the application exists, enlarges every widget, text and
+// fixed size alike (panels set some fonts and widths in pixels). At 200 % each picture
+// pixel becomes 2 × 2 device pixels; at 150 % the plane window shows its picture at a
+// crisp zoom instead (PlaneWindow::naturalZoom). A scale the environment set is kept and
+// multiplied. Returns the variable as it was, for the programs this one starts (the
+// launcher's would otherwise multiply their own scale).
+std::optional<QByteArray> scaleTheScreen(PresentationSize size)
+{
+    if (size == PresentationSize::Normal)
+        return std::nullopt;
+    const double scale = presentationPercent(size) / 100.0;
+    const QByteArray before = qgetenv("QT_SCALE_FACTOR");
+    bool given = false;
+    const double factor = before.toDouble(&given);
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(given && factor > 0 ? factor * scale : scale));
+    return before;
+}
+
+void restoreTheScale(const std::optional<QByteArray>& before)
+{
+    if (!before)
+        return;
+    if (before->isEmpty())
+        qunsetenv("QT_SCALE_FACTOR");
+    else
+        qputenv("QT_SCALE_FACTOR", *before);
+}
+
 }  // namespace
 
 SuiteApplication::SuiteApplication(int& argc, char** argv)
@@ -65,7 +117,10 @@ SuiteApplication::SuiteApplication(int& argc, char** argv)
     // --help shows no window: it needs no display.
     if (std::find(argv + 1, argv + argc, std::string_view("--help")) != argv + argc)
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const PresentationSize presentation = presentationOfStart(argc, argv);
+    const std::optional<QByteArray> scaleBefore = scaleTheScreen(presentation);
     app_ = std::make_unique<QApplication>(argc, argv);
+    restoreTheScale(scaleBefore);
     keepNumbersInTheCLocale();
     HelpWindow::installHelpKey();
     QApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName());

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
 // Frames drawn for another platform's borders may overlap by a few pixels where the
 // design has two windows touch: that covers nothing of the picture.
 constexpr int touching = 16;
+
+// A side of the panel narrower or lower than this is no place for a picture.
+constexpr QSize minimumSide(160, 120);
 
 bool covers(const QRect& a, const QRect& b)
 {
@@ -93,12 +97,25 @@ void moveApart(QRect& panel, QRect& picture, const QRect& free)
     panel = moveInto(panel, free);
 }
 
+// The picture at `size`, beside its panel or above or below it, both within the free area.
+void resizeBesideOrAbove(QRect& panel, QRect& picture, QSize size, bool sideBySide, const QRect& free)
+{
+    picture.setSize(size);
+    if (sideBySide)
+        putBeside(panel, picture, panel.center().x() > picture.center().x(), free);
+    else
+        putAboveOrBelow(panel, picture, free);
+    picture = moveInto(picture, free);
+    panel = moveInto(panel, free);
+}
+
 // A panel that covers its picture, or has no place of its own, goes beside it. Where the
-// free area is too narrow for both, a picture shown at 100 % stays so (the two only move
+// free area is too narrow for both, a picture that scrolls takes the larger room beside or
+// above or below the panel; one shown at 100 % stays so (the two only move
 // apart); one that is shown smaller anyway shrinks to make room beside or above or below
 // its panel (whichever leaves it larger), but to no less than half: a picture that small
 // helps no one, and the panel then stays where it is.
-void keepApart(QRect& panel, QRect& picture, const QMargins& chrome, bool joinPicture, bool pictureWhole,
+void keepApart(QRect& panel, QRect& picture, const QMargins& chrome, bool joinPicture, bool pictureWhole, bool scrolls,
                const QRect& free)
 {
     if (panel.width() + picture.width() <= free.width()) {
@@ -111,6 +128,15 @@ void keepApart(QRect& panel, QRect& picture, const QMargins& chrome, bool joinPi
         panel = moveInto(panel, free);
         return;
     }
+    if (scrolls) {
+        // Shown at 100 % anyway: the window takes the room beside (or above or below) the
+        // panel, whichever is larger, and scrolls.
+        const QSize beside(free.width() - panel.width(), free.height());
+        const QSize stacked(free.width(), free.height() - panel.height());
+        const bool sideBySide = beside.width() * beside.height() >= stacked.width() * stacked.height();
+        resizeBesideOrAbove(panel, picture, picture.size().boundedTo(sideBySide ? beside : stacked), sideBySide, free);
+        return;
+    }
     if (pictureWhole) {
         moveApart(panel, picture, free);
         return;
@@ -121,13 +147,7 @@ void keepApart(QRect& panel, QRect& picture, const QMargins& chrome, bool joinPi
     const QSize size = sideBySide ? beside : stacked;
     if (size.width() * 2 < picture.width() || size.height() * 2 < picture.height())
         return;
-    picture.setSize(size);
-    if (sideBySide)
-        putBeside(panel, picture, panel.center().x() > picture.center().x(), free);
-    else
-        putAboveOrBelow(panel, picture, free);
-    picture = moveInto(picture, free);
-    panel = moveInto(panel, free);
+    resizeBesideOrAbove(panel, picture, size, sideBySide, free);
 }
 
 }  // namespace
@@ -144,7 +164,11 @@ std::vector<QRect> placeWindows(const QRect& free, const std::vector<WindowWish>
     int pictureIndex = -1;
     for (const WindowWish& wish : wishes) {
         QRect rect = wish.frame;
-        if (wish.role == WindowRole::picture) {
+        if (wish.role == WindowRole::picture && wish.scrolls) {
+            rect.setSize(rect.size().boundedTo(free.size()));
+            if (pictureIndex < 0)
+                pictureIndex = static_cast<int>(placed.size());
+        } else if (wish.role == WindowRole::picture) {
             rect.setSize(shrunkPicture(rect.size(), wish.chrome, free.size()));
             if (pictureIndex < 0)
                 pictureIndex = static_cast<int>(placed.size());
@@ -161,7 +185,32 @@ std::vector<QRect> placeWindows(const QRect& free, const std::vector<WindowWish>
     for (std::size_t i = 0; i < wishes.size(); ++i) {
         QRect& panel = placed[i];
         if (wishes[i].role == WindowRole::panel && (!wishes[i].hasPlace || covers(panel, picture)))
-            keepApart(panel, picture, chrome, !wishes[i].hasPlace, pictureWhole, free);
+            keepApart(panel, picture, chrome, !wishes[i].hasPlace, pictureWhole, wishes[pictureIndex].scrolls, free);
     }
     return placed;
+}
+
+QRect placeGrownPicture(const QRect& current, QSize size, const QRect& panel, const QRect& free)
+{
+    const QRect wanted(current.topLeft(), size);
+    if (!panel.intersects(free))
+        return keepOnScreen(wanted, free);
+    // The free area on each side of the panel, each as wide or as tall as the free area.
+    const QRect sides[] = {
+        QRect(QPoint(free.left(), free.top()), QPoint(panel.left() - 1, free.bottom())),
+        QRect(QPoint(panel.right() + 1, free.top()), QPoint(free.right(), free.bottom())),
+        QRect(QPoint(free.left(), free.top()), QPoint(free.right(), panel.top() - 1)),
+        QRect(QPoint(free.left(), panel.bottom() + 1), QPoint(free.right(), free.bottom())),
+    };
+    std::optional<QRect> best;
+    const auto shown = [](const QRect& r) { return qint64(r.width()) * r.height(); };
+    const auto moved = [&](const QRect& r) { return (r.topLeft() - current.topLeft()).manhattanLength(); };
+    for (const QRect& side : sides) {
+        if (side.width() < minimumSide.width() || side.height() < minimumSide.height())
+            continue;
+        const QRect placed = keepOnScreen(wanted, side.intersected(free));
+        if (!best || shown(placed) > shown(*best) || (shown(placed) == shown(*best) && moved(placed) < moved(*best)))
+            best = placed;
+    }
+    return best.value_or(keepOnScreen(wanted, free));
 }

@@ -24,6 +24,9 @@ struct WindowWish {
     QMargins chrome;        // a picture's: from the frame to its picture area (frame, status line)
     QSize minimum;          // a panel's smallest frame size
     bool hasPlace = true;   // false: the program gave no place (the window manager chose one)
+    // A picture shown at 100 % with scroll bars rather than scaled down: it may shrink to
+    // any size, without keeping its proportions, to leave its panel free.
+    bool scrolls = false;
 };
 
 // One placed frame per wish, in the same order.
@@ -31,3 +34,10 @@ std::vector<QRect> placeWindows(const QRect& free, const std::vector<WindowWish>
 
 // One window: shrunk to the free area (not below `minimum`), then moved into it.
 QRect keepOnScreen(QRect frame, const QRect& free, QSize minimum = {});
+
+// A picture window whose zoom asks for `size` (frame included), now at `current`: it keeps
+// its corner where it can and stays within `free`, but never covers `panel`: it grows into
+// the free area left, right, above or below the panel that shows the most of it, moved in
+// as little as it must (shrunk to that area, the picture then scrolls). Without a panel,
+// or with no such area worth the name, it only stays within `free`.
+QRect placeGrownPicture(const QRect& current, QSize size, const QRect& panel, const QRect& free);

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -31,6 +32,15 @@ constexpr InterfaceLanguage languages[] = {InterfaceLanguage::Original, Interfac
 int indexOf(InterfaceLanguage language)
 {
     return int(std::find(std::begin(languages), std::end(languages), language) - std::begin(languages));
+}
+
+// The size box lists the sizes in this order.
+constexpr PresentationSize presentations[] = {PresentationSize::Normal, PresentationSize::Larger,
+                                              PresentationSize::Largest};
+
+int indexOf(PresentationSize size)
+{
+    return int(std::find(std::begin(presentations), std::end(presentations), size) - std::begin(presentations));
 }
 
 QLabel* makeLabel(const QString& objectName, qreal fontScale, bool bold, QWidget* parent)
@@ -84,6 +94,9 @@ Launcher::Launcher(const LauncherTable& table, const QString& programFolder, Pro
     languageBox_->setCurrentIndex(indexOf(storedLanguage()));
     connect(languageBox_, &QComboBox::currentIndexChanged, this,
             [this](int index) { chooseLanguage(languages[std::clamp(index, 0, 2)]); });
+    presentationBox_->setCurrentIndex(indexOf(storedPresentation()));
+    connect(presentationBox_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { choosePresentation(presentations[std::clamp(index, 0, 2)]); });
     applyLanguage(requestedLanguage().value_or(storedLanguage()));
     fitToScreen(*scroll);
     // Enter and the arrow keys work at once, from the first program.
@@ -110,6 +123,16 @@ QWidget* Launcher::makeHeader()
     // The languages' own names, the same in every language; "original" is translated.
     languageBox_->addItems({QString(), QStringLiteral("Čeština"), QStringLiteral("English")});
     languageLabel_->setBuddy(languageBox_);
+    presentationLabel_ = makeLabel(QStringLiteral("PresentationLabel"), 1.0, false, header);
+    presentationBox_ = new QComboBox(header);
+    presentationBox_->setObjectName(QStringLiteral("PresentationBox"));
+    presentationBox_->addItems({QString(), QStringLiteral("150 %"), QStringLiteral("200 %")});
+    presentationLabel_->setBuddy(presentationBox_);
+    auto* choices = new QGridLayout;
+    choices->addWidget(languageLabel_, 0, 0);
+    choices->addWidget(languageBox_, 0, 1);
+    choices->addWidget(presentationLabel_, 1, 0);
+    choices->addWidget(presentationBox_, 1, 1);
 
     auto* titles = new QVBoxLayout;
     titles->setSpacing(0);
@@ -121,8 +144,7 @@ QWidget* Launcher::makeHeader()
     layout->addSpacing(fontMetrics().height() / 2);
     layout->addLayout(titles);
     layout->addStretch(1);
-    layout->addWidget(languageLabel_);
-    layout->addWidget(languageBox_);
+    layout->addLayout(choices);
     return header;
 }
 
@@ -201,6 +223,18 @@ void Launcher::chooseLanguage(InterfaceLanguage language)
                  .arg(QDir::toNativeSeparators(languageSettingsFile())));
 }
 
+void Launcher::choosePresentation(PresentationSize size)
+{
+    const bool stored = storePresentation(size);
+    if (presentationBox_->currentIndex() != indexOf(size)) {
+        const QSignalBlocker quiet(presentationBox_);
+        presentationBox_->setCurrentIndex(indexOf(size));
+    }
+    if (!stored)
+        warn(tr("The size could not be stored: the settings file %1 cannot be written.")
+                 .arg(QDir::toNativeSeparators(languageSettingsFile())));
+}
+
 void Launcher::applyLanguage(InterfaceLanguage language)
 {
     setInterfaceLanguage(language);
@@ -228,6 +262,12 @@ void Launcher::retranslate()
     languageBox_->setItemText(indexOf(InterfaceLanguage::Original), tr("Original texts"));
     languageBox_->setToolTip(tr("Programs started from now on use this language. Original texts: each program "
                                 "speaks as it was written, Czech and English mixed."));
+    presentationLabel_->setText(tr("Size of the programs:"));
+    presentationBox_->setItemText(indexOf(PresentationSize::Normal), tr("Normal"));
+    presentationBox_->setToolTip(tr("Programs started from now on show themselves in this size, for the back "
+                                    "rows: 150 % and 200 % enlarge panels and text; pictures stay sharp. A panel "
+                                    "larger than the screen is cut off: 150 % suits screens from 1920 × 1200, "
+                                    "200 % from 2560 × 1600."));
     for (std::size_t i = 0; i < groupTitles_.size(); ++i)
         groupTitles_[i]->setText(launcherText(table_.groups[i].title));
     std::size_t next = 0;

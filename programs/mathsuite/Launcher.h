@@ -17,6 +17,7 @@ class QScrollArea;
 
 // The suite's launcher: the programs in their groups, each opened by one click as a process
 // of its own, and the interface language that every program started afterwards reads.
+// The size (presentation) the programs start in is chosen and kept the same way.
 // Its texts are English sources (contexts "Launcher" and "LauncherTable") translated by the
 // suite's translations. It shows them in the language of its run (--language, else the
 // stored one) until another is chosen; having no original texts of its own, under "original"
@@ -33,6 +34,9 @@ public:
     void open(const QString& name);
     // Chooses, stores and shows the language (the language box does this).
     void chooseLanguage(InterfaceLanguage language);
+    // Chooses and stores the size the programs started from now on show themselves in
+    // (the size box does this); the launcher keeps its own until it starts again.
+    void choosePresentation(PresentationSize size);
 
     ProgramTile* tile(const QString& name) const;
     const std::vector<ProgramTile*>& tiles() const { return tiles_; }
@@ -60,6 +64,8 @@ private:
     QLabel* hint_ = nullptr;
     QLabel* languageLabel_ = nullptr;
     QComboBox* languageBox_ = nullptr;
+    QLabel* presentationLabel_ = nullptr;
+    QComboBox* presentationBox_ = nullptr;
     QLabel* statusLine_ = nullptr;
     std::vector<QLabel*> groupTitles_;
     std::vector<ProgramTile*> tiles_;

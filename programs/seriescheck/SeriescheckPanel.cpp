@@ -64,6 +64,9 @@ TForm1::TForm1(QWidget* parent) : PlanePanel("Form1", tr("Konverguje tato řada?
     connectHandlers();
     // The plane comes with the panel, at its design size, and is visible from the start.
     createPlane(PlaneProfile::seriescheck());
+    // Its picture is larger than most screens: shown scaled down to fit, its axis labels
+    // would be a few pixels high. At 100 % it scrolls instead, following the arrows.
+    Draw2D->keepActualSize();
     plane().Show();
 }
 
@@ -271,6 +274,7 @@ void TForm1::drawStep()
     p.DrawSegment({static_cast<double>(x), sum_.Prev}, tip, 0, 0, 200);
     p.DrawSegment(tip, {static_cast<double>(x - 0.5L), static_cast<double>(sum_.S - d)}, 0, 0, 200);
     p.DrawSegment(tip, {static_cast<double>(x + 0.5L), static_cast<double>(sum_.S - d)}, 0, 0, 200);
+    Draw2D->followDrawing({p.WorldToPixelX(tip.x), p.WorldToPixelY(tip.y)});
     showProgress(x - 1);
     EventPump::processPendingEvents();
     p.Repaint();

@@ -167,6 +167,25 @@ TEST_F(LauncherTest, ChoosingALanguageStoresItForThePrograms)
     EXPECT_EQ(interfaceLanguage(), InterfaceLanguage::Czech);
 }
 
+// The size is kept beside the language, for the programs started later and the launcher's
+// next start.
+TEST_F(LauncherTest, ChoosingASizeStoresItForThePrograms)
+{
+    {
+        Launcher launcher(builtInLauncherTable(), programs.path(), recorder());
+        launcher.show();
+        EXPECT_EQ(storedPresentation(), PresentationSize::Normal);
+        for (const auto& [item, stored] :
+             {std::pair{"200 %", PresentationSize::Largest}, std::pair{"150 %", PresentationSize::Larger}}) {
+            const ScriptResult r = runScript({"--set", QStringLiteral("PresentationBox=") + QString::fromUtf8(item)});
+            ASSERT_EQ(r.exitCode, 0) << r.err;
+            EXPECT_EQ(storedPresentation(), stored) << item;
+        }
+    }
+    Launcher later(builtInLauncherTable(), programs.path(), recorder());
+    EXPECT_EQ(later.findChild<QComboBox*>("PresentationBox")->currentText(), "150 %");
+}
+
 // A folder where the settings file should be, or a file where its folder should be: the
 // choice holds for this run, and the launcher says that it was not kept (in the language
 // chosen).

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -82,6 +83,40 @@ TEST(PictureZoom, FittingTakesTheTighterSideWithinTheLimits)
     EXPECT_DOUBLE_EQ(PictureZoom::fitting({10000, 10000}, {10, 10}), PictureZoom::smallest);
     EXPECT_DOUBLE_EQ(PictureZoom::fitting({0, 0}, {100, 100}), 1);
     EXPECT_EQ(PictureZoom::scaled({1324, 1000}, 753.0 / 1000), QSize(996, 753));
+}
+
+// A fit shows each picture pixel as a whole number of device pixels, or filtered below one:
+// never 116 % or 177 % by nearest neighbour.
+TEST(PictureZoom, FitsAtWholeFactorsOrFilteredBelowOne)
+{
+    struct Case {
+        QSize content;
+        QSize area;
+        double deviceRatio;
+        double expected;
+    };
+    const Case cases[] = {
+        {{500, 500}, {580, 600}, 1, 1},          // 116 %
+        {{500, 500}, {885, 900}, 1, 1},          // 177 %
+        {{500, 500}, {1000, 1001}, 1, 2},
+        {{500, 250}, {1999, 1000}, 1, 3},        // a fit a hair short of 4: 3
+        {{500, 500}, {400, 600}, 1, 0.8},        // filtered
+        {{500, 500}, {400, 400}, 2, 0.5},        // 1.6 device pixels: 1
+        {{500, 500}, {200, 200}, 2, 0.4},        // 0.8 device pixels: filtered
+        {{100, 100}, {150, 150}, 1.5, 2 / 1.5},  // 2.25 device pixels: 2
+        {{10, 10}, {10000, 10000}, 1, PictureZoom::largest},
+    };
+    for (const Case& c : cases) {
+        const double zoom = PictureZoom::crispFitting(c.content, c.area, c.deviceRatio);
+        EXPECT_DOUBLE_EQ(zoom, c.expected) << c.content.width() << " in " << c.area.width() << " at " << c.deviceRatio;
+        const double device = zoom * c.deviceRatio;
+        EXPECT_TRUE(device < 1 || std::abs(device - std::round(device)) < 1e-9) << device;
+        const QSize shown = PictureZoom::scaled(c.content, zoom);
+        EXPECT_TRUE(shown.width() <= c.area.width() && shown.height() <= c.area.height());
+    }
+    for (const auto& [scale, whole] : {std::pair{1.0, true}, std::pair{2.0, true}, std::pair{3.0000001, true},
+                                       std::pair{1.25, false}, std::pair{1.5, false}, std::pair{0.5, false}})
+        EXPECT_EQ(PictureZoom::isWhole(scale), whole) << scale;
 }
 
 TEST(PictureZoom, ScreenPixelsMapBackToTheExactPicturePixel)

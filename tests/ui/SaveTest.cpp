@@ -3,6 +3,7 @@
 #include "plane/BmpFile.h"
 #include "plane/Plane.h"
 #include "tests/support/ProgramRun.h"
+#include "ui/Dialogs.h"
 #include "ui/Guard.h"
 #include "ui/PlaneWindow.h"
 
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -245,4 +247,32 @@ TEST(PrintShortcut, FitsThePictureToThePageAndCancelPrintsNothing)
     // Wider than the page: it takes the page's width but for the margins, centred.
     EXPECT_GT(width, 0.9 * page[2]);
     EXPECT_NEAR(x0, page[2] - x1, 1);
+}
+
+// An installed program's own folder cannot be written to: the dialog opens where the user
+// can save. (The tests run as root, who may write anywhere: the folders' writability is
+// told.)
+TEST(SaveDialogFolder, StartsInAWritableFolder)
+{
+    const QString own = QStringLiteral("/opt/suite/bin");
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    ASSERT_FALSE(pictures.isEmpty());
+    struct Case {
+        const char* name;
+        QStringList writable;
+        QString wanted;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"the program's folder where it is writable", {own, pictures}, own, own},
+        {"else the pictures folder", {pictures}, own, pictures},
+        {"else home", {}, own, QDir::homePath()},
+        {"no folder asked for stays so", {}, QString(), QString()},
+    };
+    for (const Case& c : cases) {
+        const auto writable = [&](const QString& folder) { return c.writable.contains(folder); };
+        EXPECT_EQ(writableStartFolder(c.wanted, writable), c.expected) << c.name;
+    }
+    // Without a told writability the folder itself answers: a missing one is not writable.
+    EXPECT_NE(writableStartFolder(QStringLiteral("/no/such/folder")), QStringLiteral("/no/such/folder"));
 }

@@ -20,6 +20,9 @@ WindowWish panel(QRect rect, bool hasPlace = true)
 
 WindowWish picture(QRect rect) { return {rect, WindowRole::picture, pictureChrome, {}, true}; }
 
+// A picture shown at 100 % with scroll bars, however small its window.
+WindowWish scrollingPicture(QRect rect) { return {rect, WindowRole::picture, pictureChrome, {}, true, true}; }
+
 struct PlacementCase {
     const char* name;
     QRect free;
@@ -116,6 +119,19 @@ INSTANTIATE_TEST_SUITE_P(
                       screen1600,
                       {panel({479, 36, 642, 247}, false), picture({139, 318, 1332, 1047})},
                       {{479, 0, 642, 247}, {139, 153, 1332, 1047}}},
+        // 1324 x 1000 at 100 %: under the panel it keeps its width and scrolls its rows.
+        PlacementCase{"ScrollingPictureTakesTheRoomUnderItsPanel",
+                      screen1280,
+                      {panel({320, 36, 642, 247}, false), scrollingPicture({139, 318, 1332, 1047})},
+                      {{320, 0, 642, 247}, {0, 247, 1280, 553}}},
+        PlacementCase{"ScrollingPictureLeavesItsPanelFreeOnALargeScreen",
+                      screen1600,
+                      {panel({479, 36, 642, 247}, false), scrollingPicture({139, 318, 1332, 1047})},
+                      {{479, 0, 642, 247}, {139, 247, 1332, 953}}},
+        PlacementCase{"ScrollingPictureGoesBesideATallPanel",
+                      screen1280,
+                      {panel({0, 0, 300, 780}), scrollingPicture({100, 0, 1332, 1047})},
+                      {{0, 0, 300, 780}, {300, 0, 980, 800}}},
         PlacementCase{"FreeAreaBelowATaskBar",
                       QRect(0, 30, 1280, 770),
                       {panel({0, 0, 443, 768}), picture({443, 0, 666, 701})},
@@ -132,3 +148,79 @@ TEST(Placement, KeepOnScreenShrinksThenMovesIn)
     EXPECT_EQ(keepOnScreen({-50, -20, 2000, 300}, screen1280), QRect(0, 0, 1280, 300));
     EXPECT_EQ(keepOnScreen({10, 10, 100, 100}, screen1280), QRect(10, 10, 100, 100));
 }
+
+namespace {
+
+struct GrowthCase {
+    const char* name;
+    QRect current;   // the picture's frame before the zoom
+    QSize wanted;    // its frame at the new zoom
+    QRect panel;
+    QRect free;
+    QRect expected;
+};
+
+void PrintTo(const GrowthCase& c, std::ostream* os) { *os << c.name; }
+
+class Growth : public testing::TestWithParam<GrowthCase> {};
+
+}  // namespace
+
+TEST_P(Growth, ZoomedPictureNeverCoversItsPanel)
+{
+    const GrowthCase& c = GetParam();
+    const QRect placed = placeGrownPicture(c.current, c.wanted, c.panel, c.free);
+    EXPECT_EQ(placed, c.expected);
+    EXPECT_TRUE(c.free.contains(placed));
+    if (c.free.intersects(c.panel)) {
+        EXPECT_FALSE(placed.intersects(c.panel));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Growth,
+    testing::Values(GrowthCase{"GrowsRightAndDownWhereThereIsRoom",
+                               {443, 0, 508, 547},
+                               {700, 700},
+                               {0, 0, 443, 768},
+                               screen1280,
+                               {443, 0, 700, 700}},
+        // Right of a panel in the middle: the picture is pushed left of it instead.
+                    GrowthCase{"GrowsLeftAwayFromAPanelOnItsRight",
+                               {100, 50, 508, 547},
+                               {1016, 694},
+                               {700, 0, 580, 700},
+                               screen1280,
+                               {0, 50, 700, 694}},
+                    GrowthCase{"ShrinksToTheRoomBesideThePanelAndScrolls",
+                               {443, 0, 508, 547},
+                               {2024, 2094},
+                               {0, 0, 443, 768},
+                               screen1280,
+                               {443, 0, 837, 800}},
+                    GrowthCase{"GoesUnderAWidePanel",
+                               {0, 260, 677, 540},
+                               {1332, 1047},
+                               {0, 0, 1280, 250},
+                               screen1280,
+                               {0, 250, 1280, 550}},
+                    GrowthCase{"ZoomingOutKeepsItsCorner",
+                               {443, 0, 837, 800},
+                               {508, 547},
+                               {0, 0, 443, 768},
+                               screen1280,
+                               {443, 0, 508, 547}},
+        // The design's frames overlap by a few pixels: the first zoom moves the picture off.
+                    GrowthCase{"LeavesAPanelItOverlapped",
+                               {433, 0, 666, 701},
+                               {666, 701},
+                               {0, 0, 443, 768},
+                               screen1280,
+                               {443, 0, 666, 701}},
+                    GrowthCase{"APanelOffTheScreenIsNoObstacle",
+                               {100, 100, 508, 547},
+                               {2000, 2000},
+                               {3000, 0, 300, 300},
+                               screen1280,
+                               {0, 0, 1280, 800}}),
+    [](const testing::TestParamInfo<GrowthCase>& testCase) { return std::string(testCase.param.name); });
