@@ -147,6 +147,8 @@ constexpr ScriptOption options[] = {
      readCheck},
     {"--click", "NAME", "a control name", "click the button, label or image NAME; its handler runs to its end",
      readOperand<Kind::Click, isName>},
+    {"--enter", "NAME", "a control name", "press Enter in the field NAME: it runs the command of the field's group",
+     readOperand<Kind::Enter, isName>},
     {"--key", nullptr, nullptr, "press a key in the plane window (a command waiting for a key takes it)",
      readAlone<Kind::Key>},
     {"--dialog", "ANSWER", "#RRGGBB, a file name or cancel",

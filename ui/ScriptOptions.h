@@ -16,6 +16,7 @@ struct ScriptAction {
         Set,
         Check,
         Click,
+        Enter,
         Key,
         Dialog,
         Print,
@@ -29,7 +30,7 @@ struct ScriptAction {
         Drag
     };
     Kind kind;
-    QString name;   // the control (Set, Check, Click, Print)
+    QString name;   // the control (Set, Check, Click, Enter, Print)
     QString text;   // the text, "on"/"off", the answer, the file or the folder
     std::vector<int> numbers = {};   // Wheel: x, y, notches; Drag: x1, y1, x2, y2, and 1 for the right button
 };
