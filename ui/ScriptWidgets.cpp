@@ -1,5 +1,6 @@
 #include "ui/ScriptWidgets.h"
 
+#include "ui/HelpPlaceholders.h"
 #include "ui/PlaneWindow.h"
 #include "ui/SpinEdit.h"
 

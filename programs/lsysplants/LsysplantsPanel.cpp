@@ -189,13 +189,19 @@ void TForm1::Button1Click()
     // the running one finishes or is stopped first.
     if (drawing_)
         return;
-    StopRequested = false;
-    readWindow();
-    const DrawingFields fields = readFields();
+    const DrawingFields fields = beginDrawing();
     const double StepLength = stepLengthFor(fields.Factor, fields.n);
     const std::string s = rewriteAxiom(fields.Axiom, fields);
     showLevel(fields.n);
     TurtleDraw(s, {fields.Delta, StepLength, fields.Amplitude});
+}
+
+// The first steps of Draw and Grow: Stop cleared, the window set, the fields read.
+DrawingFields TForm1::beginDrawing()
+{
+    StopRequested = false;
+    readWindow();
+    return readFields();
 }
 
 // Every level at the step length of level n, in the same window: the plant grows from a
@@ -208,9 +214,7 @@ void TForm1::Grow()
 {
     if (drawing_)
         return;
-    StopRequested = false;
-    readWindow();
-    const DrawingFields fields = readFields();
+    const DrawingFields fields = beginDrawing();
     const TurtleSettings settings{fields.Delta, stepLengthFor(fields.Factor, fields.n), fields.Amplitude};
     const Bitmap before = plane().Image1();
     const int pause = pauseMilliseconds();

@@ -86,6 +86,7 @@ private:
     void layOutControls();
     void connectHandlers();
     double readFormula(const QLineEdit* field);
+    DrawingFields beginDrawing();
     int pauseMilliseconds() const;
     // The walk itself, with the generator it takes its values from; `segmentPause` after
     // every drawn segment.

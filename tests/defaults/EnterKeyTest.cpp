@@ -2,6 +2,7 @@
 // ends with the same picture (or the same results) after Enter in the field as after a
 // click on the button. One row per field and button; a field shared by several commands
 // runs none.
+#include "BuiltPrograms.h"
 #include "tests/support/ProgramRun.h"
 
 #include <gtest/gtest.h>
@@ -18,14 +19,6 @@
 #include <vector>
 
 namespace {
-
-const std::map<std::string, QString>& builtPrograms()
-{
-    static const std::map<std::string, QString> programs = {
-#include "DefaultPrograms.inc"
-    };
-    return programs;
-}
 
 struct EnterCase {
     std::string program;
@@ -66,16 +59,8 @@ std::string caseName(const testing::TestParamInfo<EnterCase>& info)
     return name;
 }
 
-class EnterKey : public testing::TestWithParam<EnterCase> {
+class EnterKey : public InOwnFolder<testing::TestWithParam<EnterCase>> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        previous = QDir::currentPath();
-        QDir::setCurrent(folder.path());
-    }
-    void TearDown() override { QDir::setCurrent(previous); }
-
     // The picture file's bytes, or the printed results, after `action` in the field.
     std::string outcome(const QString& program, const QStringList& action, const QString& file)
     {
@@ -96,9 +81,6 @@ protected:
         EXPECT_TRUE(picture.open(QIODevice::ReadOnly));
         return picture.readAll().toStdString();
     }
-
-    QTemporaryDir folder;
-    QString previous;
 };
 
 TEST_P(EnterKey, EnterInTheFieldEqualsClickingItsButton)

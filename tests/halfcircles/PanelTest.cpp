@@ -229,9 +229,9 @@ TEST_F(HalfcirclesPanel, ExtraPauseAndStatusLineFollowEverySemicircle)
     const Bitmap designed = picture();
     EXPECT_EQ(pauses, std::vector<int>(51, 50));
     ASSERT_EQ(shown.size(), 51u);
-    EXPECT_EQ(shown.front(), u8"půlkružnice 1 z 51");
-    EXPECT_EQ(shown[16], u8"půlkružnice 17 z 51");
-    EXPECT_EQ(shown.back(), u8"půlkružnice 51 z 51");
+    EXPECT_EQ(shown.front(), "půlkružnice 1 z 51");
+    EXPECT_EQ(shown[16], "půlkružnice 17 z 51");
+    EXPECT_EQ(shown.back(), "půlkružnice 51 z 51");
 
     pauses.clear();
     ASSERT_EQ(runScript(args({"--set", "EditPause=120", "--click", "Button1"})).err, "");

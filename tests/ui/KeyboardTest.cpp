@@ -163,7 +163,7 @@ TEST(Keyboard, CzechAndEnglishUnderlineTheLetterOriginalKeepsTheCaption)
             EXPECT_EQ(panel.Formula->text(), "&f(x) =");
             const ScriptResult printed = runScript({"--print", "Button2", "--print-texts"});
             EXPECT_NE(printed.out.find("Button2=Konec\n"), std::string::npos) << printed.out;
-            EXPECT_EQ(printed.out.find(u8"&"), std::string::npos) << printed.out;
+            EXPECT_EQ(printed.out.find('&'), std::string::npos) << printed.out;
             // One shortcut per letter: Alt+O still reaches "Konec" alone, focus first.
             QApplication::setActiveWindow(&panel);
             ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
