@@ -148,8 +148,8 @@ bool drawsMnemonics(const QAbstractButton& button)
 void underlineLetter(QAbstractButton& button, QChar letter)
 {
     const QString caption = button.text();
-    if (interfaceLanguage() == InterfaceLanguage::Original || Qt::mightBeRichText(caption) ||
-        caption.contains(u'&') || !drawsMnemonics(button))
+    if (interfaceLanguage() == InterfaceLanguage::Original || Qt::mightBeRichText(caption) || caption.contains(u'&') ||
+        !drawsMnemonics(button))
         return;
     for (qsizetype i : candidatePositions(caption)) {
         if (keyLetter(caption[i]) == letter) {

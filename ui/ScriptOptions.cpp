@@ -71,7 +71,7 @@ Outcome readOperand(const ScriptOption& option, const Operand& operand, ScriptPa
 {
     if (!valid(operand))
         return needs(option);
-    if (kind == Kind::Click || kind == Kind::Print)
+    if (kind == Kind::Click || kind == Kind::Enter || kind == Kind::Print)
         parse.actions.push_back({kind, *operand, {}});
     else
         parse.actions.push_back({kind, {}, *operand});

@@ -23,8 +23,8 @@ QWidget* planeWindow() { return findControl(QStringLiteral("Draw2D")); }
 
 bool isCommand(Kind kind)
 {
-    return kind == Kind::Set || kind == Kind::Check || kind == Kind::Click || kind == Kind::Enter || kind == Kind::Key ||
-           kind == Kind::Wheel || kind == Kind::Drag;
+    return kind == Kind::Set || kind == Kind::Check || kind == Kind::Click || kind == Kind::Enter ||
+           kind == Kind::Key || kind == Kind::Wheel || kind == Kind::Drag;
 }
 
 }  // namespace

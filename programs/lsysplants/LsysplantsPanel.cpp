@@ -166,8 +166,8 @@ void TForm1::connectHandlers()
     Guard::connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     Guard::connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     Guard::connect(ButtonGrow, &QPushButton::clicked, this, &TForm1::Grow);
-    enterClicks(Button1, {EditAxiom, EditRuleF, EditRuleG, EditAngle, EditLength, SpinEdit1, EditRandom, EditX1,
-                          EditX2, EditY1, EditY2, EditPause});
+    enterClicks(Button1, {EditAxiom, EditRuleF, EditRuleG, EditAngle, EditLength, SpinEdit1, EditRandom, EditX1, EditX2,
+                          EditY1, EditY2, EditPause});
     Guard::connect(RadioButton1, &QRadioButton::clicked, this, &TForm1::RadioButton1Click);
     Guard::connect(RadioButton2, &QRadioButton::clicked, this, &TForm1::RadioButton2Click);
     Guard::connect(RadioButton3, &QRadioButton::clicked, this, &TForm1::RadioButton3Click);

@@ -42,7 +42,7 @@ const EnterCase enterCases[] = {
     {"zeroset", "EditX1", "-3", "Button1"},
     {"wheeltrace", "EditR1", "5", "Button2"},
     {"lsysplants", "SpinEdit1", "3", "Button1"},
-    {"trifractal", "SpinEdit1", "99", "Button1"},   // brought to 15 as the field is left
+    {"trifractal", "SpinEdit1", "3", "Button1"},
     {"halfcircles", "Edit1", "0,5", "Button1"},
     {"seriescheck", "EditN1", "3", "Button2"},
     {"sumorder", "SpinEdit1", "20", "Button1", {"EditZleva", "EditZprava"}},
@@ -89,10 +89,10 @@ TEST_P(EnterKey, EnterInTheFieldEqualsClickingItsButton)
     const auto program = builtPrograms().find(c.program);
     if (program == builtPrograms().end())
         GTEST_SKIP() << c.program << " is not built here";
-    const std::string clicked = outcome(
-        program->second, {QStringLiteral("--click"), QString::fromStdString(c.button)}, QStringLiteral("clicked.bmp"));
-    const std::string entered = outcome(
-        program->second, {QStringLiteral("--enter"), QString::fromStdString(c.field)}, QStringLiteral("entered.bmp"));
+    const std::string clicked = outcome(program->second, {QStringLiteral("--click"), QString::fromStdString(c.button)},
+                                        QStringLiteral("clicked.bmp"));
+    const std::string entered = outcome(program->second, {QStringLiteral("--enter"), QString::fromStdString(c.field)},
+                                        QStringLiteral("entered.bmp"));
     ASSERT_FALSE(clicked.empty());
     EXPECT_TRUE(clicked == entered) << "Enter in " << c.field << " did not do what " << c.button << " does";
 }

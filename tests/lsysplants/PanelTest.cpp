@@ -282,8 +282,8 @@ TEST(LsysplantsProgram, FirstDrawingAfterStartUpIsTheSameInEveryRun)
 // leaves the random generator where Draw does (a disturbed plant over an earlier one).
 TEST(LsysplantsGrowth, LastLevelIsExactlyThePictureOfDraw)
 {
-    const QStringList plant = args({"--check", "RadioButton2=on", "--set", "SpinEdit1=4", "--set", "EditRandom=0.01",
-                                    "--click", "Button1"});
+    const QStringList plant =
+        args({"--check", "RadioButton2=on", "--set", "SpinEdit1=4", "--set", "EditRandom=0.01", "--click", "Button1"});
     Bitmap grown;
     std::uint32_t seedAfterGrowing = 0;
     std::vector<int> pauses;
@@ -326,8 +326,8 @@ TEST(LsysplantsGrowth, EveryLevelStaysInsideThePlantsLastPicture)
               "");
     const PixelSet last = blackPixels(panel.plane().Image1());
     ASSERT_EQ(levels.size(), 3u);
-    const auto [top, bottom] = std::minmax_element(last.begin(), last.end(),
-                                                   [](Pixel a, Pixel b) { return a.second < b.second; });
+    const auto [top, bottom] =
+        std::minmax_element(last.begin(), last.end(), [](Pixel a, Pixel b) { return a.second < b.second; });
     for (const PixelSet& level : levels) {
         ASSERT_FALSE(level.empty());
         for (const Pixel& p : level) {
