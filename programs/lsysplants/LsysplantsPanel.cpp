@@ -137,18 +137,23 @@ void TForm1::layOutControls()
     for (QRadioButton* preset : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5})
         presets->addWidget(preset);
 
-    // The "?" sits in the free corner under the window's box, beside the presets.
+    // Grow and the "?" sit in the free corner under the window's box, beside the presets:
+    // a fifth button in the bottom row would widen the panel over the plane window.
+    auto* corner = new QHBoxLayout;
+    corner->addWidget(ButtonGrow);
+    corner->addStretch(1);
+    corner->addWidget(HelpWindow::makeButton(this, QStringLiteral("lsysplants")));
     auto* windowColumn = new QVBoxLayout;
     windowColumn->addWidget(window);
     windowColumn->addStretch(1);
-    windowColumn->addWidget(HelpWindow::makeButton(this, QStringLiteral("lsysplants")), 0, Qt::AlignRight);
+    windowColumn->addLayout(corner);
     auto* lower = new QHBoxLayout;
     lower->addLayout(windowColumn, 1);
     lower->addSpacing(12);
     lower->addLayout(presets);
 
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {Button1, ButtonGrow, Button2, Button3, Button4})
+    for (QPushButton* button : {Button1, Button2, Button3, Button4})
         buttons->addWidget(button);
 
     auto* whole = new QVBoxLayout(this);
