@@ -599,6 +599,10 @@
         <source>Level</source>
         <translation>Úroveň</translation>
     </message>
+    <message>
+        <source>level %1</source>
+        <translation>úroveň %1</translation>
+    </message>
 </context>
 <context>
     <name>TControl_Panel</name>
@@ -840,6 +844,10 @@
         <comment>screen-reader name of the animation speed</comment>
         <translation>Rychlost animace</translation>
     </message>
+    <message>
+        <source>k = %1</source>
+        <translation>k = %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -990,6 +998,26 @@
         <source>EditPodil</source>
         <comment>screen-reader name of the quotient</comment>
         <translation>Podíl</translation>
+    </message>
+    <message>
+        <source>pauza (ms)</source>
+        <translation>pauza (ms)</translation>
+    </message>
+    <message>
+        <source>půlkružnice %1 z %2</source>
+        <translation>půlkružnice %1 z %2</translation>
+    </message>
+    <message>
+        <source>Grow</source>
+        <translation>Růst</translation>
+    </message>
+    <message>
+        <source>Pause (ms)</source>
+        <translation>Pauza (ms)</translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation>úroveň %1</translation>
     </message>
 </context>
 <context>

@@ -599,6 +599,10 @@
         <source>Level</source>
         <translation>Depth</translation>
     </message>
+    <message>
+        <source>level %1</source>
+        <translation>level %1</translation>
+    </message>
 </context>
 <context>
     <name>TControl_Panel</name>
@@ -840,6 +844,10 @@
         <comment>screen-reader name of the animation speed</comment>
         <translation>Animation speed</translation>
     </message>
+    <message>
+        <source>k = %1</source>
+        <translation>k = %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -990,6 +998,26 @@
         <source>EditPodil</source>
         <comment>screen-reader name of the quotient</comment>
         <translation>Quotient</translation>
+    </message>
+    <message>
+        <source>pauza (ms)</source>
+        <translation>pause (ms)</translation>
+    </message>
+    <message>
+        <source>půlkružnice %1 z %2</source>
+        <translation>semicircle %1 of %2</translation>
+    </message>
+    <message>
+        <source>Grow</source>
+        <translation>Grow</translation>
+    </message>
+    <message>
+        <source>Pause (ms)</source>
+        <translation>Pause (ms)</translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation>level %1</translation>
     </message>
 </context>
 <context>

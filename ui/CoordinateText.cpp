@@ -47,3 +47,12 @@ QString coordinateText(const PlaneBase& plane, int width, int height, int px, in
     return QStringLiteral("x = %1; y = %2")
         .arg(formatCoordinate(x, decimalsFor(scaleX)), formatCoordinate(y, decimalsFor(scaleY)));
 }
+
+QString parameterValueText(double value)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString text = locale.toString(value, 'g', 10);
+    // -0 and a rounding to zero read as 0.
+    return value == 0 ? locale.toString(0) : text;
+}

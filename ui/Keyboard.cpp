@@ -1,12 +1,15 @@
 #include "ui/Keyboard.h"
 
 #include "ui/ClickLabel.h"
+#include "ui/Language.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTextDocument>
@@ -103,23 +106,58 @@ QChar keyLetter(QChar character)
     return {};
 }
 
+// The positions in the caption whose letters may serve: the first letters of its words
+// first, then all the others.
+std::vector<qsizetype> candidatePositions(const QString& caption)
+{
+    std::vector<qsizetype> candidates;
+    bool wordStart = true;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (wordStart && caption[i].isLetterOrNumber())
+            candidates.push_back(i);
+        wordStart = !caption[i].isLetterOrNumber();
+    }
+    for (qsizetype i = 0; i < caption.size(); ++i)
+        candidates.push_back(i);
+    return candidates;
+}
+
 QChar chooseLetter(const QString& caption, const std::set<QChar>& taken)
 {
-    std::vector<QChar> candidates;
-    bool wordStart = true;
-    for (QChar c : caption) {
-        if (wordStart && c.isLetterOrNumber())
-            candidates.push_back(c);
-        wordStart = !c.isLetterOrNumber();
-    }
-    for (QChar c : caption)
-        candidates.push_back(c);
-    for (QChar c : candidates) {
-        const QChar letter = keyLetter(c);
+    for (qsizetype i : candidatePositions(caption)) {
+        const QChar letter = keyLetter(caption[i]);
         if (!letter.isNull() && !taken.count(letter))
             return letter;
     }
     return {};
+}
+
+// Only the standard buttons are known to draw an "&" as an underline; a button that
+// paints its own caption (the launcher's tiles) would show the "&" itself.
+bool drawsMnemonics(const QAbstractButton& button)
+{
+    const QMetaObject* type = button.metaObject();
+    return type == &QPushButton::staticMetaObject || type == &QCheckBox::staticMetaObject ||
+           type == &QRadioButton::staticMetaObject;
+}
+
+// In Czech and English the accelerator's letter is underlined in the caption, as Qt shows
+// a mnemonic: an "&" before the character that gives it (the first candidate that does).
+// The original texts stay exactly as they are. The button's own mnemonic shortcut is
+// dropped again: the accelerator below moves the focus before it clicks, as the mouse does.
+void underlineLetter(QAbstractButton& button, QChar letter)
+{
+    const QString caption = button.text();
+    if (interfaceLanguage() == InterfaceLanguage::Original || Qt::mightBeRichText(caption) || caption.contains(u'&') ||
+        !drawsMnemonics(button))
+        return;
+    for (qsizetype i : candidatePositions(caption)) {
+        if (keyLetter(caption[i]) == letter) {
+            button.setText(caption.left(i) + u'&' + caption.mid(i));
+            button.setShortcut(QKeySequence());
+            return;
+        }
+    }
 }
 
 void addAccelerators(QWidget& window, const std::vector<QWidget*>& controls)
@@ -147,6 +185,7 @@ void addAccelerators(QWidget& window, const std::vector<QWidget*>& controls)
         if (letter.isNull())
             continue;
         taken.insert(letter);
+        underlineLetter(*button, letter);
         const QKeySequence keys(Qt::ALT | Qt::Key(letter.unicode()));
         const QString shown = keys.toString(QKeySequence::NativeText);
         auto* shortcut = new QShortcut(keys, button);

@@ -10,6 +10,7 @@
 #include "ui/PictureZoom.h"
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -57,6 +58,13 @@ PlaneWindow::PlaneWindow(PlaneBase& plane, QWidget* parent)
     statusLine_->setFixedHeight(statusLine_->fontMetrics().height() + 6);
     statusLine_->setAccessibleName(QCoreApplication::translate("PlaneWindow", "Souřadnice"));
     layout->addWidget(statusLine_);
+    // Inside the status line, so that the window's height and layout stay as they were.
+    parameterLine_ = new QLabel(statusLine_);
+    parameterLine_->setFocusPolicy(Qt::NoFocus);
+    auto* statusRow = new QHBoxLayout(statusLine_);
+    statusRow->setContentsMargins(0, 0, 4, 0);
+    statusRow->addStretch(1);
+    statusRow->addWidget(parameterLine_);
     panel_->setMouseTracking(true);
     panel_->installEventFilter(this);
 
@@ -187,6 +195,20 @@ void PlaneWindow::showPointer(std::optional<QPoint> pixel)
     if (text != statusLine_->text())
         statusLine_->setText(text);
 }
+
+void PlaneWindow::showParameter(const QString& text)
+{
+    if (text == parameterLine_->text())
+        return;
+    parameterLine_->setText(text);
+    // Shown at once, as the picture is: some commands handle no events until they end.
+    if (isVisible()) {
+        statusLine_->layout()->activate();
+        parameterLine_->repaint();
+    }
+}
+
+QString PlaneWindow::parameterText() const { return parameterLine_->text(); }
 
 void PlaneWindow::showWaitingHint(const QString& hint)
 {

@@ -129,6 +129,10 @@ public:
     // A hint the status line shows instead of the coordinates while it is not empty
     // ("Press any key…" while a command waits for a key).
     void showWaitingHint(const QString& hint);
+    // The parameter of the picture a command is drawing, at the status line's right end
+    // ("k = 2.5", "level 3"); empty hides it. The picture itself is not touched.
+    void showParameter(const QString& text);
+    QString parameterText() const;
 
     // --- The world window under the mouse (ui/PlaneWindowMouse.cpp) --------------------
     void setExploring(bool on) { exploring_ = on; }
@@ -184,6 +188,7 @@ private:
     Fit fit_ = Fit::shrinkToWindow;
     FramePacer syncPaints_{{}};   // one synchronous paint per display frame
     QLabel* statusLine_;
+    QLabel* parameterLine_;   // on the status line, right-aligned
     std::optional<QPoint> pointer_;   // the picture pixel under the pointer
     QString waitingHint_;
     QString lastSaveFolder_;

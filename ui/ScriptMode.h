@@ -7,6 +7,7 @@
 //                        a track bar (slider) takes TEXT as its position
 //   --check NAME=on|off  set a check box or radio button (its click runs when the state changes)
 //   --click NAME         click the button, label or image NAME; its handler runs to its end
+//   --enter NAME         press Enter in the field NAME: the button of its group is clicked
 //   --key                press a key in the plane window; a command waiting for a key takes
 //                        the next --key as its key
 //   --dialog ANSWER      answer the next colour, save or print dialog: #RRGGBB, a file name,

@@ -71,7 +71,7 @@ Outcome readOperand(const ScriptOption& option, const Operand& operand, ScriptPa
 {
     if (!valid(operand))
         return needs(option);
-    if (kind == Kind::Click || kind == Kind::Print || kind == Kind::Watch)
+    if (kind == Kind::Click || kind == Kind::Enter || kind == Kind::Print || kind == Kind::Watch)
         parse.actions.push_back({kind, *operand, {}});
     else
         parse.actions.push_back({kind, {}, *operand});
@@ -155,6 +155,8 @@ constexpr ScriptOption options[] = {
      readCheck},
     {"--click", "NAME", "a control name", "click the button, label or image NAME; its handler runs to its end",
      readOperand<Kind::Click, isName>},
+    {"--enter", "NAME", "a control name", "press Enter in the field NAME: it runs the command of the field's group",
+     readOperand<Kind::Enter, isName>},
     {"--key", nullptr, nullptr, "press a key in the plane window (a command waiting for a key takes it)",
      readAlone<Kind::Key>},
     {"--dialog", "ANSWER", "#RRGGBB, a file name or cancel",

@@ -16,6 +16,7 @@ struct ScriptAction {
         Set,
         Check,
         Click,
+        Enter,
         Key,
         Dialog,
         Print,
@@ -32,7 +33,7 @@ struct ScriptAction {
         WaitFor
     };
     Kind kind;
-    QString name;   // the control (Set, Check, Click, Print, Watch)
+    QString name;   // the control (Set, Check, Click, Enter, Print, Watch)
     QString text;   // the text, "on"/"off", the answer, the file or the folder
     std::vector<int> numbers = {};   // Wheel: x, y, notches; Drag: x1, y1, x2, y2, and 1 for the right button
 };

@@ -1,5 +1,6 @@
 #include "ui/ScriptSession.h"
 
+#include "ui/EnterKey.h"
 #include "ui/FrameRecorder.h"
 #include "ui/HelpWindow.h"
 #include "ui/PlaneWindow.h"
@@ -24,8 +25,8 @@ QWidget* planeWindow() { return findControl(QStringLiteral("Draw2D")); }
 
 bool isCommand(Kind kind)
 {
-    return kind == Kind::Set || kind == Kind::Check || kind == Kind::Click || kind == Kind::Key ||
-           kind == Kind::Wheel || kind == Kind::Drag;
+    return kind == Kind::Set || kind == Kind::Check || kind == Kind::Click || kind == Kind::Enter ||
+           kind == Kind::Key || kind == Kind::Wheel || kind == Kind::Drag;
 }
 
 }  // namespace
@@ -144,6 +145,7 @@ bool ScriptSession::runCommand(const ScriptAction& action)
     case Kind::Set:
     case Kind::Check:
     case Kind::Click:
+    case Kind::Enter:
     case Kind::Print: return runOnControl(action);
     }
     return true;
@@ -159,6 +161,10 @@ bool ScriptSession::runOnControl(const ScriptAction& action)
     case Kind::Set: refused = setControlText(control, action.text); break;
     case Kind::Check: refused = setControlChecked(control, action.text == "on"); break;
     case Kind::Click: clickControl(control); break;
+    case Kind::Enter:
+        if (!pressEnter(control))
+            refused = QStringLiteral("runs no command on Enter");
+        break;
     default: {
         const std::optional<QString> text = controlText(control);
         if (!text)

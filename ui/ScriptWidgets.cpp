@@ -1,5 +1,6 @@
 #include "ui/ScriptWidgets.h"
 
+#include "ui/HelpPlaceholders.h"
 #include "ui/PlaneWindow.h"
 #include "ui/SpinEdit.h"
 
@@ -166,6 +167,12 @@ void clickButton(QWidget* widget)
     static_cast<QAbstractButton*>(widget)->click();   // a disabled button ignores it
 }
 
+// As the button shows it: an underlined accelerator's "&" is no part of the text.
+std::optional<QString> readCaption(const QWidget* widget)
+{
+    return HelpPlaceholders::withoutAccelerator(static_cast<const QAbstractButton*>(widget)->text());
+}
+
 std::optional<QString> readGroup(const QWidget* widget) { return static_cast<const QGroupBox*>(widget)->title(); }
 
 // Any other widget: its "text" property when it has one, a window's caption.
@@ -188,7 +195,7 @@ constexpr ScriptWidget widgets[] = {
     {"combo box", is<QComboBox>, setCombo, comboAccepts, nullptr, nullptr, readCombo, nullptr},
     {"radio button", isCheckable<QRadioButton>, nullptr, nullptr, checkButton, clickButton, readState, nullptr},
     {"check box", isCheckable<QAbstractButton>, nullptr, nullptr, checkButton, clickButton, readState, nullptr},
-    {"button", is<QAbstractButton>, nullptr, nullptr, nullptr, clickButton, readText<QAbstractButton>, nullptr},
+    {"button", is<QAbstractButton>, nullptr, nullptr, nullptr, clickButton, readCaption, nullptr},
     {"track bar", is<QAbstractSlider>, setSlider, sliderAccepts, nullptr, nullptr, readSlider, nullptr},
     {"text field", is<QPlainTextEdit>, setText<QPlainTextEdit>, anyText, nullptr, nullptr, readText<QPlainTextEdit>,
      nullptr},

@@ -1,5 +1,7 @@
 #include "ui/VisibleTexts.h"
 
+#include "ui/HelpPlaceholders.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -31,7 +33,7 @@ void add(QStringList& lines, const QString& where, const char* property, const Q
 void addControl(QStringList& lines, const QString& where, const QWidget* widget)
 {
     if (auto* button = qobject_cast<const QAbstractButton*>(widget))
-        add(lines, where, "text", button->text());
+        add(lines, where, "text", HelpPlaceholders::withoutAccelerator(button->text()));
     else if (auto* label = qobject_cast<const QLabel*>(widget))
         add(lines, where, "text", label->text());
     else if (auto* group = qobject_cast<const QGroupBox*>(widget))

@@ -5,6 +5,7 @@
 #include "Sampling.h"
 
 #include "common/Fault.h"
+#include "ui/CoordinateText.h"
 #include "ui/EventPump.h"
 #include "ui/FormulaErrors.h"
 #include "ui/MessageBoxes.h"
@@ -82,6 +83,7 @@ void TControl_Panel::DrawAxesForMode()
 
 void TControl_Panel::showFrame()
 {
+    Draw2D->showParameter(tr("k = %1").arg(parameterValueText(plane->K)));
     plane->Repaint();
     emit frameShown();
     EventPump::processPendingEvents();

@@ -3,6 +3,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/ColorIndicator.h"
 #include "ui/Controls.h"
+#include "ui/EnterKey.h"
 #include "ui/EventPump.h"
 #include "ui/Guard.h"
 #include "ui/HelpWindow.h"
@@ -217,6 +218,11 @@ void TControl_Panel::connectHandlers()
     Guard::connect(ButtonY, &QPushButton::clicked, this, &TControl_Panel::Param);
     Guard::connect(ButtonR, &QPushButton::clicked, this, &TControl_Panel::Polar);
     Guard::connect(Button0, &QPushButton::clicked, this, &TControl_Panel::Implicit);
+    // Enter draws the curve of its group; the k and window fields serve all four kinds.
+    enterClicks(ButtonF, {EditFce, EditDefX1, EditDefX2});
+    enterClicks(ButtonX, {EditX, EditY, Editt1, Editt2});
+    enterClicks(ButtonR, {Edit_Polar, Editt1_Pol, Editt2_pol});
+    enterClicks(Button0, {EditImpl, EditIx1, EditIx2, EditIy1, EditIy2});
 }
 
 // The panel has been created: the plane window, white and shown, and the drawing colour.
@@ -245,6 +251,7 @@ void TControl_Panel::paintColorIndicator() { showColor(*ColorIndicator, Color{pl
 void TControl_Panel::Clear()
 {
     plane->ClearPlane(255, 255, 255);
+    Draw2D->showParameter({});
     plane->Repaint();
     zoom->cleared();
 }

@@ -108,6 +108,8 @@ FamilyOutcome familyPlot(Plane& plane, std::string_view formula, const FamilyOpt
         plane.K = memberParameter(plane.K, options.ParamStep);
         drawMember(plane, options.n, colour);
         outcome.members.push_back(plane.K);
+        if (options.memberShown)
+            options.memberShown(plane.K);
         plane.Repaint();
         plane.K = nextParameter(plane.K, options.ParamStep);
     } while (plane.K <= plane.K2);

@@ -2,6 +2,7 @@
 
 #include "plane/Plane.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@ struct FamilyOptions {
     int n = 500;              // segments across -4/|k| .. 4/|k|
     bool drawAxes = true;     // "Show Coor. Axes" on the first drawing
     bool FirstDraw = true;    // green members; later drawings are blue
+    // Told the k of each member just before its repaint (the panel's status line).
+    std::function<void(double k)> memberShown = {};
 };
 
 // What one drawing did: the k of every member drawn, and the compiler's message that

@@ -4,6 +4,8 @@
 
 #include "ui/Fields.h"
 #include "ui/Controls.h"
+#include "ui/CoordinateText.h"
+#include "ui/EnterKey.h"
 #include "ui/Guard.h"
 #include "ui/FormulaErrors.h"
 #include "ui/Translation.h"
@@ -97,6 +99,7 @@ void TControl_Panel::connectHandlers()
 {
     Guard::connect(Button1, &QPushButton::clicked, this, &TControl_Panel::Explicit_Curve);
     Guard::connect(Button2, &QPushButton::clicked, this, &TControl_Panel::Finish);
+    enterClicks(Button1, {EditFunction, EditC1, EditC2, EditStep, EditX1, EditX2, EditY1, EditY2, EditSeg});
 }
 
 void TControl_Panel::SetDraw2D()
@@ -139,6 +142,7 @@ void TControl_Panel::Explicit_Curve()
     options.n = n_;
     options.drawAxes = CheckBox1->isChecked();
     options.FirstDraw = FirstDraw;
+    options.memberShown = [this](double k) { Draw2D->showParameter(tr("k = %1").arg(parameterValueText(k))); };
     const FormulaLanguage language = plane().profile().language;
     const FamilyOutcome outcome =
         withFormulaOf(EditFunction, language, [&] { return familyPlot(plane(), formula_, options); });

@@ -1,6 +1,7 @@
 #include "programs/halfcircles/HalfcirclesPanel.h"
 
 #include "programs/halfcircles/SemicircleChain.h"
+#include "ui/EnterKey.h"
 #include "ui/EventPump.h"
 #include "ui/Fields.h"
 #include "ui/FlagWhile.h"
@@ -30,6 +31,7 @@ TForm1::TForm1(QWidget* parent) : PlanePanel("Form1", tr("Půlkružnice"), paren
 {
     buildControls();
     Guard::connect(Button1, &QPushButton::clicked, this, &TForm1::FormActivate);
+    enterClicks(Button1, {Edit1, SpinEdit1, EditPause});
     Guard::run([this] { createAndShowPlane(); });
     // No "?": the small panel has no free corner; F1 opens the help.
     HelpWindow::setProgram(QStringLiteral("halfcircles"));
@@ -41,13 +43,18 @@ void TForm1::buildControls()
     Edit1->setFixedWidth(80);
     SpinEdit1 = named(new SpinEdit(50, 5000, 50, 50, this), "SpinEdit1");
     SpinEdit1->setFixedWidth(80);
+    EditPause = named(new SpinEdit(0, MaxExtraPause, 50, 0, this), "EditPause");
+    EditPause->setFixedWidth(80);
     Button1 = makeButton("Button1", tr("Start"), this);
+    pauseBetweenSemicircles = EventPump::pauseHandlingEvents;
 
     auto* fields = new QGridLayout;
     fields->addWidget(makeLabelFor(Edit1, "q=", this), 0, 0);
     fields->addWidget(Edit1, 0, 1);
     fields->addWidget(makeLabelFor(SpinEdit1, "n=", this), 1, 0);
     fields->addWidget(SpinEdit1, 1, 1);
+    fields->addWidget(makeLabelFor(EditPause, tr("pauza (ms)"), this), 2, 0);
+    fields->addWidget(EditPause, 2, 1);
     auto* whole = new QVBoxLayout(this);
     whole->addLayout(fields);
     whole->addWidget(Button1);
@@ -80,9 +87,9 @@ void TForm1::FormActivate()
     Cy = 0;
     r = StartRadius;
     for (int k = 0; k <= count && !closing_; ++k) {
-        drawSemicircle(k, q);
+        drawSemicircle(k, count, q);
         plane().Repaint();
-        pauseBetweenSemicircles();
+        pauseAfterSemicircle();
     }
 }
 
@@ -99,23 +106,26 @@ void TForm1::preparePlane()
     plane.DrawAxisY(-5, 5, 0, 200, 0, 0);
 }
 
-void TForm1::drawSemicircle(int k, double q)
+void TForm1::drawSemicircle(int k, int count, double q)
 {
     Plane& plane = this->plane();
     const int i = semicirclePoints(plane.Points1, Cx, Cy, r, k);
     plane.DrawPolyline(plane.Points1, i, 255, 0, 0);
+    Draw2D->showParameter(tr("půlkružnice %1 z %2").arg(k + 1).arg(count + 1));
     plane.Repaint();
     ++semicirclesDrawn_;
     r = checkedResult(static_cast<long double>(q) * r);
     Cx = nextCentreX(plane.Points1[static_cast<std::size_t>(i - 1)].x, r, k);
 }
 
-void TForm1::pauseBetweenSemicircles()
+void TForm1::pauseAfterSemicircle()
 {
     // Unlike a sleeping thread, this pause handles every event: a chain of 5001
     // semicircles lasts over four minutes, and the windows must stay painted, movable
     // and closable meanwhile (a window system's close request counts as user input).
-    EventPump::pauseHandlingEvents(PauseMilliseconds);
+    // The spin edit gives the text as typed until the focus leaves it.
+    const int extra = std::clamp(EditPause->value(), 0, MaxExtraPause);
+    pauseBetweenSemicircles(PauseMilliseconds + extra);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

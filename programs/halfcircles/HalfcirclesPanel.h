@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QLineEdit;
@@ -27,6 +28,13 @@ public:
     bool drawing() const { return drawing_; }
     int semicirclesDrawn() const { return semicirclesDrawn_; }
 
+    // How a pause between semicircles is taken: through the event pump, so that the
+    // windows stay painted and closable and --no-wait makes it take no time. Tests
+    // replace it.
+    std::function<void(int milliseconds)> pauseBetweenSemicircles;
+    // The longest extra pause of the panel's field.
+    static constexpr int MaxExtraPause = 5000;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -36,12 +44,15 @@ private:
 
     // The steps of a drawing.
     void preparePlane();
-    void drawSemicircle(int k, double q);
+    void drawSemicircle(int k, int count, double q);
     // Waits between semicircles while the windows go on painting and closing.
-    void pauseBetweenSemicircles();
+    void pauseAfterSemicircle();
 
     QLineEdit* Edit1;
     SpinEdit* SpinEdit1;
+    // Beside the design: an extra pause after each semicircle (0: none, as designed), so
+    // that a class can follow the chain.
+    SpinEdit* EditPause;
     QPushButton* Button1;
 
     bool drawing_ = false;

@@ -3,6 +3,7 @@
 #include "ui/Controls.h"
 #include "ui/EventPump.h"
 #include "ui/FlagWhile.h"
+#include "ui/EnterKey.h"
 #include "ui/Guard.h"
 #include "ui/FormulaErrors.h"
 #include "ui/Translation.h"
@@ -82,6 +83,7 @@ void LevelPanel::layOutControls(std::initializer_list<QPushButton*> buttons, boo
     Guard::connect(Button1, &QPushButton::clicked, this, &LevelPanel::Construction);
     Guard::connect(Button3, &QPushButton::clicked, this, &LevelPanel::SetStop);
     Guard::connect(Button2, &QPushButton::clicked, this, &LevelPanel::Konec);
+    enterClicks(Button1, {EditEq, EditMaxLevels, EditX1, EditX2, EditY1, EditY2});
 
     auto* column = new QVBoxLayout(this);
     column->addLayout(buttonRow);

@@ -2,6 +2,7 @@
 
 #include "common/Fault.h"
 #include "ui/Controls.h"
+#include "ui/EnterKey.h"
 #include "ui/EventPump.h"
 #include "ui/FramePacer.h"
 #include "ui/Fields.h"
@@ -92,6 +93,7 @@ void TForm1::buildControls()
     EditX2 = makeEdit("EditX2", "0.6", this);
     EditY1 = makeEdit("EditY1", "-0.1", this);
     EditY2 = makeEdit("EditY2", "1.1", this);
+    EditPause = named(new SpinEdit(0, MaxPause, 10, 0, this), "EditPause");
     RadioButton1 = makeButton<QRadioButton>("RadioButton1", tr("Sierp. Curve"), this);
     RadioButton2 = makeButton<QRadioButton>("RadioButton2", tr("Plant 1"), this);
     RadioButton3 = makeButton<QRadioButton>("RadioButton3", tr("Plant 2"), this);
@@ -101,6 +103,8 @@ void TForm1::buildControls()
     Button2 = makeButton<QPushButton>("Button2", tr("Stop"), this);
     Button3 = makeButton<QPushButton>("Button3", tr("Clear"), this);
     Button4 = makeButton<QPushButton>("Button4", tr("Exit"), this);
+    ButtonGrow = makeButton<QPushButton>("ButtonGrow", tr("Grow"), this);
+    pauseBetweenSteps = EventPump::pauseHandlingEvents;
     // Narrow enough for the panel to stay left of the plane window, which opens at x = 421.
     for (QLineEdit* bound : {EditX1, EditX2, EditY1, EditY2})
         bound->setFixedWidth(90);
@@ -122,6 +126,7 @@ void TForm1::layOutControls()
     addRow(tr("Length"), EditLength);
     addRow(tr("No of Subst."), SpinEdit1);
     addRow(tr("Random"), EditRandom);
+    addRow(tr("Pause (ms)"), EditPause);
 
     auto* window = new QGroupBox(tr("2D Window"), this);
     auto* windowRows = new QGridLayout(window);
@@ -132,11 +137,16 @@ void TForm1::layOutControls()
     for (QRadioButton* preset : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5})
         presets->addWidget(preset);
 
-    // The "?" sits in the free corner under the window's box, beside the presets.
+    // Grow and the "?" sit in the free corner under the window's box, beside the presets:
+    // a fifth button in the bottom row would widen the panel over the plane window.
+    auto* corner = new QHBoxLayout;
+    corner->addWidget(ButtonGrow);
+    corner->addStretch(1);
+    corner->addWidget(HelpWindow::makeButton(this, QStringLiteral("lsysplants")));
     auto* windowColumn = new QVBoxLayout;
     windowColumn->addWidget(window);
     windowColumn->addStretch(1);
-    windowColumn->addWidget(HelpWindow::makeButton(this, QStringLiteral("lsysplants")), 0, Qt::AlignRight);
+    windowColumn->addLayout(corner);
     auto* lower = new QHBoxLayout;
     lower->addLayout(windowColumn, 1);
     lower->addSpacing(12);
@@ -160,6 +170,9 @@ void TForm1::connectHandlers()
     Guard::connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     Guard::connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     Guard::connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    Guard::connect(ButtonGrow, &QPushButton::clicked, this, &TForm1::Grow);
+    enterClicks(Button1, {EditAxiom, EditRuleF, EditRuleG, EditAngle, EditLength, SpinEdit1, EditRandom, EditX1, EditX2,
+                          EditY1, EditY2, EditPause});
     Guard::connect(RadioButton1, &QRadioButton::clicked, this, &TForm1::RadioButton1Click);
     Guard::connect(RadioButton2, &QRadioButton::clicked, this, &TForm1::RadioButton2Click);
     Guard::connect(RadioButton3, &QRadioButton::clicked, this, &TForm1::RadioButton3Click);
@@ -181,12 +194,53 @@ void TForm1::Button1Click()
     // the running one finishes or is stopped first.
     if (drawing_)
         return;
-    StopRequested = false;
-    readWindow();
-    const DrawingFields fields = readFields();
+    const DrawingFields fields = beginDrawing();
     const double StepLength = stepLengthFor(fields.Factor, fields.n);
     const std::string s = rewriteAxiom(fields.Axiom, fields);
+    showLevel(fields.n);
     TurtleDraw(s, {fields.Delta, StepLength, fields.Amplitude});
+}
+
+// The first steps of Draw and Grow: Stop cleared, the window set, the fields read.
+DrawingFields TForm1::beginDrawing()
+{
+    StopRequested = false;
+    readWindow();
+    return readFields();
+}
+
+// Every level at the step length of level n, in the same window: the plant grows from a
+// sprout at its root into the picture Draw gives, instead of every level filling the
+// window (the young plant as large as the old one, running off the top). Each level is
+// drawn over the picture as it was before Grow, and takes its random values from the
+// generator as it was then, so that the last level is Draw's picture and leaves the
+// generator where Draw would.
+void TForm1::Grow()
+{
+    if (drawing_)
+        return;
+    const DrawingFields fields = beginDrawing();
+    const TurtleSettings settings{fields.Delta, stepLengthFor(fields.Factor, fields.n), fields.Amplitude};
+    const Bitmap before = plane().Image1();
+    const int pause = pauseMilliseconds();
+    const DrawingScope scope(*this);
+    std::string s = fields.Axiom;
+    for (int level = 0; level <= fields.n && !StopRequested; ++level) {
+        if (level > 0)
+            s = Substitute(s, fields.RuleF, fields.RuleG);
+        // Same size, same rows: the window keeps showing the bitmap it wraps.
+        std::copy(before.data(), before.data() + before.sizeInBytes(), plane().Image1().data());
+        showLevel(level);
+        if (level == fields.n) {
+            walk(s, settings, random_, 0);
+            break;
+        }
+        RandomGenerator youngerPlant = random_;
+        walk(s, settings, youngerPlant, 0);
+        plane().Repaint();
+        if (!StopRequested && pause > 0)
+            pauseBetweenSteps(pause);
+    }
 }
 
 void TForm1::Button2Click() { StopRequested = true; }
@@ -241,35 +295,55 @@ std::string TForm1::rewriteAxiom(std::string Axiom, const DrawingFields& fields)
     return Axiom;
 }
 
+TForm1::DrawingScope::DrawingScope(TForm1& form) : form_(form)
+{
+    form_.drawing_ = true;
+    form_.Button1->setEnabled(false);
+    form_.ButtonGrow->setEnabled(false);
+}
+
+TForm1::DrawingScope::~DrawingScope()
+{
+    form_.drawing_ = false;
+    form_.Button1->setEnabled(true);
+    form_.ButtonGrow->setEnabled(true);
+    form_.plane().Repaint();
+}
+
 void TForm1::TurtleDraw(const std::string& s, const TurtleSettings& settings)
 {
-    drawing_ = true;
-    Button1->setEnabled(false);
-    struct DrawingEnd {
-        TForm1& form;
-        ~DrawingEnd()
-        {
-            form.drawing_ = false;
-            form.Button1->setEnabled(true);
-            form.plane().Repaint();
-        }
-    } end{*this};
+    const DrawingScope scope(*this);
+    walk(s, settings, random_, pauseMilliseconds());
+}
 
+void TForm1::walk(const std::string& s, const TurtleSettings& settings, RandomGenerator& random, int segmentPause)
+{
     Plane& plane = this->plane();
-    Turtle turtle(settings, random_);
+    Turtle turtle(settings, random);
     FramePacer pacer(ScreenPacing);
     for (char c : s) {
         if (StopRequested)
             break;
-        if (const auto segment = turtle.Step(c))
+        const auto segment = turtle.Step(c);
+        if (segment)
             plane.DrawSegment({segment->fromX, segment->fromY}, {segment->toX, segment->toY}, 0, 0, 0);
-        if (pacer.due()) {
+        if (segment && segmentPause > 0) {
+            // A slowed drawing shows every segment before its pause.
+            plane.Repaint();
+            pauseBetweenSteps(segmentPause);
+            pacer.frameShown();
+        } else if (pacer.due()) {
             plane.Repaint();
             EventPump::processPendingEvents();
             pacer.frameShown();
         }
     }
 }
+
+// The spin edit gives the text as typed until the focus leaves it.
+int TForm1::pauseMilliseconds() const { return std::clamp(EditPause->value(), 0, MaxPause); }
+
+void TForm1::showLevel(int level) { Draw2D->showParameter(tr("level %1").arg(level)); }
 
 void TForm1::showPreset(int index)
 {

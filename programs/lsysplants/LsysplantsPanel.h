@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,10 @@ public:
     void Button2Click();  // Stop
     void Button3Click();  // Clear
     void Button4Click();  // Exit
+    // Grow: levels 0 to n one after another, each over the picture as it was before, at
+    // the step length of level n, with the pause between them; the last is the picture
+    // Draw gives.
+    void Grow();
     // The five presets' texts into the fields; each handler names its preset in the table.
     void RadioButton1Click() { showPreset(0); }
     void RadioButton2Click() { showPreset(1); }
@@ -56,14 +61,37 @@ public:
     // grow on the screen; ends early when StopRequested is set.
     void TurtleDraw(const std::string& s, const TurtleSettings& settings);
 
+    // How a pause between drawing steps is taken: through the event pump, so that Stop
+    // works meanwhile and --no-wait makes it take no time. Tests replace it.
+    std::function<void(int milliseconds)> pauseBetweenSteps;
+    static constexpr int MaxPause = 5000;
+
     bool drawing() const { return drawing_; }
     const RandomGenerator& random() const { return random_; }
 
 private:
+    // A drawing runs: Draw and Grow wait for its end, which shows the picture.
+    class DrawingScope {
+    public:
+        explicit DrawingScope(TForm1& form);
+        ~DrawingScope();
+        DrawingScope(const DrawingScope&) = delete;
+        DrawingScope& operator=(const DrawingScope&) = delete;
+
+    private:
+        TForm1& form_;
+    };
+
     void buildControls();
     void layOutControls();
     void connectHandlers();
     double readFormula(const QLineEdit* field);
+    DrawingFields beginDrawing();
+    int pauseMilliseconds() const;
+    // The walk itself, with the generator it takes its values from; `segmentPause` after
+    // every drawn segment.
+    void walk(const std::string& s, const TurtleSettings& settings, RandomGenerator& random, int segmentPause);
+    void showLevel(int level);
 
     QLineEdit* EditAxiom;
     QLineEdit* EditRuleF;
@@ -76,6 +104,8 @@ private:
     QLineEdit* EditX2;
     QLineEdit* EditY1;
     QLineEdit* EditY2;
+    // Beside the design: the pause between drawing steps in ms (0: none, as designed).
+    SpinEdit* EditPause;
     QRadioButton* RadioButton1;
     QRadioButton* RadioButton2;
     QRadioButton* RadioButton3;
@@ -85,6 +115,7 @@ private:
     QPushButton* Button2;
     QPushButton* Button3;
     QPushButton* Button4;
+    QPushButton* ButtonGrow;
 
     // Lives as long as the program: the sequence continues from one drawing to the next.
     RandomGenerator random_;

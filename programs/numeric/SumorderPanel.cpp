@@ -4,6 +4,7 @@
 #include "programs/numeric/NumericDemos.h"
 #include "programs/numeric/NumericPictures.h"
 #include "ui/Controls.h"
+#include "ui/EnterKey.h"
 #include "ui/Guard.h"
 #include "ui/SpinEdit.h"
 #include "ui/SuiteApplication.h"
@@ -30,6 +31,7 @@ TForm1::TForm1(QWidget* parent)
     // Every keystroke and every arrow step recomputes, with the value as typed.
     Guard::connect(SpinEdit1, &SpinEdit::changed, this, &TForm1::Vypocet1);
     Guard::connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    enterClicks(Button1, {SpinEdit1});
 }
 
 void TForm1::buildLayout()

@@ -5,6 +5,7 @@
 #include "programs/numeric/NumericDemos.h"
 #include "programs/numeric/NumericPictures.h"
 #include "ui/Controls.h"
+#include "ui/EnterKey.h"
 #include "ui/Guard.h"
 #include "ui/SuiteApplication.h"
 
@@ -25,6 +26,7 @@ TForm1::TForm1(QWidget* parent)
     buildLayout();
     Guard::connect(Button1, &QPushButton::clicked, this, &TForm1::Vypocet1);
     Guard::connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    enterClicks(Button1, {EditN});
 }
 
 void TForm1::buildLayout()

@@ -7,6 +7,7 @@
 #include "ui/ColorIndicator.h"
 #include "ui/Controls.h"
 #include "ui/FramePacer.h"
+#include "ui/EnterKey.h"
 #include "ui/Guard.h"
 #include "ui/FormulaErrors.h"
 #include "ui/Translation.h"
@@ -130,6 +131,7 @@ void TControl_Panel::connectHandlers()
     Guard::connect(Button3, &QPushButton::clicked, this, &TControl_Panel::Clear);
     Guard::connect(Button2, &QPushButton::clicked, this, &TControl_Panel::Finish);
     Guard::connect(Button4, &QPushButton::clicked, this, &TControl_Panel::ChangeColor);
+    enterClicks(Button1, {EditEq, EditFi1, EditFi2, EditSeg, EditX1, EditX2, EditY1, EditY2});
 }
 
 void TControl_Panel::SetDraw2D()

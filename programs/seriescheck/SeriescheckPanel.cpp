@@ -5,6 +5,7 @@
 #include "ui/EventPump.h"
 #include "ui/FlagWhile.h"
 #include "ui/FramePacer.h"
+#include "ui/EnterKey.h"
 #include "ui/Guard.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PlaneWindow.h"
@@ -155,6 +156,7 @@ void TForm1::layOutControls()
 void TForm1::connectHandlers()
 {
     Guard::connect(Button2, &QPushButton::clicked, this, &TForm1::SumSeries);
+    enterClicks(Button2, {EditN1, ComboBox1, ComboBox2});
     Guard::connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     Guard::connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
 }

@@ -1,6 +1,7 @@
 #include "programs/trifractal/TrifractalPanel.h"
 
 #include "ui/Controls.h"
+#include "ui/EnterKey.h"
 #include "ui/Guard.h"
 #include "ui/PlaneWindow.h"
 #include "ui/SpinEdit.h"
@@ -30,6 +31,7 @@ TControlPanel::TControlPanel(QWidget* parent) : PlanePanel("ControlPanel", tr("C
 {
     buildControls();
     Guard::connect(Button1, &QPushButton::clicked, this, &TControlPanel::Sierpinski);
+    enterClicks(Button1, {SpinEdit1});
     Guard::connect(Button2, &QPushButton::clicked, this, &TControlPanel::Button2Click);
     Guard::run([this] { createAndShowPlane(); });
     // No "?": the panel must stay narrow, left of the plane window; F1 opens the help.
@@ -80,6 +82,8 @@ void TControlPanel::Sierpinski()
     plane.Y1 = -34;
     plane.Y2 = 714;
     plane.SetWindow(plane.X1, plane.X2, plane.Y1, plane.Y2);
+    // Shown during a long drawing and beside its picture afterwards.
+    Draw2D->showParameter(tr("level %1").arg(level));
     SierpinskiStep({0, 0, 0}, {680, 0, 0}, {340, 680, 0}, level);
     plane.Repaint();
 }

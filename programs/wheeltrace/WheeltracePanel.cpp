@@ -6,6 +6,7 @@
 #include "ui/Controls.h"
 #include "ui/EventPump.h"
 #include "ui/Fields.h"
+#include "ui/EnterKey.h"
 #include "ui/Guard.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PlaneWindow.h"
@@ -172,6 +173,8 @@ void TControl_Panel::connectHandlers()
 {
     Guard::connect(Button2, &QPushButton::clicked, this, &TControl_Panel::CircleDraw);
     Guard::connect(Start_Button, &QPushButton::clicked, this, &TControl_Panel::Roll);
+    // "Setting" is the command that reads every field; Start rolls what it drew.
+    enterClicks(Button2, {EditX1, EditX2, EditY1, EditY2, EditR0, EditR1, EditP, EditN, EditV2});
     Guard::connect(Button1, &QPushButton::clicked, this, &TControl_Panel::Exit);
     Guard::connect(StaticText3, &ClickLabel::clicked, this, &TControl_Panel::SetUvnitr);
     Guard::connect(StaticText19, &ClickLabel::clicked, this, &TControl_Panel::SetSmysl);

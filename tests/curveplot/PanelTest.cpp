@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -822,3 +823,18 @@ INSTANTIATE_TEST_SUITE_P(Texts, AnyText,
                                            "1..5", "trunc(10^10)", "-1", "0", "10^300", "()", longFormula.c_str()));
 
 }  // namespace
+
+// The status line names the k of the frame on screen, as typed (0.1 + 0.1 + 0.1 reads
+// 0.3), in the locale's separator; "vymaž" clears it with the picture.
+TEST_F(CurvePlot, StatusLineShowsTheKOfEveryFrame)
+{
+    std::vector<QString> shown;
+    onFrame = [&] { shown.push_back(panel.Draw2D->parameterText()); };
+    run({"--set", "EditFce=k", "--set", "Editk1=0.1", "--set", "EditK2=0.35", "--set", "Edithk=0.1", "--check",
+         "CheckBox1=on", "--click", "ButtonF"});
+    const QString point = QLocale().decimalPoint();
+    const auto k = [&](const char* tenths) { return QStringLiteral("k = 0") + point + QString::fromLatin1(tenths); };
+    EXPECT_EQ(shown, (std::vector<QString>{k("1"), k("2"), k("3"), k("3")}));
+    run({"--click", "Button3"});
+    EXPECT_EQ(panel.Draw2D->parameterText(), "");
+}

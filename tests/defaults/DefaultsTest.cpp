@@ -2,6 +2,7 @@
 // click in every locale: a decimal field accepts the locale's separator and the one its
 // program's texts are written with. Each row is one command (or a preset and the command)
 // of one built program, run as a user starts it, in a point and in a comma locale.
+#include "BuiltPrograms.h"
 #include "plane/BmpFile.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/ProgramRun.h"
@@ -20,14 +21,6 @@
 #include <vector>
 
 namespace {
-
-const std::map<std::string, QString>& builtPrograms()
-{
-    static const std::map<std::string, QString> programs = {
-#include "DefaultPrograms.inc"
-    };
-    return programs;
-}
 
 struct Row {
     std::string program;
@@ -120,20 +113,8 @@ std::string boxesShown(const std::string& err)
     return shown;
 }
 
-class Defaults : public testing::TestWithParam<Case> {
-protected:
-    // Programs that write a picture next to them (seriescheck, peanopuzzle) write it here.
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        previous = QDir::currentPath();
-        QDir::setCurrent(folder.path());
-    }
-    void TearDown() override { QDir::setCurrent(previous); }
-
-    QTemporaryDir folder;
-    QString previous;
-};
+// Programs that write a picture next to them (seriescheck, peanopuzzle) write it there.
+using Defaults = InOwnFolder<testing::TestWithParam<Case>>;
 
 TEST_P(Defaults, DrawOrComputeWithoutAMessage)
 {

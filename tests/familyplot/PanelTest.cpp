@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <string>
@@ -171,3 +172,12 @@ TEST(FamilyplotProgram, NumberFieldsUseTheLocalesSeparatorAndThePoint)
 }
 
 }  // namespace
+
+// The status line ends naming the last member's k as typed: 0.1 + 0.1 + 0.1 reads 0.3.
+TEST_F(FamilyplotPanel, StatusLineNamesTheKOfTheLastMember)
+{
+    const ScriptResult result =
+        script({"--set", "EditC1=0.1", "--set", "EditC2=0.35", "--set", "EditStep=0.1", "--click", "Button1"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(panel.Draw2D->parameterText(), QStringLiteral("k = 0") + QLocale().decimalPoint() + "3");
+}

@@ -214,3 +214,27 @@ TEST(HalfcirclesProgram, DefaultsDrawInACommaLocaleAndRejectThePoint)
 }
 
 }  // namespace
+
+// The extra pause comes on top of the designed 50 ms after every semicircle, and changes
+// nothing in the picture; the status line meanwhile names the semicircle just drawn.
+TEST_F(HalfcirclesPanel, ExtraPauseAndStatusLineFollowEverySemicircle)
+{
+    std::vector<int> pauses;
+    std::vector<QString> shown;
+    panel.pauseBetweenSemicircles = [&](int milliseconds) {
+        pauses.push_back(milliseconds);
+        shown.push_back(panel.Draw2D->parameterText());
+    };
+    ASSERT_EQ(runScript(args({"--click", "Button1"})).err, "");
+    const Bitmap designed = picture();
+    EXPECT_EQ(pauses, std::vector<int>(51, 50));
+    ASSERT_EQ(shown.size(), 51u);
+    EXPECT_EQ(shown.front(), "půlkružnice 1 z 51");
+    EXPECT_EQ(shown[16], "půlkružnice 17 z 51");
+    EXPECT_EQ(shown.back(), "půlkružnice 51 z 51");
+
+    pauses.clear();
+    ASSERT_EQ(runScript(args({"--set", "EditPause=120", "--click", "Button1"})).err, "");
+    EXPECT_EQ(pauses, std::vector<int>(51, 170));
+    EXPECT_TRUE(picture() == designed);
+}

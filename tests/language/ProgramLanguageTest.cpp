@@ -115,7 +115,7 @@ const std::set<QString> czechWords = {
     "chybny", "chybne",  "vyraz",  "cislo",  "parametrizace", "obloukem", "plochou",    "zobraz",    "plochy",
     "zleva",  "doprava", "zprava", "doleva", "graficky",      "tato",     "konverguje", "diverguje", "nulou",
     "okna",   "platit",  "soubor", "nelze",  "zapsat",        "parametr", "parametru",  "zvolte",    "krok",
-    "se",     "bez",     "na",     "okraji", "stupnice",      "obr",      "je",
+    "se",     "bez",     "na",     "okraji", "stupnice",      "obr",      "je",         "pauza",
 };
 
 // English words of the programs that Czech does not use.
@@ -243,6 +243,8 @@ const std::set<QString> sameInEnglish = {
     "Plant 2",
     "Plant 3",
     "Plant 4",
+    "Grow",
+    "Pause (ms)",
     "Help",
     "Help (F1)",
     "Function y=f(x)",

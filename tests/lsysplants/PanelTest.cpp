@@ -276,3 +276,63 @@ TEST(LsysplantsProgram, FirstDrawingAfterStartUpIsTheSameInEveryRun)
 }
 
 }  // namespace
+
+// Grow draws levels 0 to n over the picture as it was, pausing between them with the
+// status line naming each; its last level is bit for bit the picture Draw gives, and it
+// leaves the random generator where Draw does (a disturbed plant over an earlier one).
+TEST(LsysplantsGrowth, LastLevelIsExactlyThePictureOfDraw)
+{
+    const QStringList plant =
+        args({"--check", "RadioButton2=on", "--set", "SpinEdit1=4", "--set", "EditRandom=0.01", "--click", "Button1"});
+    Bitmap grown;
+    std::uint32_t seedAfterGrowing = 0;
+    std::vector<int> pauses;
+    std::vector<QString> levels;
+    {
+        TForm1 panel;
+        panel.pauseBetweenSteps = [&](int milliseconds) {
+            pauses.push_back(milliseconds);
+            levels.push_back(panel.Draw2D->parameterText());
+        };
+        ASSERT_EQ(runScript(plant + args({"--set", "EditPause=300", "--click", "ButtonGrow"})).err, "");
+        grown = panel.plane().Image1();
+        seedAfterGrowing = panel.random().seed();
+        EXPECT_EQ(panel.Draw2D->parameterText(), "level 4");
+    }
+    EXPECT_EQ(pauses, (std::vector<int>{300, 300, 300, 300}));
+    EXPECT_EQ(levels, (std::vector<QString>{"level 0", "level 1", "level 2", "level 3"}));
+
+    // Draw, slowed down after every segment, draws the same picture.
+    TForm1 panel;
+    pauses.clear();
+    panel.pauseBetweenSteps = [&](int milliseconds) { pauses.push_back(milliseconds); };
+    ASSERT_EQ(runScript(plant + args({"--set", "EditPause=20", "--click", "Button1"})).err, "");
+    EXPECT_TRUE(panel.plane().Image1() == grown);
+    EXPECT_EQ(panel.random().seed(), seedAfterGrowing);
+    ASSERT_FALSE(pauses.empty());
+    EXPECT_TRUE(std::all_of(pauses.begin(), pauses.end(), [](int ms) { return ms == 20; }));
+}
+
+// Every level is drawn at the step length of the last one, so the young plant grows from
+// the same root inside the picture instead of running off its top.
+TEST(LsysplantsGrowth, EveryLevelStaysInsideThePlantsLastPicture)
+{
+    TForm1 panel;
+    std::vector<PixelSet> levels;
+    panel.pauseBetweenSteps = [&](int) { levels.push_back(blackPixels(panel.plane().Image1())); };
+    ASSERT_EQ(runScript(args({"--check", "RadioButton2=on", "--set", "SpinEdit1=3", "--set", "EditRandom=0", "--set",
+                              "EditPause=1", "--click", "ButtonGrow"}))
+                  .err,
+              "");
+    const PixelSet last = blackPixels(panel.plane().Image1());
+    ASSERT_EQ(levels.size(), 3u);
+    const auto [top, bottom] =
+        std::minmax_element(last.begin(), last.end(), [](Pixel a, Pixel b) { return a.second < b.second; });
+    for (const PixelSet& level : levels) {
+        ASSERT_FALSE(level.empty());
+        for (const Pixel& p : level) {
+            EXPECT_GE(p.second, top->second);
+            EXPECT_LE(p.second, bottom->second);
+        }
+    }
+}

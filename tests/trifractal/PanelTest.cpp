@@ -194,3 +194,10 @@ TEST(TrifractalProgram, ExitEndsTheProgramAtOnce)
 }
 
 }  // namespace
+
+// The status line names the level drawn, beside a picture the status line leaves alone.
+TEST_F(TrifractalPanel, StatusLineNamesTheLevel)
+{
+    EXPECT_EQ(drawLevel("2").err, "");
+    EXPECT_EQ(panel.Draw2D->parameterText(), "level 2");
+}

@@ -2,7 +2,9 @@
 #include "ui/ClickLabel.h"
 #include "ui/Controls.h"
 #include "ui/Keyboard.h"
+#include "ui/Language.h"
 #include "ui/SpinEdit.h"
+#include "tests/support/ProgramRun.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -144,6 +146,37 @@ TEST(Keyboard, AltLetterClicksItsButtonOnly)
     EXPECT_EQ(panel.clicked.size(), 2u);
     QTest::keyClick(&panel, Qt::Key_C, Qt::AltModifier);
     EXPECT_TRUE(panel.CheckBox1->isChecked());
+}
+
+// Czech and English underline the accelerator in the caption; Qt then shows the letter,
+// and the script and the printed texts still read the caption without the mark.
+TEST(Keyboard, CzechAndEnglishUnderlineTheLetterOriginalKeepsTheCaption)
+{
+    for (InterfaceLanguage language : {InterfaceLanguage::Czech, InterfaceLanguage::English}) {
+        setInterfaceLanguage(language);
+        {
+            Panel panel;
+            EXPECT_EQ(panel.Draw->text(), "&Kresli");
+            EXPECT_EQ(panel.End->text(), "K&onec");
+            EXPECT_EQ(panel.Save->text(), "&ulož");
+            EXPECT_EQ(panel.CheckBox1->text(), "&Čistit");
+            EXPECT_EQ(panel.Formula->text(), "&f(x) =");
+            const ScriptResult printed = runScript({"--print", "Button2", "--print-texts"});
+            EXPECT_NE(printed.out.find("Button2=Konec\n"), std::string::npos) << printed.out;
+            EXPECT_EQ(printed.out.find('&'), std::string::npos) << printed.out;
+            // One shortcut per letter: Alt+O still reaches "Konec" alone, focus first.
+            QApplication::setActiveWindow(&panel);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+            panel.EditFce->setFocus();
+            QTest::keyClick(&panel, Qt::Key_O, Qt::AltModifier);
+            EXPECT_EQ(panel.clicked, (std::vector<std::string>{"Button2"}));
+            EXPECT_TRUE(panel.End->hasFocus());
+        }
+    }
+    setInterfaceLanguage(InterfaceLanguage::Original);
+    Panel panel;
+    EXPECT_EQ(panel.Draw->text(), "Kresli");
+    EXPECT_EQ(panel.End->text(), "Konec");
 }
 
 TEST(Keyboard, ClickLabelWithAHandlerTakesTheFocusAndSpace)
