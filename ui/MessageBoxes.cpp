@@ -7,8 +7,12 @@
 
 namespace {
 
+BoxMemory* innermostMemory = nullptr;
+
 void showBox(const QString& title, const QString& text, QWidget* parent, const BoxDetail& detail)
 {
+    if (!BoxMemory::opens(text))
+        return;
     if (ScriptSession* session = ScriptSession::current()) {
         session->reportBox(text.toStdString(), detail.plainText.toStdString());
         return;
@@ -29,4 +33,23 @@ void showErrorBox(const QString& text, QWidget* parent, const BoxDetail& detail)
 void showFaultBox(const QString& text, const BoxDetail& detail)
 {
     showBox(QApplication::applicationName(), text, QApplication::activeWindow(), detail);
+}
+
+BoxMemory::BoxMemory(QStringList& shown, const QStringList* repeat)
+    : shown_(shown), repeat_(repeat), outer_(innermostMemory)
+{
+    innermostMemory = this;
+}
+
+BoxMemory::~BoxMemory() { innermostMemory = outer_; }
+
+bool BoxMemory::opens(const QString& text)
+{
+    BoxMemory* memory = innermostMemory;
+    if (!memory)
+        return true;
+    if (memory->repeat_ && memory->repeat_->contains(text))
+        return false;
+    memory->shown_.append(text);
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -25,3 +26,24 @@ void showErrorBox(const QString& text, QWidget* parent = nullptr, const BoxDetai
 // The application's general error box for a fault that abandoned a command (the texts of
 // Fault, e.g. "Floating point division by zero"). Guard::run calls it; programs rarely do.
 void showFaultBox(const QString& text, const BoxDetail& detail = {});
+
+// The boxes of one run of a drawing command, for replaying it in another window: while a
+// BoxMemory lives, the main text of every box shown is added to `shown`; while one lives
+// with `repeat` set to an earlier run's texts, a box with one of those texts is neither shown
+// nor printed again (a formula that does not compile says so once, not at every zoom).
+// Another box still opens: a window can give an error of its own.
+class BoxMemory {
+public:
+    explicit BoxMemory(QStringList& shown, const QStringList* repeat = nullptr);
+    ~BoxMemory();
+    BoxMemory(const BoxMemory&) = delete;
+    BoxMemory& operator=(const BoxMemory&) = delete;
+
+    // Whether the box with `text` opens; notes it in the innermost memory.
+    static bool opens(const QString& text);
+
+private:
+    QStringList& shown_;
+    const QStringList* repeat_;
+    BoxMemory* outer_;
+};

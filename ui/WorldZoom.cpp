@@ -58,7 +58,7 @@ void WorldZoom::addActions()
 
 WorldZoom::Entry WorldZoom::entryNow(int command) const
 {
-    return {command, PanelState::of(panel_), Color{plane_.Red, plane_.Green, plane_.Blue}, plane_.FrameColor, {}};
+    return {command, PanelState::of(panel_), Color{plane_.Red, plane_.Green, plane_.Blue}, plane_.FrameColor, {}, {}};
 }
 
 WorldZoom::Drawing::Drawing(WorldZoom& zoom, int command)
@@ -66,6 +66,9 @@ WorldZoom::Drawing::Drawing(WorldZoom& zoom, int command)
       colour_{zoom.plane_.Red, zoom.plane_.Green, zoom.plane_.Blue}, frameColour_(zoom.plane_.FrameColor)
 {
     zoom_.current_ = this;
+    // A replay's own boxes are weighed against the replayed run's (replayEntry).
+    if (!zoom_.replaying_)
+        memory_.emplace(boxes_);
 }
 
 WorldZoom::Drawing::~Drawing()
@@ -78,7 +81,7 @@ void WorldZoom::Drawing::drawn()
 {
     if (zoom_.replaying_ || entry_ >= 0)
         return;
-    zoom_.entries_.push_back({command_, state_, colour_, frameColour_, {}});
+    zoom_.entries_.push_back({command_, state_, colour_, frameColour_, {}, {}});
     entry_ = static_cast<int>(zoom_.entries_.size()) - 1;
 }
 
@@ -99,6 +102,8 @@ void WorldZoom::ended(Drawing& drawing)
     // zoom is drawn whole in the new window.
     if (entry && stopped && !stoppedByZoom_ && (!entry->stopAfterFrames || drawing.frames_ < *entry->stopAfterFrames))
         entry->stopAfterFrames = drawing.frames_;
+    if (entry && !replaying_)
+        entry->boxes.append(drawing.boxes_);
     if (drawing.outer_ || replaying_)
         return;
     stoppedByZoom_ = false;
@@ -295,10 +300,13 @@ void WorldZoom::replayEntry(Entry& entry, const WindowTexts& texts)
         entry.state.setText(program_.window[i], texts[i]);
     restore(entry.state, entry.colour, entry.frameColour, texts);
     replayed_ = &entry;
-    if (entry.command < 0)
+    if (entry.command < 0) {
         putErasedPictureBack();
-    else
+    } else {
+        QStringList boxes;
+        const BoxMemory memory(boxes, &entry.boxes);
         program_.run(entry.command);
+    }
     replayed_ = nullptr;
 }
 

@@ -5,11 +5,13 @@
 #include "plane/Plane.h"
 #include "plane/ShortDecimal.h"
 #include "plane/WorldWindow.h"
+#include "ui/MessageBoxes.h"
 #include "ui/PanelState.h"
 
 #include <QObject>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -69,6 +71,8 @@ public:
         Color frameColour_;
         int frames_ = 0;
         int entry_ = -1;   // its place in the replay list, once drawn
+        QStringList boxes_;   // the boxes this run showed
+        std::optional<BoxMemory> memory_;
     };
     [[nodiscard]] Drawing drawing(int command) { return Drawing(*this, command); }
     // The running command has set its window: it is drawn (Drawing::drawn of the innermost).
@@ -104,6 +108,7 @@ private:
         Color colour;
         Color frameColour;
         std::optional<int> stopAfterFrames;
+        QStringList boxes;   // the boxes its first run showed, not shown again by a replay
     };
 
     Entry entryNow(int command) const;

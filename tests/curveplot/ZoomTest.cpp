@@ -182,6 +182,17 @@ TEST_F(CurveZoom, AWindowTheProgramRefusesGetsItsMessageAndThePreviousWindowStay
     EXPECT_EQ(window(), before);
 }
 
+// A formula that does not compile says so once: the zooms replay its command (it had set
+// its window and drawn the axes) without opening the box again.
+TEST_F(CurveZoom, AReplayDoesNotRepeatTheBoxesOfTheRunItReplays)
+{
+    const ScriptResult result = runScript({"--click", "ButtonF", "--set", "EditFce=2x+1", "--click", "ButtonF",
+                                           "--wheel", "300,300,1", "--drag", "100,100,400,400"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(QString::fromStdString(result.err).count(QStringLiteral("error:")), 1) << result.err;
+    EXPECT_NE(window(), QStringList({"-9", "9", "-9", "9"}));
+}
+
 TEST_F(CurveZoom, AZoomDuringAMotionStopsItAndDrawsItWholeInTheNewWindow)
 {
     int frames = 0;
