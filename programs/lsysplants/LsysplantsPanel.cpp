@@ -248,6 +248,7 @@ void TForm1::Button2Click() { StopRequested = true; }
 void TForm1::Button3Click()
 {
     plane().ClearPlane(255, 255, 255);
+    Draw2D->showParameter({});   // no level is shown any more
     plane().Repaint();
 }
 

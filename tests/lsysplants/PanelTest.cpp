@@ -298,6 +298,8 @@ TEST(LsysplantsGrowth, LastLevelIsExactlyThePictureOfDraw)
         grown = panel.plane().Image1();
         seedAfterGrowing = panel.random().seed();
         EXPECT_EQ(panel.Draw2D->parameterText(), "level 4");
+        ASSERT_EQ(runScript({"--click", "Button3"}).err, "");
+        EXPECT_EQ(panel.Draw2D->parameterText(), "");
     }
     EXPECT_EQ(pauses, (std::vector<int>{300, 300, 300, 300}));
     EXPECT_EQ(levels, (std::vector<QString>{"level 0", "level 1", "level 2", "level 3"}));
