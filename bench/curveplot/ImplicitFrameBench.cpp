@@ -72,8 +72,7 @@ void implicitFrame(benchmark::State& state, const char* formula, int threads)
     prepare(plane, formula);
     ImplicitGrid grid(Width, Height);
     for (auto _ : state) {
-        if (fillImplicitGrid(plane, grid) == GridFill::Complete)
-            drawImplicitGrid(plane, grid);
+        drawImplicitCurve(plane, grid);
     }
     if (!plane.ErrorText.empty())
         state.SkipWithError(plane.ErrorText.c_str());
@@ -89,8 +88,7 @@ void motion(benchmark::State& state, const char* formula, int threads)
     for (auto _ : state) {
         for (int k = 1; k <= 20; ++k) {
             plane.K = k;
-            if (fillImplicitGrid(plane, grid) == GridFill::Complete)
-                drawImplicitGrid(plane, grid);
+            drawImplicitCurve(plane, grid);
             plane.ClearPlane(255, 255, 255);
             plane.DrawAxisX(plane.X1, plane.X2, 0, 255, 0, 0);
             plane.DrawAxisY(plane.Y1, plane.Y2, 0, 255, 0, 0);

@@ -2,8 +2,10 @@
 // twice) beside the bare evaluation of the same formula at the same 500,000 points
 // (goal: at most 1.5 times as long), both on one thread (SUITE_THREADS=1). Then the drawing
 // on 2 and on 4 threads beside the same on one: the grid's bands on several cores (goals:
-// 1.7 and 3.5 times as fast, that is at most 0.59 and 0.29 of the time on one thread). On a
-// shared machine pin the process to distinct cores:
+// 1.7 and 3.5 times as fast, that is at most 0.59 and 0.29 of the time on one thread), and
+// what the machine itself gives: the bare evaluation with its rows cut into equal parts, one
+// per plain thread. Where that falls short of the goals too, the cores share what they run
+// on (a virtual machine's cores often do). On a shared machine pin the process to distinct cores:
 //   taskset -c 2-5 bench_levelsets threads
 //   bench_levelsets [FILTER]
 #include "programs/levelsets/LevelCommands.h"
@@ -12,8 +14,11 @@
 
 #include <QCoreApplication>
 
+#include <atomic>
 #include <cstdlib>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -80,6 +85,83 @@ void bare(benchmark::State& state)
         benchmark::DoNotOptimize(bareEvaluation(picture()));
 }
 
+// The bare evaluation's rows of both passes in `threads` equal parts, one per thread: the
+// machine's own gain from its cores, with no band and nothing shared but the program. The
+// threads are started before the timing and wait awake for each run, so that neither a
+// thread's start nor the system's wake-up is timed.
+class BareOnThreads {
+public:
+    explicit BareOnThreads(int threads) : threads_(threads), sums_(static_cast<std::size_t>(threads) * 8)
+    {
+        for (int t = 1; t < threads; ++t)
+            crew_.emplace_back([this, t] {
+                for (unsigned seen = 0;;) {
+                    unsigned now;
+                    while ((now = round_.load(std::memory_order_acquire)) == seen) {}
+                    if (now == Stop)
+                        return;
+                    seen = now;
+                    part(t);
+                    done_.fetch_add(1, std::memory_order_release);
+                }
+            });
+    }
+
+    ~BareOnThreads()
+    {
+        round_.store(Stop, std::memory_order_release);
+        for (std::thread& thread : crew_)
+            thread.join();
+    }
+
+    double run()
+    {
+        done_.store(0, std::memory_order_relaxed);
+        round_.fetch_add(1, std::memory_order_release);
+        part(0);
+        while (done_.load(std::memory_order_acquire) < threads_ - 1) {}
+        double sum = 0;
+        for (const double s : sums_)
+            sum += s;
+        return sum;
+    }
+
+private:
+    static constexpr unsigned Stop = ~0u;
+
+    void part(int t)
+    {
+        const DefaultPicture& shared = picture();
+        VariableBlock variables = shared.plane.variables();
+        std::string error;
+        double sum = 0;
+        const int first = 500 * t / threads_, last = 500 * (t + 1) / threads_;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int r = first; r < last; ++r) {
+                variables.Y = shared.plane.Y2 - r * shared.plane.HY;
+                for (int c = 0; c < 500; ++c) {
+                    variables.X = shared.plane.X1 + c * shared.plane.HX;
+                    sum += EvaluateExpression(shared.program, error, variables);
+                }
+            }
+        }
+        sums_[static_cast<std::size_t>(t) * 8] = sum;  // a cache line each
+    }
+
+    const int threads_;
+    std::vector<double> sums_;
+    std::vector<std::thread> crew_;
+    std::atomic<unsigned> round_{0};
+    std::atomic<int> done_{0};
+};
+
+void bareOnThreads(benchmark::State& state, int threads)
+{
+    BareOnThreads bare(threads);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bare.run());
+}
+
 // The grids of what follows run on this many threads, as a user sets them.
 void useThreads(int threads) { ::setenv("SUITE_THREADS", std::to_string(threads).c_str(), 1); }
 
@@ -119,14 +201,24 @@ int main(int argc, char** argv)
     add("levelsets/default500/drawing", drawing);
     add("levelsets/default500/drawingLettingEventsIn", drawingLettingEventsIn);
     add("levelsets/default500/peer:bareEvaluation", bare);
-    for (const int threads : {1, 2, 4})
-        bestOfThree(benchmark::RegisterBenchmark(("levelsets/default500/threads:" + std::to_string(threads)).c_str(),
-                                                 drawingOnThreads, threads))
+    for (const int threads : {1, 2, 4}) {
+        const std::string count = std::to_string(threads);
+        bestOfThree(benchmark::RegisterBenchmark(("levelsets/default500/threads:" + count).c_str(), drawingOnThreads,
+                                                 threads))
             ->Unit(benchmark::kMillisecond);
+        bestOfThree(
+            benchmark::RegisterBenchmark(("levelsets/default500/machine:bareEvaluation/threads:" + count).c_str(),
+                                         bareOnThreads, threads))
+            ->Unit(benchmark::kMillisecond);
+    }
     return runWithPeers(argc, argv,
                         {{"levelsets/default500/drawing", "levelsets/default500/peer:bareEvaluation", 1.5},
                          {"levelsets/default500/drawingLettingEventsIn", "levelsets/default500/peer:bareEvaluation",
                           1.5},
                          {"levelsets/default500/threads:2", "levelsets/default500/threads:1", 1 / 1.7},
-                         {"levelsets/default500/threads:4", "levelsets/default500/threads:1", 1 / 3.5}});
+                         {"levelsets/default500/threads:4", "levelsets/default500/threads:1", 1 / 3.5},
+                         {"levelsets/default500/machine:bareEvaluation/threads:2",
+                          "levelsets/default500/machine:bareEvaluation/threads:1", 0},
+                         {"levelsets/default500/machine:bareEvaluation/threads:4",
+                          "levelsets/default500/machine:bareEvaluation/threads:1", 0}});
 }

@@ -332,13 +332,13 @@ void TControl_Panel::Implicit()
     // The grid belongs to this run, so that a command started between frames has its own.
     ImplicitGrid grid(p.Width(), p.Height());
     DrawCurveSystem([this, &grid] {
+        // A fault of the drawing is an overflow, which marks nothing in the formula.
         const GridFill fill =
-            withFormulaOf(EditImpl, plane->profile().language, [&] { return fillImplicitGrid(*plane, grid); });
+            withFormulaOf(EditImpl, plane->profile().language, [&] { return drawImplicitCurve(*plane, grid); });
         if (fill == GridFill::EngineError) {
             ReportError(EditImpl, sampleAtXY(plane->X, plane->Y));
             return Step::EndCommand;
         }
-        drawImplicitGrid(*plane, grid);
         return Step::Continue;
     });
 }

@@ -8,6 +8,7 @@
 #include "plane/expression/GridSplit.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <exception>
 #include <memory>
@@ -20,6 +21,117 @@ ImplicitGrid::ImplicitGrid(int width, int height)
 }
 
 namespace {
+
+// The product held as a 64-bit value: formed in 80 bits, it overflows only when stored.
+// The engine's multiplication gives exactly that, in the double unit except near a
+// half-way point, far faster than a trip through the x87 for each of the grid's cells.
+inline double storedProduct(double a, double b) { return engine::multiply(a, b); }
+
+// Whether the cell of grid point (i, r + 1) sets its pixel; throws the overflow fault of a
+// product too large for 64 bits.
+bool cellIsSet(const ImplicitGrid& grid, int i, int r)
+{
+    const double above = grid.at(i, r), below = grid.at(i, r + 1), right = grid.at(i + 1, r + 1);
+    // Most cells lie away from the curve: three values of one sign (0 counted with the
+    // positive ones) make no negative product, and values under 2^500 make no overflow, so
+    // such a cell is no pixel and needs neither product.
+    constexpr double Small = 0x1p500;
+    const bool oneSign = (above >= 0) == (below >= 0) && (below >= 0) == (right >= 0);
+    if (oneSign && std::fabs(above) < Small && std::fabs(below) < Small && std::fabs(right) < Small)
+        return false;
+    const double p = storedProduct(above, below);
+    const double q = storedProduct(below, right);
+    return (p < 0 || q < 0) && p > -100 && q > -100;
+}
+
+// The rows of a column's set cells. A curve crosses most columns a few times: those rows
+// stay in place, so that a frame costs no allocation (and no release on the calling thread)
+// per column.
+class ColumnCells {
+public:
+    void add(int r)
+    {
+        if (count_ < InPlace)
+            rows_[count_++] = r;
+        else
+            more_.push_back(r);
+    }
+
+    template <typename Visit>
+    void forEach(Visit&& visit) const
+    {
+        for (int k = 0; k < count_; ++k)
+            visit(rows_[k]);
+        for (const int r : more_)
+            visit(r);
+    }
+
+private:
+    static constexpr int InPlace = 14;
+    int count_ = 0;
+    int rows_[InPlace];
+    std::vector<int> more_;
+};
+
+// The cells of the grid's columns, each tested as soon as both columns it reads are filled,
+// by the thread that fills the second: the values are then still in that thread's cache,
+// where a walk of their own would fetch them from the caches of the others. A cell fault
+// is kept with its column; the pixels are set once the whole grid is known to be good.
+class CellTests {
+public:
+    explicit CellTests(const ImplicitGrid& grid)
+        : grid_(grid), columns_(static_cast<std::size_t>(std::max(grid.width() - 1, 0))), faults_(columns_.size()),
+          filled_(columns_.size())
+    {
+    }
+
+    // Column i (0..W) holds its values: the cells that read it and a filled neighbour are tested.
+    void columnFilled(std::size_t i)
+    {
+        if (i >= 1 && i - 1 < columns_.size())
+            oneOfTwoFilled(i - 1);
+        if (i < columns_.size())
+            oneOfTwoFilled(i);
+    }
+
+    // Sets the pixels column by column from the left; a fault leaves the pixels of the cells
+    // before it, as the plain walk over the cells does, and is thrown.
+    void draw(Plane& plane) const
+    {
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            columns_[i].forEach([&](int r) {
+                plane.PutPixel(static_cast<int>(i), r + 1, plane.Red, plane.Green, plane.Blue);
+            });
+            if (faults_[i])
+                std::rethrow_exception(faults_[i]);
+        }
+    }
+
+private:
+    // Cell column j reads grid columns j and j + 1: whoever fills the second tests it.
+    void oneOfTwoFilled(std::size_t j)
+    {
+        if (filled_[j].fetch_add(1, std::memory_order_acq_rel) == 1)
+            test(j);
+    }
+
+    void test(std::size_t j)
+    {
+        ColumnCells& column = columns_[j];
+        try {
+            for (int r = 0; r <= grid_.height() - 2; ++r)
+                if (cellIsSet(grid_, static_cast<int>(j), r))
+                    column.add(r);
+        } catch (...) {
+            faults_[j] = std::current_exception();
+        }
+    }
+
+    const ImplicitGrid& grid_;
+    std::vector<ColumnCells> columns_;
+    std::vector<std::exception_ptr> faults_;
+    std::vector<std::atomic<unsigned char>> filled_;  // of the two columns each cell column reads
+};
 
 // Where the walk stood when a column ended it: the plane's X, Y and ErrorText as the walk
 // of one thread leaves them there.
@@ -73,9 +185,9 @@ std::vector<double> rowSamples(const Plane& plane, int height)
 // one thread would.
 class ColumnWalk {
 public:
-    ColumnWalk(Plane& plane, ImplicitGrid& grid, int threads)
-        : plane_(plane), grid_(grid), threads_(std::max(threads, 1)), xs_(columnSamples(plane, grid.width())),
-          stops_(static_cast<std::size_t>(grid.width()) + 1),
+    ColumnWalk(Plane& plane, ImplicitGrid& grid, int threads, CellTests* cells)
+        : plane_(plane), grid_(grid), threads_(std::max(threads, 1)), cells_(cells),
+          xs_(columnSamples(plane, grid.width())), stops_(static_cast<std::size_t>(grid.width()) + 1),
           workers_(static_cast<std::size_t>(threads_), Worker{plane.variables(), plane.ErrorText})
     {
     }
@@ -149,7 +261,11 @@ private:
             // Each column starts as the walk reaches it: with the text the fill started
             // with (which only a first column can meet: a text left there ends the walk).
             worker.error = initialError;
-            return column(i, worker);
+            if (!column(i, worker))
+                return false;
+            if (cells_)
+                cells_->columnFilled(i);
+            return true;
         };
         const WalkOutcome outcome = walkInBands(xs_.size() - 1, threads_, lines);
         if (outcome.end == WalkEnd::Complete) {
@@ -186,6 +302,7 @@ private:
     Plane& plane_;
     ImplicitGrid& grid_;
     int threads_;
+    CellTests* cells_;  // tests the cells of the filled columns, where given
     std::vector<double> xs_;
     std::vector<ColumnStop> stops_;
     std::vector<Worker> workers_;
@@ -193,9 +310,11 @@ private:
 
 }  // namespace
 
-GridFill fillImplicitGrid(Plane& plane, ImplicitGrid& grid, int threads)
+namespace {
+
+GridFill fill(Plane& plane, ImplicitGrid& grid, int threads, CellTests* cells)
 {
-    ColumnWalk walk(plane, grid, threads);
+    ColumnWalk walk(plane, grid, threads, cells);
     // A text in ErrorText changes what evaluation does first; the plain walk keeps that.
     if (plane.ErrorText.empty()) {
         const std::vector<double> ys = rowSamples(plane, grid.height());
@@ -207,90 +326,27 @@ GridFill fillImplicitGrid(Plane& plane, ImplicitGrid& grid, int threads)
     return walk.pointByPoint();
 }
 
-namespace {
-
-// The product held as a 64-bit value: formed in 80 bits, it overflows only when stored.
-// The engine's multiplication gives exactly that, in the double unit except near a
-// half-way point, far faster than a trip through the x87 for each of the grid's cells.
-inline double storedProduct(double a, double b) { return engine::multiply(a, b); }
-
-// Whether the cell of grid point (i, r + 1) sets its pixel; throws the overflow fault of a
-// product too large for 64 bits.
-bool cellIsSet(const ImplicitGrid& grid, int i, int r)
-{
-    const double above = grid.at(i, r), below = grid.at(i, r + 1), right = grid.at(i + 1, r + 1);
-    // Most cells lie away from the curve: three values of one sign (0 counted with the
-    // positive ones) make no negative product, and values under 2^500 make no overflow, so
-    // such a cell is no pixel and needs neither product.
-    constexpr double Small = 0x1p500;
-    const bool oneSign = (above >= 0) == (below >= 0) && (below >= 0) == (right >= 0);
-    if (oneSign && std::fabs(above) < Small && std::fabs(below) < Small && std::fabs(right) < Small)
-        return false;
-    const double p = storedProduct(above, below);
-    const double q = storedProduct(below, right);
-    return (p < 0 || q < 0) && p > -100 && q > -100;
-}
-
-// The rows of a column's set cells. A curve crosses most columns a few times: those rows
-// stay in place, so that a frame costs no allocation (and no release on the calling thread)
-// per column.
-class ColumnCells {
-public:
-    void add(int r)
-    {
-        if (count_ < InPlace)
-            rows_[count_++] = r;
-        else
-            more_.push_back(r);
-    }
-
-    template <typename Visit>
-    void forEach(Visit&& visit) const
-    {
-        for (int k = 0; k < count_; ++k)
-            visit(rows_[k]);
-        for (const int r : more_)
-            visit(r);
-    }
-
-private:
-    static constexpr int InPlace = 14;
-    int count_ = 0;
-    int rows_[InPlace];
-    std::vector<int> more_;
-};
-
 }  // namespace
 
-// The cells are tested column by column in bands on the threads, along the grid's memory;
-// the pixels are set on the calling thread, column by column as the columns before are done,
-// while the other threads go on testing. Every pixel gets the same colour, so the order of
-// the cells does not change the picture; a fault leaves the pixels of the cells before it,
-// as the walk of one thread does.
+GridFill fillImplicitGrid(Plane& plane, ImplicitGrid& grid, int threads) { return fill(plane, grid, threads, nullptr); }
+
 void drawImplicitGrid(Plane& plane, const ImplicitGrid& grid, int threads)
 {
-    const int W = grid.width(), H = grid.height();
-    std::vector<ColumnCells> columns(static_cast<std::size_t>(std::max(W - 1, 0)));
-    LineWalk cells;
-    cells.walkLine = [&](std::size_t i, int) {
-        ColumnCells& column = columns[i];
-        for (int r = 0; r <= H - 2; ++r)
-            if (cellIsSet(grid, static_cast<int>(i), r))
-                column.add(r);
+    CellTests cells(grid);
+    LineWalk columns;
+    columns.walkLine = [&](std::size_t i, int) {
+        cells.columnFilled(i);
         return true;
     };
-    const auto draw = [&](std::size_t i) {
-        columns[i].forEach([&](int r) {
-            plane.PutPixel(static_cast<int>(i), r + 1, plane.Red, plane.Green, plane.Blue);
-        });
-    };
-    cells.afterLine = [&](std::size_t i) {
-        draw(i);
-        return true;
-    };
-    const WalkOutcome outcome = walkInBands(columns.size(), threads, cells);
-    if (outcome.end == WalkEnd::InLine)
-        draw(outcome.line);  // the cells before the fault in its column
-    if (outcome.fault)
-        std::rethrow_exception(outcome.fault);
+    walkInBands(static_cast<std::size_t>(grid.width()) + 1, threads, columns);
+    cells.draw(plane);
+}
+
+GridFill drawImplicitCurve(Plane& plane, ImplicitGrid& grid, int threads)
+{
+    CellTests cells(grid);
+    const GridFill filled = fill(plane, grid, threads, &cells);
+    if (filled == GridFill::Complete)
+        cells.draw(plane);
+    return filled;
 }

@@ -47,3 +47,7 @@ GridFill fillImplicitGrid(Plane& plane, ImplicitGrid& grid, int threads = gridTh
 // Column W - 1 and row 0 are never set; an exact zero sets nothing through its products.
 // The cells are tested on `threads` threads; the picture and the fault are those of one.
 void drawImplicitGrid(Plane& plane, const ImplicitGrid& grid, int threads = gridThreads());
+
+// fillImplicitGrid and, where it completes, drawImplicitGrid, with the same grid, plane, error
+// and fault; each cell is tested as soon as its columns are filled, by the thread that filled them.
+GridFill drawImplicitCurve(Plane& plane, ImplicitGrid& grid, int threads = gridThreads());

@@ -163,40 +163,63 @@ bool ClassifyGrid(Plane& plane, const PostfixProgram& program, BandRule rule, Ba
 
 namespace {
 
+// Image1's rows from 0 up as far as both images reach.
+int copiedRows(const Plane& plane) { return std::max(std::min(plane.Image1().height(), plane.Image2().height()), 0); }
+
+void copyRow(Plane& plane, int r)
+{
+    const Bitmap& from = plane.Image1();
+    Bitmap& to = plane.Image2();
+    const int width = std::min(from.width(), to.width());
+    std::memcpy(to.row(r), from.row(r), 3 * static_cast<std::size_t>(std::max(width, 0)));
+}
+
 // Calls mark(c, r) for every border pixel, row by row in bands on the threads: each pixel's
 // colour depends on nothing that another mark writes, so the picture is that of the order of
 // MarkEdges. The mask cannot fail, so no mark is made beyond where one thread would stop.
+// Where `copyLayer`, each row of Image1 then goes into Image2 as soon as its marks are set,
+// by the thread that set them, which still holds the row in its cache: the marks touch
+// their own row only, so that is CopyLayer after all the marks.
 template <typename Mark>
-void markInBands(const BandGrid& grid, Mark&& mark, int threads)
+void markInBands(Plane& plane, const BandGrid& grid, Mark&& mark, int threads, bool copyLayer = false)
 {
-    constexpr int FirstRow = 2;
-    const int rows = std::max(grid.height() - 3, 0);  // FirstRow .. H-2
+    constexpr int FirstMarked = 2;
+    const int lastMarked = grid.height() - 2;
+    const int copied = copyLayer ? copiedRows(plane) : 0;
     LineWalk lines;
     lines.walkLine = [&](std::size_t line, int) {
-        const int r = FirstRow + static_cast<int>(line);
-        markRow(grid, r, [&](int c) { mark(c, r); });
+        const int r = static_cast<int>(line);
+        if (r >= FirstMarked && r <= lastMarked)
+            markRow(grid, r, [&](int c) { mark(c, r); });
+        if (r < copied)
+            copyRow(plane, r);
         return true;
     };
-    walkInBands(static_cast<std::size_t>(rows), threads, lines);
+    walkInBands(static_cast<std::size_t>(std::max(lastMarked + 1, copied)), threads, lines);
+}
+
+void markEdges(Plane& plane, const BandGrid& grid, Color color, int threads, bool copyLayer)
+{
+    markInBands(
+        plane, grid,
+        [&](int c, int r) {
+            plane.PutPixel(PixelPoint{c, r}, color.R, color.G, color.B);
+        },
+        threads, copyLayer);
 }
 
 }  // namespace
 
 void MarkEdges(Plane& plane, const BandGrid& grid, Color color, int threads)
 {
-    markInBands(
-        grid,
-        [&](int c, int r) {
-            plane.PutPixel(PixelPoint{c, r}, color.R, color.G, color.B);
-        },
-        threads);
+    markEdges(plane, grid, color, threads, false);
 }
 
 void markLevels(Plane& plane, const BandGrid& grid, int threads)
 {
     const Bitmap& zeroLevel = plane.Image2();
     markInBands(
-        grid,
+        plane, grid,
         [&](int c, int r) {
             const bool zeroLine = zeroLevel.contains(c, r) && zeroLevel.pixel(c, r).G == ZeroLineColor.G;
             const Color color = zeroLine ? ZeroLineColor : LevelColor;
@@ -221,16 +244,12 @@ void drawScales(Plane& plane, Color color)
 // In bands of rows: 700 x 700 pixels are worth the threads.
 void CopyLayer(Plane& plane, int threads)
 {
-    const Bitmap& from = plane.Image1();
-    Bitmap& to = plane.Image2();
-    const int width = std::min(from.width(), to.width());
-    const int height = std::min(from.height(), to.height());
     LineWalk rows;
     rows.walkLine = [&](std::size_t r, int) {
-        std::memcpy(to.row(static_cast<int>(r)), from.row(static_cast<int>(r)), 3 * static_cast<std::size_t>(width));
+        copyRow(plane, static_cast<int>(r));
         return true;
     };
-    walkInBands(static_cast<std::size_t>(std::max(height, 0)), threads, rows);
+    walkInBands(static_cast<std::size_t>(copiedRows(plane)), threads, rows);
 }
 
 bool drawZeroLevel(Plane& plane, const PostfixProgram& program, BandGrid& grid, const RowCheck& afterRow)
@@ -238,8 +257,7 @@ bool drawZeroLevel(Plane& plane, const PostfixProgram& program, BandGrid& grid, 
     if (!ClassifyGrid(plane, program, BandRule::Zero, grid, afterRow))
         return false;
     drawAxesAndScales(plane, AxisColor);
-    MarkEdges(plane, grid, ZeroLineColor);
-    CopyLayer(plane);
+    markEdges(plane, grid, ZeroLineColor, gridThreads(), true);  // MarkEdges, then CopyLayer
     plane.Repaint();
     return true;
 }

@@ -350,4 +350,64 @@ TEST(ImplicitGrid, OverflowOfTheStepAfterTheLastColumnFaultsOnAnyNumberOfThreads
     }
 }
 
+// What a frame leaves: the picture, the plane's walk and error, and the fault.
+struct FrameEnd {
+    std::vector<std::string> picture;
+    std::string error, fault;
+    double x = 0, y = 0;
+    bool operator==(const FrameEnd&) const = default;
+};
+
+template <typename Frame>
+FrameEnd frameEnd(const char* formula, const char* left, Frame&& frame)
+{
+    auto plane = smallPlane(64, 20, -8, 8, -5, 5);
+    compile(*plane, formula);
+    plane->ErrorText = left;
+    ImplicitGrid grid(64, 20);
+    FrameEnd end;
+    end.fault = faultText([&] { frame(*plane, grid); });
+    end.picture = picture(*plane);
+    end.error = plane->ErrorText;
+    end.x = plane->X;
+    end.y = plane->Y;
+    return end;
+}
+
+// The frame in one pass ends as the fill followed by the drawing of a complete grid: curves,
+// an error or a fault of the fill (nothing drawn), and products too large for a double in
+// the cells (the pixels before it drawn, then the fault), with the work on 1 and 4 threads.
+TEST(ImplicitGrid, OnePassFrameIsTheFillThenTheDrawing)
+{
+    struct FrameCase {
+        const char* formula;
+        const char* ends;  // the fault or error that ends the frame without a left text
+    };
+    const FrameCase cases[] = {
+        {"sin(x)*cos(y)-0.2", ""},                           // many closed curves
+        {"x^2/9+y^2/4-1", ""},                               // one ellipse, by parts
+        {"1/(x-3)+y", "Dělení nulou"},                       // an error in a later column
+        {"exp(300*(x-6))-y", "Floating point overflow"},     // a fault of the fill
+        {"exp(460)*(x-y-0.3)", "Floating point overflow"},  // products near 10^400 in the cells
+    };
+    for (const auto& [formula, ends] : cases) {
+        for (const char* left : {"", "Dělení nulou"}) {
+            const FrameEnd expected = frameEnd(formula, left, [](Plane& plane, ImplicitGrid& grid) {
+                if (fillImplicitGrid(plane, grid, 1) == GridFill::Complete)
+                    drawImplicitGrid(plane, grid, 1);
+            });
+            if (*left == '\0') {
+                EXPECT_EQ(expected.fault == "no fault" ? expected.error : expected.fault, ends) << formula;
+            }
+            for (const int threads : {1, 4}) {
+                const FrameEnd actual = frameEnd(formula, left, [&](Plane& plane, ImplicitGrid& grid) {
+                    drawImplicitCurve(plane, grid, threads);
+                });
+                EXPECT_EQ(actual, expected) << formula << " on " << threads << " threads, left '" << left
+                                            << "': fault '" << actual.fault << "' / '" << expected.fault << "'";
+            }
+        }
+    }
+}
+
 }  // namespace
