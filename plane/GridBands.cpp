@@ -150,19 +150,31 @@ void Helper::serve()
 
 enum LineState : unsigned char { Pending, Walked, Ended };
 
+// The lines a worker walks first: each worker the same part of the grid in every walk, so
+// that the rows or columns it wrote last time are still in its own cache.
+struct alignas(64) Share {
+    std::atomic<std::size_t> next{0};
+    std::size_t end = 0;
+};
+
 class BandWalk {
 public:
     BandWalk(std::size_t lines, int threads, const LineWalk& walk)
         : walk_(walk), lines_(lines), threads_(static_cast<std::size_t>(threads)), limit_(lines), states_(lines),
-          faults_(lines), running_(threads - 1)
+          faults_(lines), shares_(static_cast<std::size_t>(threads)), running_(threads - 1)
     {
+        for (std::size_t w = 0; w < threads_; ++w) {
+            shares_[w].next.store(lines * w / threads_, std::memory_order_relaxed);
+            shares_[w].end = lines * (w + 1) / threads_;
+        }
     }
 
-    // Takes bands in scan order until none is left before the end of the walk.
+    // Takes bands until none is left before the end of the walk: first from the worker's own
+    // share, then from the share with most left.
     void work(int worker)
     {
         std::size_t first = 0, last = 0;
-        while (takeBand(first, last)) {
+        while (takeBand(static_cast<std::size_t>(worker), first, last)) {
             for (std::size_t line = first; line < last && line < limit_.load(std::memory_order_acquire); ++line) {
                 walkOne(line, worker);
                 if (worker == 0)
@@ -173,17 +185,42 @@ public:
         }
     }
 
-    // The next band: a share of what is left, so that bands shrink toward the end and the
-    // threads run out of work together, even where some lines (a part of the window where the
-    // formula fails or takes long) cost more than others.
-    bool takeBand(std::size_t& first, std::size_t& last)
+    bool takeBand(std::size_t worker, std::size_t& first, std::size_t& last)
     {
-        std::size_t next = next_.load(std::memory_order_relaxed);
+        if (takeFrom(shares_[worker], first, last))
+            return true;
         for (;;) {
-            if (next >= lines_ || next >= limit_.load(std::memory_order_acquire))
+            // Lines from the limit on count for nothing: a share left there must not be
+            // chosen again and again.
+            const std::size_t limit = limit_.load(std::memory_order_acquire);
+            Share* most = nullptr;
+            std::size_t mostLeft = 0;
+            for (Share& share : shares_) {
+                const std::size_t next = share.next.load(std::memory_order_relaxed);
+                const std::size_t end = std::min(share.end, limit);
+                const std::size_t left = next < end ? end - next : 0;
+                if (left > mostLeft) {
+                    mostLeft = left;
+                    most = &share;
+                }
+            }
+            if (!most)
                 return false;
-            const std::size_t size = std::max<std::size_t>(1, (lines_ - next) / (4 * threads_));
-            if (next_.compare_exchange_weak(next, next + size, std::memory_order_relaxed)) {
+            if (takeFrom(*most, first, last))
+                return true;
+        }
+    }
+
+    // A share's next band: a quarter of what is left in it, so that bands shrink toward the
+    // end and the threads run out of work together.
+    bool takeFrom(Share& share, std::size_t& first, std::size_t& last)
+    {
+        std::size_t next = share.next.load(std::memory_order_relaxed);
+        for (;;) {
+            if (next >= share.end || next >= limit_.load(std::memory_order_acquire))
+                return false;
+            const std::size_t size = std::max<std::size_t>(1, (share.end - next) / 4);
+            if (share.next.compare_exchange_weak(next, next + size, std::memory_order_relaxed)) {
                 first = next;
                 last = next + size;
                 return true;
@@ -305,11 +342,10 @@ private:
     const LineWalk& walk_;
     const std::size_t lines_;
     const std::size_t threads_;
-    // Apart from the fields the threads only read, as every thread takes bands from it.
-    alignas(64) std::atomic<std::size_t> next_{0};
     alignas(64) std::atomic<std::size_t> limit_;  // lines from here on need no walk
     std::vector<std::atomic<unsigned char>> states_;
     std::vector<std::exception_ptr> faults_;  // written before the line's state
+    std::vector<Share> shares_;
 
     std::mutex mutex_;
     std::condition_variable progress_;

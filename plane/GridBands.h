@@ -6,7 +6,9 @@
 
 // A walk over the lines of a grid (its columns or its rows), shared out among threads in
 // bands of lines, that ends exactly as the walk of one thread in scan order would: at the
-// first line that ends it, with the fault of that line, whatever later lines met.
+// first line that ends it, with the fault of that line, whatever later lines met. Each
+// thread walks the same equal share of the lines in every walk, and helps with the others'
+// once its own is done.
 
 // How many threads walk a grid: SUITE_THREADS when it holds a whole number from 1 on, else
 // one per processor of the machine.
