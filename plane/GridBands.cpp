@@ -12,6 +12,27 @@
 #include <thread>
 #include <vector>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
+namespace {
+
+// The processors this thread may run on: a process confined to some (taskset, a container)
+// would otherwise start a thread for every processor of the machine, and its threads would
+// wait for each other's turns.
+int machineThreads()
+{
+#if defined(__linux__)
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        return std::max(1, CPU_COUNT(&allowed));
+#endif
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+}  // namespace
+
 int gridThreads()
 {
     if (const char* text = std::getenv("SUITE_THREADS")) {
@@ -21,7 +42,7 @@ int gridThreads()
         if (error == std::errc() && end == digits.data() + digits.size() && count >= 1)
             return count;
     }
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return machineThreads();
 }
 
 namespace {

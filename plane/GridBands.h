@@ -11,7 +11,7 @@
 // once its own is done.
 
 // How many threads walk a grid: SUITE_THREADS when it holds a whole number from 1 on, else
-// one per processor of the machine.
+// one per processor that the calling thread may run on.
 int gridThreads();
 
 struct LineWalk {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -226,5 +230,29 @@ TEST(GridBands, ThreadsFollowSuiteThreadsOrElseTheMachine)
     else
         ::unsetenv("SUITE_THREADS");
 }
+
+#if defined(__linux__)
+// A process confined to one processor walks on one thread: more would only take turns.
+TEST(GridBands, TheMachineIsTheProcessorsTheThreadMayRunOn)
+{
+    const char* const saved = std::getenv("SUITE_THREADS");
+    const std::string kept = saved ? saved : "";
+    ::unsetenv("SUITE_THREADS");
+    cpu_set_t allowed;
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    EXPECT_EQ(gridThreads(), CPU_COUNT(&allowed));
+    int first = 0;
+    while (!CPU_ISSET(first, &allowed))
+        ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    EXPECT_EQ(gridThreads(), 1);
+    sched_setaffinity(0, sizeof allowed, &allowed);
+    if (saved)
+        ::setenv("SUITE_THREADS", kept.c_str(), 1);
+}
+#endif
 
 }  // namespace
