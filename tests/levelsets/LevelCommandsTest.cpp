@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -348,6 +349,41 @@ TEST_F(SmallPlane, CopyLayerCopiesEveryPixelOfImage1)
     plane.Image2().setPixel(2, 1, {9, 9, 9});
     CopyLayer(plane);
     EXPECT_EQ(plane.Image2(), plane.Image1());
+}
+
+// The zero level sets its marks and copies Image1 into Image2 in one walk: the pictures of
+// MarkEdges followed by CopyLayer, on any number of threads.
+TEST_F(SmallPlane, ZeroLevelIsTheMarksThenTheCopyOnAnyNumberOfThreads)
+{
+    constexpr int W = 37, H = 29;
+    prepare(W, H, {"-10", "10", "-8", "8"}, "x^2/30+y^2/20-1");
+    const auto start = [&] {
+        plane.FillPlane(PlaneImage::Image1, 255, 255, 255);
+        plane.FillPlane(PlaneImage::Image2, 9, 9, 9);  // so that a row not copied shows
+    };
+    start();
+    BandGrid reference(W, H);
+    ASSERT_TRUE(ClassifyGrid(plane, program, BandRule::Zero, reference, {}, 1));
+    drawAxesAndScales(plane, AxisColor);
+    MarkEdges(plane, reference, ZeroLineColor, 1);
+    CopyLayer(plane, 1);
+    const Bitmap expected = plane.Image1();
+    ASSERT_EQ(plane.Image2(), expected);
+
+    const char* const saved = std::getenv("SUITE_THREADS");
+    const std::string kept = saved ? saved : "";
+    for (const char* threads : {"1", "4"}) {
+        ::setenv("SUITE_THREADS", threads, 1);
+        start();
+        BandGrid grid(W, H);
+        ASSERT_TRUE(drawZeroLevel(plane, program, grid));
+        EXPECT_EQ(plane.Image1(), expected) << threads << " threads";
+        EXPECT_EQ(plane.Image2(), expected) << threads << " threads";
+    }
+    if (saved)
+        ::setenv("SUITE_THREADS", kept.c_str(), 1);
+    else
+        ::unsetenv("SUITE_THREADS");
 }
 
 }  // namespace
