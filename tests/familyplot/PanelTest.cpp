@@ -4,6 +4,7 @@
 #include "tests/support/ScriptArgs.h"
 #include "ui/PlaneWindow.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "ui/ScriptMode.h"
 
 #include <gtest/gtest.h>
@@ -150,20 +151,15 @@ TEST(FamilyplotProgram, NumberFieldsUseTheLocalesSeparatorAndThePoint)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath("comma.bmp");
-    const bool hadLocale = qEnvironmentVariableIsSet("LC_ALL");
-    const QByteArray saved = qgetenv("LC_ALL");
-    qputenv("LC_ALL", "cs_CZ.UTF-8");
+    ScopedEnvironment locale("LC_ALL");
+    locale.set("cs_CZ.UTF-8");
     const ScriptResult comma =
         runProgram(FAMILYPLOT_EXECUTABLE, QStringList{"--set", "EditC1=0,5", "--set", "EditStep=0,5", "--click",
                                                       "Button1", "--save-plane", file});
     const ScriptResult defaults = runProgram(FAMILYPLOT_EXECUTABLE, QStringList{"--click", "Button1"});
-    qputenv("LC_ALL", "C");
+    locale.set("C");
     const ScriptResult point =
         runProgram(FAMILYPLOT_EXECUTABLE, QStringList{"--set", "EditStep=0,5", "--click", "Button1"});
-    if (hadLocale)
-        qputenv("LC_ALL", saved);
-    else
-        qunsetenv("LC_ALL");
     EXPECT_EQ(comma.exitCode, 0) << comma.err;
     EXPECT_EQ(comma.err.find("error:"), std::string::npos) << comma.err;
     EXPECT_EQ(defaults.exitCode, 0) << defaults.err;

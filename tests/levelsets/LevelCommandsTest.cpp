@@ -2,6 +2,7 @@
 
 #include "common/Fault.h"
 #include "tests/support/FaultText.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -370,20 +371,15 @@ TEST_F(SmallPlane, ZeroLevelIsTheMarksThenTheCopyOnAnyNumberOfThreads)
     const Bitmap expected = plane.Image1();
     ASSERT_EQ(plane.Image2(), expected);
 
-    const char* const saved = std::getenv("SUITE_THREADS");
-    const std::string kept = saved ? saved : "";
+    ScopedEnvironment suiteThreads("SUITE_THREADS");
     for (const char* threads : {"1", "4"}) {
-        ::setenv("SUITE_THREADS", threads, 1);
+        suiteThreads.set(threads);
         start();
         BandGrid grid(W, H);
         ASSERT_TRUE(drawZeroLevel(plane, program, grid));
         EXPECT_EQ(plane.Image1(), expected) << threads << " threads";
         EXPECT_EQ(plane.Image2(), expected) << threads << " threads";
     }
-    if (saved)
-        ::setenv("SUITE_THREADS", kept.c_str(), 1);
-    else
-        ::unsetenv("SUITE_THREADS");
 }
 
 }  // namespace

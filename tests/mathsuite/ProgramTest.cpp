@@ -3,6 +3,7 @@
 #include "OwnSettings.h"
 #include "support/ScriptArgs.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -68,8 +69,8 @@ TEST_F(RealStart, TheStartedProcessIsTheBuiltProgram)
     // (offscreen, no script) and ended here by its process id. It inherits a settings
     // folder of the test's own.
     QTemporaryDir config;
-    const QByteArray configBefore = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    ScopedEnvironment configHome("XDG_CONFIG_HOME");
+    configHome.set(config.path().toStdString());
     std::vector<qint64> started;
     Launcher launcher(builtInLauncherTable(), QCoreApplication::applicationDirPath(),
                       [&started](const QString& executable, const QStringList& arguments) {
@@ -80,10 +81,6 @@ TEST_F(RealStart, TheStartedProcessIsTheBuiltProgram)
                       });
     launcher.show();
     const ScriptResult r = runScript(args({"--click", "Open_mulcalc"}));
-    if (configBefore.isNull())
-        qunsetenv("XDG_CONFIG_HOME");
-    else
-        qputenv("XDG_CONFIG_HOME", configBefore);
     ASSERT_EQ(r.err, "");
     ASSERT_EQ(started.size(), 1u);
     const QString executable =

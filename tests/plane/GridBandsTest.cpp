@@ -1,4 +1,5 @@
 #include "plane/GridBands.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -214,30 +215,24 @@ TEST(GridBands, NoLinesIsAWalkComplete)
 // SUITE_THREADS overrides the machine's count; a text that is no count from 1 on does not.
 TEST(GridBands, ThreadsFollowSuiteThreadsOrElseTheMachine)
 {
-    const char* const saved = std::getenv("SUITE_THREADS");
-    const std::string kept = saved ? saved : "";
-    ::unsetenv("SUITE_THREADS");
+    ScopedEnvironment threads("SUITE_THREADS");
+    threads.unset();
     const int machine = gridThreads();
     EXPECT_GE(machine, 1);
     const std::pair<const char*, int> cases[] = {{"3", 3},        {"1", 1},        {"17", 17},    {"0", machine},
                                                  {"-2", machine}, {"4x", machine}, {"", machine}, {" 2", machine}};
     for (const auto& [text, expected] : cases) {
-        ::setenv("SUITE_THREADS", text, 1);
+        threads.set(text);
         EXPECT_EQ(gridThreads(), expected) << "SUITE_THREADS='" << text << "'";
     }
-    if (saved)
-        ::setenv("SUITE_THREADS", kept.c_str(), 1);
-    else
-        ::unsetenv("SUITE_THREADS");
 }
 
 #if defined(__linux__)
 // A process confined to one processor walks on one thread: more would only take turns.
 TEST(GridBands, TheMachineIsTheProcessorsTheThreadMayRunOn)
 {
-    const char* const saved = std::getenv("SUITE_THREADS");
-    const std::string kept = saved ? saved : "";
-    ::unsetenv("SUITE_THREADS");
+    ScopedEnvironment threads("SUITE_THREADS");
+    threads.unset();
     cpu_set_t allowed;
     ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
     EXPECT_EQ(gridThreads(), CPU_COUNT(&allowed));
@@ -250,8 +245,6 @@ TEST(GridBands, TheMachineIsTheProcessorsTheThreadMayRunOn)
     ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
     EXPECT_EQ(gridThreads(), 1);
     sched_setaffinity(0, sizeof allowed, &allowed);
-    if (saved)
-        ::setenv("SUITE_THREADS", kept.c_str(), 1);
 }
 #endif
 
